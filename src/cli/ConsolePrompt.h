@@ -1,0 +1,25 @@
+#pragma once
+// UserPrompt for the command line: every box goes to standard error as "caption: text";
+// a question is answered No, or Yes when told to.
+
+#include <ostream>
+
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+class ConsolePrompt : public UserPrompt {
+public:
+    ConsolePrompt(std::ostream& err, bool answerYes) : err_(err), answerYes_(answerYes) {}
+
+    Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
+               Icon icon) override;
+    // The command line never chooses files interactively: always cancelled.
+    std::optional<std::string> ChooseSaveFile(Owner owner) override;
+
+private:
+    std::ostream& err_;
+    bool answerYes_;
+};
+
+}  // namespace quorva

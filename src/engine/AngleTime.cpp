@@ -1,0 +1,3 @@
+#include "engine/AngleTime.h"
+
+namespace quorva {}  // namespace quorva

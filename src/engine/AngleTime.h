@@ -1,0 +1,47 @@
+#pragma once
+// Small numeric routines of the engine: remainders, angles, day numbers, instants.
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace quorva {
+
+// a − b × trunc(a / b): the remainder has the sign of a (not a floor modulo).
+float RealMod(float a, float b);
+double RealModDouble(double a, double b);
+
+// x minus x truncated toward zero, plus 1 when negative: [0, 1).
+float PositiveFraction(float x);
+
+// Radians in [0, π]; |x| ≤ 1e-20 gives π/2; |x| > 1 gives NaN without a message.
+float ArcCosine(float x);
+
+// Radians in [−π/2, π/2]. Outside [−1, 1] writes one diagnostic line to the diagnostic sink
+// and returns NaN.
+float ASIN(float x);
+
+// Direction of (x, y) from +x toward +y, radians in [0, 2π); y = −0 counts as y ≥ 0.
+float VectorAngle(float x, float y);
+
+// Where ASIN writes its diagnostic line; standard error unless set. Null silences it.
+void SetDiagnosticSink(std::ostream* sink);
+std::ostream* DiagnosticSink();
+
+// Whole-day count, Gregorian throughout; only differences are used. 2000-01-01 is 2451546.
+std::int32_t DayNumber(std::int16_t year, std::int16_t month, std::int16_t day);
+
+struct CalendarDate {
+    std::int16_t year = 1994;
+    std::int16_t month = 6;
+    std::int16_t day = 21;
+};
+
+struct Instant {
+    float daysSinceJ2000 = 0;  // days from 2000-01-01 12:00 UT, negative before
+    float utHours = 0;         // Universal Time of day, [0, 24)
+};
+
+// Instant of a Universal Time clock value (hhmm; negative or ≥ 2400 leave the date) on the date.
+Instant ClockToInstant(float utClock, CalendarDate date);
+
+}  // namespace quorva

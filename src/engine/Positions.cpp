@@ -1,0 +1,3 @@
+#include "engine/Positions.h"
+
+namespace quorva {}  // namespace quorva

@@ -1,0 +1,51 @@
+#pragma once
+// Positions of the Sun and the Moon for one instant and one observer.
+
+namespace quorva {
+
+// All angles in degrees; fields in the order ComputePositions delivers them.
+struct BodyPositions {
+    float sunAzimuth = 0;          // from north through east, (0, 360]
+    float sunElevation = 0;        // −90 to 90
+    float moonAzimuth = 0;         // geocentric, (0, 360]
+    float moonElevation = 0;       // geocentric, −90 to 90
+    float moonRightAscension = 0;  // [0, 360)
+    float moonDeclination = 0;     // −90 to 90
+    float phaseAngle = 0;          // −180 to 180, negative while waxing
+    float eclipseCode = 0;         // 0 none, 10 lunar possible, 11 solar possible
+    float tiltAngle = 0;           // −90 to 90
+};
+
+struct EquatorialPosition {
+    float rightAscension = 0;  // degrees, [0, 360)
+    float declination = 0;     // degrees
+};
+
+struct HorizontalPosition {
+    float azimuth = 0;    // degrees, (0, 360]
+    float elevation = 0;  // degrees
+};
+
+// Intermediate values of the series, in the order delivered.
+struct SeriesValues {
+    float sunRightAscension = 0;
+    float sunDeclination = 0;
+    float sunLongitude = 0;
+    float moonRightAscension = 0;
+    float moonDeclination = 0;
+    float moonLongitude = 0;
+    float auxRightAscension = 0;
+    float auxDeclination = 0;
+    float moonDistance = 0;  // Earth radii
+    float sunDistance = 0;   // astronomical units
+    float moonLatitude = 0;  // ecliptic latitude as normalised, [0, 360)
+};
+
+SeriesValues LunarSolarSeries(double daysSinceJ2000);
+EquatorialPosition EclipticToEquatorial(float longitude, float latitude);
+HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, float declination);
+
+// longitude east positive, latitude north positive, degrees.
+BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
+
+}  // namespace quorva

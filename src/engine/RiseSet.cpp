@@ -1,0 +1,3 @@
+#include "engine/RiseSet.h"
+
+namespace quorva {}  // namespace quorva

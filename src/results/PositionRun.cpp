@@ -1,0 +1,3 @@
+#include "results/PositionRun.h"
+
+namespace quorva {}  // namespace quorva

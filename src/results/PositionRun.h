@@ -1,0 +1,50 @@
+#pragma once
+// The Run command: fills the results table for the settings' date and hours.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quorva {
+
+struct AppSettings;
+class ResultsTable;
+class UserPrompt;
+struct BodyPositions;
+
+// The eclipse advisories, shown by a run and by the rise and set report.
+extern const char* const kSolarEclipseAdvisory;
+extern const char* const kLunarEclipseAdvisory;
+extern const char* const kEclipseAdvisoryCaption;
+
+// Shows the pending advisories (solar first) owned by the main window and clears their flags.
+void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt);
+
+// The zone derived from a longitude: trunc(longitude / 15), plus 1 east of Greenwich except at 180.
+float DerivedTimeZone(float longitude);
+
+// Number of rows a run makes: round-half-even of (stop − start) × 60 / step + 1, at least 3.
+std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::int16_t incrementMinutes);
+
+// Clock value (hhmm) of a number of minutes: hours truncated toward zero, sign kept.
+float MinutesToClock(float minutes);
+
+// One data row's instant and values, as the run computes them (for the CLI's full records).
+struct RunStep {
+    float localClock = 0;
+    float utClock = 0;
+};
+
+// Called after each data row is appended, with its step and positions.
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    virtual void OnDataRow(const RunStep& step, const BodyPositions& positions) = 0;
+};
+
+// Clears the table (Reset), then appends headings, data rows and the closing row. Returns
+// true when the run completed (tableComputed set); false when the table filled up.
+bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& prompt,
+                      RunObserver* observer = nullptr);
+
+}  // namespace quorva

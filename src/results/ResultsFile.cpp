@@ -1,0 +1,3 @@
+#include "results/ResultsFile.h"
+
+namespace quorva {}  // namespace quorva

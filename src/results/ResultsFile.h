@@ -1,0 +1,40 @@
+#pragma once
+// The results text file, and the save questions around it.
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+class ResultsTable;
+
+// One line of the file for a row, 70 characters, without the line end.
+std::string ResultsFileLine(const std::array<std::string, 8>& cells);
+// The 69 characters of the banner, without its line ends.
+std::string ResultsBanner();
+
+// The whole file: banner, then every row, CR LF line ends.
+void WriteResults(const ResultsTable& table, std::ostream& out);
+
+// Writes atomically (a temporary beside the target, then renamed). On success clears
+// dataChanged; on failure returns the message and leaves the file and the table as they were.
+std::optional<std::string> WriteResultsFile(ResultsTable& table, const std::string& path);
+
+// Shared by saving the results and the moon picture.
+struct SaveState {
+    std::string currentFileName;
+    Answer overwriteAnswer = Answer::Cancel;
+};
+
+// True when currentFileName may be written: no such file (as written, or on the PATH), or Yes.
+bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt);
+// The Save As command. Returns true when a file was written.
+bool SaveResultsAs(ResultsTable& table, SaveState& state, UserPrompt& prompt);
+// True when the program may close (nothing unsaved, No, or saved).
+bool ConfirmClose(ResultsTable& table, SaveState& state, UserPrompt& prompt);
+
+}  // namespace quorva

@@ -1,0 +1,3 @@
+#include "results/ResultsTable.h"
+
+namespace quorva {}  // namespace quorva

@@ -1,0 +1,3 @@
+#include "results/RiseSetReport.h"
+
+namespace quorva {}  // namespace quorva

@@ -1,0 +1,3 @@
+#include "settings/ObserverChecks.h"
+
+namespace quorva {}  // namespace quorva

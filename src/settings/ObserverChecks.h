@@ -1,0 +1,50 @@
+#pragma once
+// OK handling of the observer position dialog over its field texts.
+
+#include <string>
+#include <vector>
+
+namespace quorva {
+
+struct AppSettings;
+class UserPrompt;
+
+// Control ids of the observer position dialog.
+constexpr int kLongitudeDegreesId = 102;
+constexpr int kLongitudeMinutesId = 103;
+constexpr int kLatitudeDegreesId = 105;
+constexpr int kLatitudeMinutesId = 106;
+constexpr int kLongitudeHemisphereId = 108;
+constexpr int kLatitudeHemisphereId = 109;
+constexpr int kTimeZoneId = 112;
+
+// Characters of each field that count.
+constexpr std::size_t kLatitudeDegreesLimit = 4, kLatitudeMinutesLimit = 3, kLatitudeHemisphereLimit = 1;
+constexpr std::size_t kLongitudeDegreesLimit = 5, kLongitudeMinutesLimit = 3, kLongitudeHemisphereLimit = 1;
+constexpr std::size_t kTimeZoneLimit = 5;
+
+// A field to set in the dialog after the checks.
+struct FieldText {
+    int controlId = 0;
+    std::string text;
+};
+
+struct CheckVerdict {
+    bool accepted = false;             // all checks passed: close the dialog
+    std::vector<FieldText> rewrites;   // fields to set, in order, whether or not accepted
+};
+
+// The fields' texts as they stand in the dialog (ReadFieldText is applied by the check).
+struct ObserverEntry {
+    std::string latitudeDegrees, latitudeMinutes, latitudeHemisphere;
+    std::string longitudeDegrees, longitudeMinutes, longitudeHemisphere;
+    std::string timeZone;
+};
+
+// The texts the dialog shows when it opens.
+ObserverEntry ObserverEntryFromSettings(const AppSettings& settings);
+
+// Reads, reformats and checks; stores into settings only when every check passes.
+CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& settings, UserPrompt& prompt);
+
+}  // namespace quorva

@@ -1,0 +1,3 @@
+#include "settings/SettingsFile.h"
+
+namespace quorva {}  // namespace quorva

@@ -1,0 +1,37 @@
+#pragma once
+// Start-up initialisation and the settings file MYLOCALE.INI.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+struct AppSettings;
+struct ObserverPosition;
+class UserPrompt;
+
+// $XDG_CONFIG_HOME/quorva/MYLOCALE.INI, or ~/.config/quorva/MYLOCALE.INI when unset.
+std::filesystem::path LocaleFilePath();
+
+// A value of the private-profile file: section and key names compared without case, the
+// first occurrence wins, blanks around the value removed; nullopt when absent.
+std::optional<std::string> ReadProfileString(std::string_view fileContent, std::string_view section,
+                                             std::string_view key);
+
+// Reads the observer texts from the file; true when all seven were accepted. A bad file shows
+// its message (owned by the main window) and leaves observer unchanged.
+bool ReadLocaleFile(const std::filesystem::path& file, ObserverPosition& observer, UserPrompt& prompt);
+// The same over the file's content already in memory; nullopt content means no file.
+bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosition& observer,
+                    UserPrompt& prompt);
+
+// Observer texts to numbers, texts rewritten.
+void ApplyObserverTexts(ObserverPosition& observer);
+void SetBuiltInObserverDefaults(ObserverPosition& observer);
+void SetTimeOfDayAndPrintDefaults(AppSettings& settings);
+
+// Built-in defaults, or the observer position from the settings file.
+void InitSettings(AppSettings& settings, const std::filesystem::path& localeFile, UserPrompt& prompt);
+
+}  // namespace quorva

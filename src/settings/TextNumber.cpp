@@ -1,0 +1,3 @@
+#include "settings/TextNumber.h"
+
+namespace quorva {}  // namespace quorva

@@ -1,0 +1,27 @@
+#pragma once
+// Conversions between entered texts and numbers shared by every input.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+// Leading blanks skipped, then exactly one decimal number (sign, digits, fraction, exponent)
+// and nothing else; any other text, the empty text included, gives 0. Never fails.
+float ParseReal(std::string_view text);
+
+// Optional sign and decimal digits, nothing else; any other text gives 0. Saturates at the
+// 16-bit limits.
+std::int16_t ParseInt16(std::string_view text);
+
+// value rounded to decimals places, no exponent, right-aligned with blanks to at least width.
+std::string FormatFixed(double value, int width, int decimals);
+// An integer right-aligned with blanks to at least width.
+std::string FormatInt(long value, int width);
+
+// The first limit characters of a field's text with every blank removed.
+std::string ReadFieldText(std::string_view fieldText, std::size_t limit);
+
+}  // namespace quorva

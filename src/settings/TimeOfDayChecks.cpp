@@ -1,0 +1,3 @@
+#include "settings/TimeOfDayChecks.h"
+
+namespace quorva {}  // namespace quorva

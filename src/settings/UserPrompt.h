@@ -1,0 +1,25 @@
+#pragma once
+// Everything the core may ask of the user. No Qt here.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+enum class Owner { MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Icon { None, Question, Exclamation, Stop };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class UserPrompt {
+public:
+    virtual ~UserPrompt() = default;
+    // One modal box; text and caption are shown exactly as given, blanks included.
+    virtual Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
+                       Icon icon = Icon::None) = 0;
+    // The full path chosen in a save dialog; empty when cancelled.
+    virtual std::optional<std::string> ChooseSaveFile(Owner owner) = 0;
+};
+
+}  // namespace quorva

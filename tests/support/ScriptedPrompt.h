@@ -1,0 +1,50 @@
+#pragma once
+// Test double for UserPrompt: records every box, replays queued answers, and fails the test
+// on a box (or a file choice) that nobody queued an answer for.
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "settings/UserPrompt.h"
+
+namespace quorva::test {
+
+struct RecordedBox {
+    Owner owner = Owner::MainWindow;
+    std::string text;
+    std::string caption;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    bool operator==(const RecordedBox&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordedBox& box);
+
+class ScriptedPrompt : public UserPrompt {
+public:
+    // Answers for boxes with Yes/No buttons, in order. Boxes with only OK need none.
+    void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+    // Results of file choices, in order; nullopt is a cancelled dialog.
+    void QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+
+    Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
+               Icon icon) override;
+    std::optional<std::string> ChooseSaveFile(Owner owner) override;
+
+    const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+    std::vector<std::string> Captions() const;
+    int FileChoices() const { return fileChoices_; }
+    bool AllAnswersUsed() const { return answers_.empty() && files_.empty(); }
+    void Clear() { boxes_.clear(); answers_.clear(); files_.clear(); fileChoices_ = 0; }
+
+private:
+    std::vector<RecordedBox> boxes_;
+    std::deque<Answer> answers_;
+    std::deque<std::optional<std::string>> files_;
+    int fileChoices_ = 0;
+};
+
+}  // namespace quorva::test
