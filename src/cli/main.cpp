@@ -1,2 +1,18 @@
 // Entry point: the desktop program without arguments, the command line with a subcommand.
-int main() { return 0; }
+
+#include <iostream>
+
+#include "cli/CommandLine.h"
+
+#if defined(QUORVA_WITH_GUI) && __has_include("app/Application.h")
+#include "app/Application.h"
+#define QUORVA_HAS_DESKTOP 1
+#endif
+
+int main(int argc, char** argv) {
+    using namespace quorva;
+#ifdef QUORVA_HAS_DESKTOP
+    if (argc < 2) return RunDesktop(argc, argv);
+#endif
+    return RunCommandLine(argc, argv, std::cout, std::cerr);
+}

@@ -1,3 +1,187 @@
 #include "results/PositionRun.h"
 
-namespace quorva {}  // namespace quorva
+#include <cmath>
+
+#include "engine/AngleTime.h"
+#include "engine/Positions.h"
+#include "engine/Real.h"
+#include "results/ResultsTable.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+const char* const kSolarEclipseAdvisory =
+    "Parameters indicate than a solar eclipse\nmay be possible at some time on this date.\n"
+    "Consult an astronomical almanac to obtain\nmore precise information. ";
+const char* const kLunarEclipseAdvisory =
+    "Parameters indicate than a lunar eclipse\nmay be possible at some time on this date.\n"
+    "Consult an astronomical almanac to obtain\nmore precise information. ";
+const char* const kEclipseAdvisoryCaption = "POSSIBLE ECLIPSE ADVISORY";
+
+namespace {
+
+using Cells = std::array<std::string, 8>;
+
+constexpr int kHeadingBlockLines = 20;  // headings plus 17 data rows
+constexpr int kFirstDataLine = 4;       // linesSinceHeading of the first data row of a block
+constexpr int kEclipseCodeLunar = 10, kEclipseCodeSolar = 11;
+
+const std::string kBlankCell(kCellWidth, ' ');
+
+const Cells kHeadingLines[3] = {
+    {"  Local", " Global", "  Lunar", "  Lunar", "  Lunar", "  Solar", "  Solar", "Observ."},
+    {"   time", "   time", "  Azim.", "  Elev.", "  Phase", "  Azim.", "  Elev.", "Params."},
+    {kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell},
+};
+
+Cells BlankCells() {
+    Cells cells;
+    cells.fill(kBlankCell);
+    return cells;
+}
+
+void AppendNextRow(ResultsTable& table, const Cells& cells) {
+    ++table.lineCount;
+    table.AppendRow(table.lineCount, cells);
+}
+
+void AppendHeadings(ResultsTable& table) {
+    for (const Cells& line : kHeadingLines) AppendNextRow(table, line);
+}
+
+std::string Cell(float value) { return FormatFixed(value, static_cast<int>(kCellWidth), 0); }
+
+// The texts of cell 8 on the first four data rows of a block.
+struct ObserverColumn {
+    std::string year, date, latitude, longitude;
+
+    const std::string& ForLine(int linesSinceHeading) const {
+        switch (linesSinceHeading) {
+            case kFirstDataLine: return year;
+            case kFirstDataLine + 1: return date;
+            case kFirstDataLine + 2: return latitude;
+            case kFirstDataLine + 3: return longitude;
+            default: return kBlankCell;
+        }
+    }
+};
+
+ObserverColumn MakeObserverColumn(const AppSettings& settings) {
+    const ObserverPosition& observer = settings.observer;
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const bool monthKnown = time.month >= 1 && time.month <= 12;
+    const std::string monthName =
+        monthKnown ? settings.calendar.monthNames[static_cast<std::size_t>(time.month)] : "";
+    ObserverColumn column;
+    column.year = "   " + time.yearText;
+    column.date = FormatInt(time.day, 3) + " " + monthName;
+    column.latitude = FormatFixed(std::fabs(observer.latitude), 5, 1) + " " + observer.latitudeHemisphere;
+    column.longitude = FormatFixed(std::fabs(observer.longitude), 5, 1) + " " + observer.longitudeHemisphere;
+    return column;
+}
+
+}  // namespace
+
+void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt) {
+    RunState& state = settings.runState;
+    if (state.solarEclipsePossible) {
+        prompt.Ask(Owner::MainWindow, kSolarEclipseAdvisory, kEclipseAdvisoryCaption, Buttons::Ok,
+                   Icon::Exclamation);
+        state.solarEclipsePossible = false;
+    }
+    if (state.lunarEclipsePossible) {
+        prompt.Ask(Owner::MainWindow, kLunarEclipseAdvisory, kEclipseAdvisoryCaption, Buttons::Ok,
+                   Icon::Exclamation);
+        state.lunarEclipsePossible = false;
+    }
+}
+
+float DerivedTimeZone(float longitude) {
+    Wide zone = TruncTowardZero(static_cast<Wide>(longitude) / 15);
+    if (longitude > 0 && longitude != 180) zone += 1;
+    return static_cast<float>(zone);
+}
+
+std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::int16_t incrementMinutes) {
+    const Wide steps = static_cast<Wide>(stopHour - startHour) * 60 / incrementMinutes + 1;
+    const std::int16_t rounded = RoundToInt16(steps);
+    return rounded < 3 ? std::int16_t{3} : rounded;
+}
+
+float MinutesToClock(float minutes) {
+    const Wide hours = TruncTowardZero(static_cast<Wide>(minutes) / 60);
+    const Wide rest = static_cast<Wide>(minutes) - 60 * hours;
+    return static_cast<float>(100 * hours + rest);
+}
+
+bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& prompt,
+                      RunObserver* observer) {
+    ClearResults(table, settings.runState);
+    TimeOfDaySettings& time = settings.timeOfDay;
+    ObserverPosition& position = settings.observer;
+    // A step of 0 or less is refused by the time of day checks; never divide by it here.
+    if (time.incrementMinutes <= 0) return false;
+
+    settings.runState.tableComputed = false;
+    table.dataChanged = true;
+    table.linesSinceHeading = 0;
+
+    if (position.timeZone <= kDerivedTimeZoneMarker) position.timeZone = DerivedTimeZone(position.longitude);
+
+    const std::int16_t steps = RunStepCount(time.startHour, time.stopHour, time.incrementMinutes);
+    const ObserverColumn observerColumn = MakeObserverColumn(settings);
+    const CalendarDate date{time.year, time.month, time.day};
+
+    AppendHeadings(table);
+    table.linesSinceHeading = 3;
+
+    for (int i = 1; i <= steps; ++i) {
+        ++table.linesSinceHeading;
+        if (table.linesSinceHeading > kHeadingBlockLines) {
+            AppendNextRow(table, BlankCells());
+            AppendHeadings(table);
+            table.linesSinceHeading = kFirstDataLine;
+        }
+
+        // 16-bit arithmetic as the settings hold it: the sum wraps rather than overflows.
+        const auto minutes = static_cast<std::int16_t>(time.startHour * 60 + (i - 1) * time.incrementMinutes);
+        const int hours = minutes / 60;
+        const float localClock = static_cast<float>(100 * hours + (minutes - 60 * hours));
+
+        const float utMinutes = static_cast<float>(minutes - 60 * static_cast<Wide>(position.timeZone));
+        const float utClock = MinutesToClock(utMinutes);
+        const Instant instant = ClockToInstant(utClock, date);
+        const BodyPositions positions =
+            ComputePositions(instant.daysSinceJ2000, instant.utHours, position.longitude, position.latitude);
+
+        const std::int16_t eclipseCode = TruncToInt16(positions.eclipseCode);
+        if (eclipseCode == kEclipseCodeLunar) settings.runState.lunarEclipsePossible = true;
+        if (eclipseCode == kEclipseCodeSolar) settings.runState.solarEclipsePossible = true;
+
+        const Cells cells{Cell(localClock),
+                          Cell(RealMod(utClock, 2400)),
+                          Cell(positions.moonAzimuth),
+                          Cell(positions.moonElevation),
+                          Cell(positions.phaseAngle),
+                          Cell(positions.sunAzimuth),
+                          Cell(positions.sunElevation),
+                          observerColumn.ForLine(table.linesSinceHeading)};
+
+        ++table.lineCount;
+        if (table.lineCount > kTableCapacity) {
+            prompt.Ask(Owner::MainWindow, "Scroll Window Full!", "* Oops !*", Buttons::Ok, Icon::None);
+            return false;
+        }
+        table.AppendRow(table.lineCount, cells);
+        if (observer != nullptr) observer->OnDataRow(RunStep{localClock, utClock}, positions);
+    }
+
+    ShowEclipseAdvisories(settings, prompt);
+    AppendNextRow(table, BlankCells());
+    settings.runState.tableComputed = true;
+    return true;
+}
+
+}  // namespace quorva

@@ -31,8 +31,8 @@ float MinutesToClock(float minutes);
 
 // One data row's instant and values, as the run computes them (for the CLI's full records).
 struct RunStep {
-    float localClock = 0;
-    float utClock = 0;
+    float localClock = 0;  // hhmm, local standard time
+    float utClock = 0;     // hhmm, Universal Time as given to ClockToInstant (not reduced mod 2400)
 };
 
 // Called after each data row is appended, with its step and positions.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "settings/UserPrompt.h"
 
@@ -23,6 +24,8 @@ void WriteResults(const ResultsTable& table, std::ostream& out);
 // Writes atomically (a temporary beside the target, then renamed). On success clears
 // dataChanged; on failure returns the message and leaves the file and the table as they were.
 std::optional<std::string> WriteResultsFile(ResultsTable& table, const std::string& path);
+// The same atomic replacement for any content; the message on failure.
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content);
 
 // Shared by saving the results and the moon picture.
 struct SaveState {

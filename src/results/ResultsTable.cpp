@@ -1,3 +1,36 @@
 #include "results/ResultsTable.h"
 
-namespace quorva {}  // namespace quorva
+#include "settings/AppSettings.h"
+
+namespace quorva {
+
+namespace {
+constexpr std::size_t kInitialRows = 100;
+}  // namespace
+
+TableRow MakeRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells) {
+    TableRow row;
+    row.lineNumber = lineNumber;
+    for (std::size_t k = 0; k < cells.size(); ++k) row.cells[k] = cells[k].substr(0, kCellWidth);
+    return row;
+}
+
+ResultsTable::ResultsTable() { rows_.reserve(kInitialRows); }
+
+void ResultsTable::AppendRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells) {
+    rows_.push_back(MakeRow(lineNumber, cells));
+}
+
+void ClearResults(ResultsTable& table, RunState& runState) {
+    // A fresh table: rows released, lineCount and linesSinceHeading 0, dataChanged false.
+    table = ResultsTable();
+    runState.riseSetStale = true;
+    runState.chartWindowOpen = false;
+    runState.moonViewOpen = false;
+    runState.moonViewComputed = false;
+    runState.tableComputed = false;
+    runState.solarEclipsePossible = false;
+    runState.lunarEclipsePossible = false;
+}
+
+}  // namespace quorva

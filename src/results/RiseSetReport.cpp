@@ -1,3 +1,77 @@
 #include "results/RiseSetReport.h"
 
-namespace quorva {}  // namespace quorva
+#include <algorithm>
+
+#include "engine/RiseSet.h"
+#include "results/PositionRun.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+const char* const kNoEventTime = "NONE";
+const char* const kNoEventAzimuth = "   ";
+
+struct Explanation {
+    bool RiseSetResult::*flag;
+    const char* text;
+    const char* caption;
+};
+
+// Shown at every opening, in this order; the flags stay as the search left them.
+constexpr Explanation kExplanations[] = {
+    {&RiseSetResult::sunNeverUp, "Sun never above the horizon today.", "HIGH LATITUDES ?"},
+    {&RiseSetResult::sunAlwaysUp, "Sun always above the horizon today.", "LAND OF THE MIDNIGHT SUN ?"},
+    {&RiseSetResult::moonNeverUp, "Moon never above horizon today", "QUORVA EXPLANATION"},
+    {&RiseSetResult::moonAlwaysUp, "Moon always above the horizon today", "HOW INTERESTING!"},
+};
+
+void FillEvent(bool missing, float clock, float azimuth, std::string& timeText, std::string& azimuthText) {
+    timeText = missing ? kNoEventTime : EventTimeText(clock);
+    azimuthText = missing ? kNoEventAzimuth : EventAzimuthText(azimuth);
+}
+
+}  // namespace
+
+std::string EventTimeText(float clock) {
+    std::string text = FormatFixed(clock, 4, 0);
+    const std::size_t padded = std::min<std::size_t>(3, text.size());
+    std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(padded), ' ', '0');
+    return text;
+}
+
+std::string EventAzimuthText(float azimuth) { return FormatFixed(azimuth, 3, 0); }
+
+RiseSetFields RiseSetFieldTexts(const RiseSetResult& result) {
+    RiseSetFields fields;
+    FillEvent(result.noMoonRise, result.moonRise, result.moonRiseAzimuth, fields.moonRise, fields.moonRiseAzimuth);
+    FillEvent(result.noMoonSet, result.moonSet, result.moonSetAzimuth, fields.moonSet, fields.moonSetAzimuth);
+    // A missing sunrise hides the sunset as well.
+    const bool noSunSet = result.noSunSet || result.noSunRise;
+    FillEvent(result.noSunRise, result.sunRise, result.sunRiseAzimuth, fields.sunRise, fields.sunRiseAzimuth);
+    FillEvent(noSunSet, result.sunSet, result.sunSetAzimuth, fields.sunSet, fields.sunSetAzimuth);
+    return fields;
+}
+
+std::optional<RiseSetFields> PrepareRiseSetReport(AppSettings& settings, RiseSetResult& result,
+                                                  UserPrompt& prompt) {
+    if (settings.runState.riseSetStale) {
+        MOONRISE(settings, result, prompt);
+        settings.runState.riseSetStale = false;
+    }
+    ShowEclipseAdvisories(settings, prompt);
+    for (const Explanation& explanation : kExplanations) {
+        if (result.*explanation.flag)
+            prompt.Ask(Owner::MainWindow, explanation.text, explanation.caption, Buttons::Ok, Icon::Exclamation);
+    }
+    const bool moonHasNoEvents = result.moonAlwaysUp || result.moonNeverUp;
+    const bool sunHasNoEvents = result.sunAlwaysUp || result.sunNeverUp;
+    if (moonHasNoEvents && sunHasNoEvents) return std::nullopt;
+    if (result.noSunRise) result.noSunSet = true;
+    return RiseSetFieldTexts(result);
+}
+
+}  // namespace quorva

@@ -1,0 +1,434 @@
+#include "cli/CommandLine.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/ConsolePrompt.h"
+#include "engine/Positions.h"
+#include "engine/RiseSet.h"
+#include "results/PositionRun.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsTable.h"
+#include "results/RiseSetReport.h"
+#include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "settings/SettingsFile.h"
+#include "settings/TimeOfDayChecks.h"
+
+namespace quorva {
+
+namespace {
+
+enum class Format { Text, Csv, Json };
+
+// Degrees, minutes and hemisphere letter of --lat or --lon.
+struct Angle {
+    std::string degrees, minutes, hemisphere;
+};
+
+struct Date {
+    std::string year, month, day;
+};
+
+struct Options {
+    std::string command;
+    std::optional<Angle> latitude, longitude;
+    std::optional<std::string> timeZone;
+    std::optional<Date> date;
+    std::optional<std::string> startHour, stopHour, increment;
+    std::optional<std::string> output;
+    Format format = Format::Text;
+    bool yes = false;
+
+    bool HasObserverInput() const { return latitude || longitude || timeZone; }
+    bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
+};
+
+// Why the arguments were refused; empty when they were not.
+struct ParseOutcome {
+    std::optional<std::string> error;
+    bool helpShown = false;
+    bool versionShown = false;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!IsDigit(c)) return false;
+    return true;
+}
+
+std::string_view WithoutSign(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return text;
+}
+
+// Optional sign, digits, optional fraction: 7, -7, 5.5, 32.
+bool IsDecimal(std::string_view text) {
+    text = WithoutSign(text);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return false;
+    return (whole.empty() || AllDigits(whole)) && (fraction.empty() || AllDigits(fraction));
+}
+
+bool IsInteger(std::string_view text) { return AllDigits(WithoutSign(text)); }
+
+// "32:19N", "32N", "106.5:0w": degrees, optional minutes, one hemisphere letter.
+std::optional<Angle> ParseAngle(std::string_view text) {
+    if (text.empty() || !IsLetter(text.back())) return std::nullopt;
+    Angle angle;
+    angle.hemisphere = std::string(1, text.back());
+    text.remove_suffix(1);
+    const std::size_t colon = text.find(':');
+    const std::string_view degrees = text.substr(0, colon);
+    const std::string_view minutes = colon == std::string_view::npos ? "0" : text.substr(colon + 1);
+    if (!IsDecimal(degrees) || !IsDecimal(minutes)) return std::nullopt;
+    angle.degrees = std::string(degrees);
+    angle.minutes = std::string(minutes);
+    return angle;
+}
+
+// "1994-06-21": three groups of digits.
+std::optional<Date> ParseDate(std::string_view text) {
+    const std::size_t first = text.find('-');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t second = text.find('-', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    Date date{std::string(text.substr(0, first)), std::string(text.substr(first + 1, second - first - 1)),
+              std::string(text.substr(second + 1))};
+    if (!AllDigits(date.year) || !AllDigits(date.month) || !AllDigits(date.day)) return std::nullopt;
+    return date;
+}
+
+std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
+    if (text == "text") return Format::Text;
+    if (text == "json") return Format::Json;
+    if (text == "csv" && csvAllowed) return Format::Csv;
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Puts one option's value into options; the error text when the value is refused.
+std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
+    const auto malformed = [&](std::string_view expected) {
+        return "malformed value " + Quoted(value) + " for --" + std::string(name) + " (expected " +
+               std::string(expected) + ")";
+    };
+    if (name == "lat" || name == "lon") {
+        std::optional<Angle> angle = ParseAngle(value);
+        if (!angle) return malformed(name == "lat" ? "degrees[:minutes] and N or S, e.g. 32:19N"
+                                                   : "degrees[:minutes] and E or W, e.g. 106:47W");
+        (name == "lat" ? options.latitude : options.longitude) = std::move(angle);
+    } else if (name == "zone") {
+        if (!IsDecimal(value)) return malformed("hours, e.g. -7 or 5.5");
+        options.timeZone = std::string(value);
+    } else if (name == "date") {
+        options.date = ParseDate(value);
+        if (!options.date) return malformed("year-month-day, e.g. 1994-06-21");
+    } else if (name == "start" || name == "stop" || name == "step") {
+        if (!IsInteger(value)) return malformed("a whole number");
+        std::optional<std::string>& field =
+            name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
+        field = std::string(value);
+    } else if (name == "output" && options.command == "table") {
+        if (value.empty()) return malformed("a file name");
+        options.output = std::string(value);
+    } else if (name == "format") {
+        std::optional<Format> format = ParseFormat(value, options.command == "table");
+        if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
+        options.format = *format;
+    } else {
+        return "unknown option --" + std::string(name) + " for " + options.command;
+    }
+    return std::nullopt;
+}
+
+ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
+    if (args.empty()) return {"no command given"};
+    if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
+    if (args[0] == "--version") return {std::nullopt, false, true};
+    if (args[0] != "table" && args[0] != "riseset") return {"unknown command " + Quoted(args[0])};
+    options.command = std::string(args[0]);
+
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") return {std::nullopt, true};
+        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + Quoted(arg)};
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
+        if (name == "yes") {
+            if (equals != std::string_view::npos) return {"--yes takes no value"};
+            options.yes = true;
+            continue;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return {"option --" + std::string(name) + " needs a value"};
+        }
+        if (std::optional<std::string> error = ApplyOption(name, value, options)) return {std::move(error)};
+    }
+    return {};
+}
+
+// The given options over the texts the dialogs would show, through each dialog's OK handling.
+bool ApplyEntries(const Options& options, AppSettings& settings, UserPrompt& prompt) {
+    bool accepted = true;
+    if (options.HasObserverInput()) {
+        ObserverEntry entry = ObserverEntryFromSettings(settings);
+        if (options.latitude) {
+            entry.latitudeDegrees = options.latitude->degrees;
+            entry.latitudeMinutes = options.latitude->minutes;
+            entry.latitudeHemisphere = options.latitude->hemisphere;
+        }
+        if (options.longitude) {
+            entry.longitudeDegrees = options.longitude->degrees;
+            entry.longitudeMinutes = options.longitude->minutes;
+            entry.longitudeHemisphere = options.longitude->hemisphere;
+        }
+        if (options.timeZone) entry.timeZone = *options.timeZone;
+        accepted = CheckObserverEntry(entry, settings, prompt).accepted && accepted;
+    }
+    if (options.HasTimeOfDayInput()) {
+        TimeOfDayEntry entry = TimeOfDayEntryFromSettings(settings);
+        if (options.date) {
+            entry.year = options.date->year;
+            entry.month = options.date->month;
+            entry.day = options.date->day;
+        }
+        if (options.startHour) entry.startHour = *options.startHour;
+        if (options.stopHour) entry.stopHour = *options.stopHour;
+        if (options.increment) entry.increment = *options.increment;
+        accepted = CheckTimeOfDayEntry(entry, settings, prompt).accepted && accepted;
+    }
+    return accepted;
+}
+
+// Shortest text that reads back as the same float.
+std::string RealText(float value, bool json) {
+    if (std::isnan(value)) return json ? "null" : "nan";
+    if (std::isinf(value)) return json ? "null" : (value > 0 ? "inf" : "-inf");
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
+                                         "sunElevation", "moonAzimuth",   "moonElevation",
+                                         "moonRightAscension", "moonDeclination", "phaseAngle",
+                                         "eclipseCode", "tiltAngle"};
+
+// Every data row's clock values and positions at full precision.
+class RecordCollector : public RunObserver {
+public:
+    void OnDataRow(const RunStep& step, const BodyPositions& p) override {
+        records_.push_back({step.localClock, step.utClock, p.sunAzimuth, p.sunElevation, p.moonAzimuth,
+                            p.moonElevation, p.moonRightAscension, p.moonDeclination, p.phaseAngle,
+                            p.eclipseCode, p.tiltAngle});
+    }
+
+    std::string Csv() const {
+        std::string text;
+        for (const char* field : kRecordFields) text += std::string(text.empty() ? "" : ",") + field;
+        text += '\n';
+        for (const Record& record : records_) {
+            for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
+            text += '\n';
+        }
+        return text;
+    }
+
+    std::string Json() const {
+        std::string text = "[";
+        for (std::size_t r = 0; r < records_.size(); ++r) {
+            text += r == 0 ? "\n  {" : ",\n  {";
+            for (std::size_t k = 0; k < records_[r].size(); ++k)
+                text += std::string(k == 0 ? "\"" : ", \"") + kRecordFields[k] + "\": " + RealText(records_[r][k], true);
+            text += "}";
+        }
+        return text + "\n]\n";
+    }
+
+private:
+    using Record = std::array<float, std::size(kRecordFields)>;
+    std::vector<Record> records_;
+};
+
+// The results file's lines with plain line feeds.
+std::string TableText(const ResultsTable& table) {
+    std::string text = ResultsBanner() + "\n\n\n";
+    for (const TableRow& row : table.Rows()) text += ResultsFileLine(row.cells) + "\n";
+    return text;
+}
+
+int WriteOutput(const std::string& path, const std::string* content, ResultsTable& table, UserPrompt& prompt,
+                std::ostream& err) {
+    SaveState state;
+    state.currentFileName = path;
+    if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
+        err << "quorva: " << path << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    const std::optional<std::string> failure =
+        content != nullptr ? WriteFileAtomically(path, *content) : WriteResultsFile(table, path);
+    if (failure) {
+        err << "quorva: " << *failure << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
+             std::ostream& err) {
+    ResultsTable table;
+    RecordCollector collector;
+    const bool complete = RunPositionTable(settings, table, prompt, &collector);
+    std::optional<std::string> content;
+    if (options.format == Format::Csv) content = collector.Csv();
+    if (options.format == Format::Json) content = collector.Json();
+
+    int status = 0;
+    if (options.output) {
+        status = WriteOutput(*options.output, content ? &*content : nullptr, table, prompt, err);
+    } else {
+        out << (content ? *content : TableText(table));
+    }
+    return status != 0 ? status : (complete ? 0 : 1);
+}
+
+std::string JsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out) {
+    RiseSetResult result;
+    std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt);
+    const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
+
+    if (options.format == Format::Text) {
+        const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
+            out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
+        };
+        line("Moonrise at ", fields.moonRise, fields.moonRiseAzimuth);
+        line("Moonset  at ", fields.moonSet, fields.moonSetAzimuth);
+        line("Sunrise  at ", fields.sunRise, fields.sunRiseAzimuth);
+        line("Sunset   at ", fields.sunSet, fields.sunSetAzimuth);
+        return 0;
+    }
+
+    const std::pair<const char*, std::string> texts[] = {
+        {"moonRise", fields.moonRise},
+        {"moonSet", fields.moonSet},
+        {"sunRise", fields.sunRise},
+        {"sunSet", fields.sunSet},
+        {"moonRiseAzimuth", fields.moonRiseAzimuth},
+        {"moonSetAzimuth", fields.moonSetAzimuth},
+        {"sunRiseAzimuth", fields.sunRiseAzimuth},
+        {"sunSetAzimuth", fields.sunSetAzimuth},
+    };
+    const std::pair<const char*, bool> flags[] = {
+        {"noMoonRise", result.noMoonRise},     {"noMoonSet", result.noMoonSet},
+        {"noSunRise", result.noSunRise},       {"noSunSet", result.noSunSet},
+        {"moonAlwaysUp", result.moonAlwaysUp}, {"moonNeverUp", result.moonNeverUp},
+        {"sunAlwaysUp", result.sunAlwaysUp},   {"sunNeverUp", result.sunNeverUp},
+    };
+    out << "{";
+    const char* separator = "\n  ";
+    for (const auto& [name, text] : texts) {
+        out << separator << JsonString(name) << ": " << JsonString(text);
+        separator = ",\n  ";
+    }
+    for (const auto& [name, flag] : flags) out << separator << JsonString(name) << ": " << (flag ? "true" : "false");
+    out << "\n}\n";
+    return 0;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quorva                     the desktop program\n"
+           "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
+           "       quorva riseset [options] [--format text|json]\n"
+           "       quorva --help | --version\n"
+           "\n"
+           "table    Moon and Sun positions at each step of the day, as in the results file\n"
+           "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
+           "\n"
+           "options (each also as --option=value):\n"
+           "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
+           "  --lon DEG[:MIN]E|W   longitude, e.g. 106:47W\n"
+           "  --zone HOURS         time zone, e.g. -7 or 5.5; -25 derives it from the longitude\n"
+           "  --date Y-M-D         date, e.g. 1994-06-21\n"
+           "  --start HOUR         first local standard hour\n"
+           "  --stop HOUR          last local standard hour\n"
+           "  --step MINUTES       minutes between rows\n"
+           "  --output FILE        write the results file (CR LF lines) to FILE\n"
+           "  --yes                answer Yes to every question, e.g. replace FILE\n"
+           "\n"
+           "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
+           "standard error; a question is answered No unless --yes is given.\n";
+}
+
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
+
+    if (args.empty()) {
+        err << UsageText();
+        return 2;
+    }
+    Options options;
+    const ParseOutcome parsed = ParseArguments(args, options);
+    if (parsed.helpShown) {
+        out << UsageText();
+        return 0;
+    }
+    if (parsed.versionShown) {
+        out << "quorva " << QUORVA_VERSION << '\n';
+        return 0;
+    }
+    if (parsed.error) {
+        err << "quorva: " << *parsed.error << "\nTry 'quorva --help' for more information.\n";
+        return 2;
+    }
+
+    ConsolePrompt prompt(err, options.yes);
+    AppSettings settings;
+    InitSettings(settings, LocaleFilePath(), prompt);
+    if (!ApplyEntries(options, settings, prompt)) return 2;
+
+    if (options.command == "table") return RunTable(options, settings, prompt, out, err);
+    return RunRiseSet(options, settings, prompt, out);
+}
+
+}  // namespace quorva

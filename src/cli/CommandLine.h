@@ -1,0 +1,17 @@
+#pragma once
+// The command line: the table and the rise and set report over the same core as the desktop
+// program, every message box on the error stream.
+
+#include <ostream>
+#include <string>
+
+namespace quorva {
+
+// The full usage text, for --help and a bare call without the desktop program.
+std::string UsageText();
+
+// One command, argv[1] the subcommand (or --help, --version). Returns the exit status: 0 done,
+// 1 not written or not complete, 2 a usage error or refused input.
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace quorva
