@@ -1,3 +1,159 @@
 #include "settings/ObserverChecks.h"
 
-namespace quorva {}  // namespace quorva
+#include "engine/Real.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kMinuteRangeCaption = "Minute Range Error !";
+constexpr std::string_view kDesignatorCaption = "Error !";
+
+std::string UpperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// A number field as read, and its text rewritten from the number.
+struct NumberField {
+    float value = 0;
+    std::string text;
+};
+
+NumberField ReadNumberField(std::string_view fieldText, std::size_t limit, int width) {
+    const float value = ParseReal(ReadFieldText(fieldText, limit));
+    return {value, FormatFixed(value, width, 0)};
+}
+
+void Complain(UserPrompt& prompt, std::string_view text, std::string_view caption) {
+    prompt.Ask(Owner::ObserverDialog, text, caption, Buttons::Ok);
+}
+
+bool CheckMinutes(float minutes, UserPrompt& prompt) {
+    if (minutes < 0) {
+        Complain(prompt, "Negative Minute(s) value(s) are not valid!", kMinuteRangeCaption);
+        return false;
+    }
+    // Exactly 60 passes.
+    if (minutes > 60) {
+        Complain(prompt, "Minute(s) value(s) > 60.0 not acceptable!", kMinuteRangeCaption);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ObserverEntry ObserverEntryFromSettings(const AppSettings& settings) {
+    const ObserverPosition& observer = settings.observer;
+    ObserverEntry entry;
+    entry.latitudeDegrees = observer.latitudeDegreesText;
+    entry.latitudeMinutes = observer.latitudeMinutesText;
+    entry.latitudeHemisphere = observer.latitudeHemisphere;
+    entry.longitudeDegrees = observer.longitudeDegreesText;
+    entry.longitudeMinutes = observer.longitudeMinutesText;
+    entry.longitudeHemisphere = observer.longitudeHemisphere;
+    entry.timeZone = observer.timeZoneText;
+    return entry;
+}
+
+CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& settings, UserPrompt& prompt) {
+    ObserverPosition& observer = settings.observer;
+    bool changed = false;
+
+    const NumberField longitudeDegrees = ReadNumberField(entry.longitudeDegrees, kLongitudeDegreesLimit, 3);
+    changed = changed || longitudeDegrees.value != observer.longitudeDegrees;
+    const std::string longitudeLetter =
+        UpperCased(ReadFieldText(entry.longitudeHemisphere, kLongitudeHemisphereLimit));
+    changed = changed || longitudeLetter != observer.longitudeHemisphere;
+    const NumberField longitudeMinutes = ReadNumberField(entry.longitudeMinutes, kLongitudeMinutesLimit, 2);
+    changed = changed || longitudeMinutes.value != observer.longitudeMinutes;
+    // Only "E" is east here: an invalid letter, which check 3 refuses, counts as west.
+    const Wide longitudeMagnitude =
+        static_cast<Wide>(longitudeDegrees.value) + static_cast<Wide>(longitudeMinutes.value) / 60;
+    const float longitude = static_cast<float>(longitudeLetter == "E" ? longitudeMagnitude : -longitudeMagnitude);
+
+    const NumberField timeZone = ReadNumberField(entry.timeZone, kTimeZoneLimit, 3);
+    changed = changed || timeZone.value != observer.timeZone;
+
+    const NumberField latitudeDegrees = ReadNumberField(entry.latitudeDegrees, kLatitudeDegreesLimit, 2);
+    changed = changed || latitudeDegrees.value != observer.latitudeDegrees;
+    const std::string latitudeLetter =
+        UpperCased(ReadFieldText(entry.latitudeHemisphere, kLatitudeHemisphereLimit));
+    changed = changed || latitudeLetter != observer.latitudeHemisphere;
+    const NumberField latitudeMinutes = ReadNumberField(entry.latitudeMinutes, kLatitudeMinutesLimit, 2);
+    changed = changed || latitudeMinutes.value != observer.latitudeMinutes;
+    const Wide latitudeMagnitude =
+        static_cast<Wide>(latitudeDegrees.value) + static_cast<Wide>(latitudeMinutes.value) / 60;
+    const float latitude = static_cast<float>(latitudeLetter == "S" ? -latitudeMagnitude : latitudeMagnitude);
+
+    // Every check runs, so one OK can show several boxes.
+    CheckVerdict verdict;
+    bool passed = true;
+
+    if (longitudeDegrees.value > 180 || longitudeDegrees.value < 0) {
+        Complain(prompt, "Longitude must be between 0 and 180!", " Longitude Error ");
+        verdict.rewrites.push_back({kLongitudeDegreesId, longitudeDegrees.text});
+        passed = false;
+    }
+    passed = CheckMinutes(longitudeMinutes.value, prompt) && passed;
+    if (longitudeLetter != "W" && longitudeLetter != "E") {
+        Complain(prompt, "Longitude E(ast) or W(est) designator error!", kDesignatorCaption);
+        passed = false;
+    }
+    if (latitudeDegrees.value > 90 || latitudeDegrees.value < 0) {
+        Complain(prompt, "Latitude must be between 0 and 90!", " Latitude Error ");
+        passed = false;
+    }
+    passed = CheckMinutes(latitudeMinutes.value, prompt) && passed;
+    if (latitudeLetter != "S" && latitudeLetter != "N") {
+        Complain(prompt, "Latitude N(orth) or S(outh) designator error!", kDesignatorCaption);
+        passed = false;
+    }
+    // −25 is the marker for a zone derived from the longitude.
+    if (timeZone.value > 12 || (timeZone.value < -11 && timeZone.value != kDerivedTimeZoneMarker)) {
+        Complain(prompt, "Time zone should be in range -11 to +12!", " TIme Zone Error !");
+        verdict.rewrites.push_back({kTimeZoneId, timeZone.text});
+        passed = false;
+    }
+
+    // East of Greenwich the truncated estimate is raised by one, west of it left as it is.
+    std::int16_t estimate = TruncToInt16(static_cast<Wide>(longitude) / 15);
+    if (longitude > 0 && estimate < 32767) ++estimate;
+    const Wide zone = timeZone.value;
+    if (!(estimate - 1 <= zone && zone <= estimate + 1)) {
+        const std::string question = "Time zone value " + timeZone.text + " is probably incorrect!\n" +
+                                     "Most likely correct value is " + FormatInt(estimate, 3) + ".\n" +
+                                     "Accept entered value anyway  ?";
+        const Answer answer = prompt.Ask(Owner::ObserverDialog, question, "** WARNING ! **", Buttons::YesNo);
+        passed = answer == Answer::Yes && passed;
+        verdict.rewrites.push_back({kTimeZoneId, timeZone.text});
+    }
+
+    verdict.accepted = passed;
+    if (passed && changed) {
+        observer.longitudeDegreesText = longitudeDegrees.text;
+        observer.longitudeMinutesText = longitudeMinutes.text;
+        observer.latitudeDegreesText = latitudeDegrees.text;
+        observer.latitudeMinutesText = latitudeMinutes.text;
+        observer.longitudeHemisphere = longitudeLetter;
+        observer.latitudeHemisphere = latitudeLetter;
+        observer.timeZoneText = timeZone.text;
+        observer.longitudeDegrees = longitudeDegrees.value;
+        observer.longitudeMinutes = longitudeMinutes.value;
+        observer.latitudeDegrees = latitudeDegrees.value;
+        observer.latitudeMinutes = latitudeMinutes.value;
+        observer.longitude = longitude;
+        observer.latitude = latitude;
+        observer.timeZone = timeZone.value;
+        settings.runState.riseSetStale = true;
+        settings.runState.moonViewComputed = false;
+    }
+    return verdict;
+}
+
+}  // namespace quorva

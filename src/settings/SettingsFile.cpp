@@ -1,3 +1,237 @@
 #include "settings/SettingsFile.h"
 
-namespace quorva {}  // namespace quorva
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr const char* kLocaleFileName = "MYLOCALE.INI";
+constexpr std::string_view kLocaleSection = "Quorva";
+
+// More than any settings file needs; a larger file is read only this far.
+constexpr std::size_t kMaxLocaleFileBytes = 1 << 20;
+
+// A value comes back through a buffer of 5 characters, so at most 4 arrive.
+constexpr std::size_t kLocaleValueLength = 4;
+
+constexpr std::string_view kLocaleProblemText = "Bad or missing data in MYLOCALE.INI - all data ignored!";
+constexpr std::string_view kLocaleProblemCaption = "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *";
+
+constexpr std::string_view kLineBlanks = " \t";
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kLineBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(kLineBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+// The path from the environment variable, when it is set to an absolute path.
+std::optional<std::filesystem::path> AbsolutePathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+std::optional<std::filesystem::path> HomeDirectory() {
+    if (std::optional<std::filesystem::path> home = AbsolutePathFromEnvironment("HOME")) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr &&
+                                                  *entry->pw_dir == '/')
+        return std::filesystem::path(entry->pw_dir);
+    return std::nullopt;
+}
+
+// Up to kMaxLocaleFileBytes of a regular file; nullopt when there is none to read.
+std::optional<std::string> ReadFileHead(const std::filesystem::path& file) {
+    std::error_code error;
+    // Only regular files: a FIFO or a device could block or never end.
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content(kMaxLocaleFileBytes, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return content;
+}
+
+struct LocaleKey {
+    std::string_view name;
+    std::size_t maxLength;  // longest accepted value; kLocaleValueLength means no limit of its own
+    std::string ObserverPosition::*text;
+};
+
+constexpr std::size_t kNoLimit = kLocaleValueLength;
+
+// In the order they are read.
+const std::array<LocaleKey, 7> kLocaleKeys{{
+    {"Longdeg", 3, &ObserverPosition::longitudeDegreesText},
+    {"Longmin", 2, &ObserverPosition::longitudeMinutesText},
+    {"Latdeg", 2, &ObserverPosition::latitudeDegreesText},
+    {"Latmin", 3, &ObserverPosition::latitudeMinutesText},
+    {"Longew", kNoLimit, &ObserverPosition::longitudeHemisphere},
+    {"Latns", kNoLimit, &ObserverPosition::latitudeHemisphere},
+    {"timzon", kNoLimit, &ObserverPosition::timeZoneText},
+}};
+
+// The value as it comes through the 5-character buffer; nullopt when absent.
+std::optional<std::string> ReadLocaleValue(std::string_view content, std::string_view key) {
+    std::string value = ReadProfileString(content, kLocaleSection, key).value_or("?");
+    value.resize(std::min(value.size(), kLocaleValueLength));
+    if (!value.empty() && value.front() == '?') return std::nullopt;
+    return value;
+}
+
+// The number of a component text, and the text rewritten from it.
+float ApplyComponent(std::string& text, int width) {
+    const float value = ParseReal(text);
+    text = FormatFixed(value, width, 0);
+    return value;
+}
+
+void UpperCase(std::string& text) {
+    for (char& c : text) c = AsciiUpper(c);
+}
+
+}  // namespace
+
+std::filesystem::path LocaleFilePath() {
+    if (std::optional<std::filesystem::path> config = AbsolutePathFromEnvironment("XDG_CONFIG_HOME"))
+        return *config / "quorva" / kLocaleFileName;
+    if (std::optional<std::filesystem::path> home = HomeDirectory())
+        return *home / ".config" / "quorva" / kLocaleFileName;
+    // No home at all: the file beside the working directory, as the bare name would be found.
+    return kLocaleFileName;
+}
+
+std::optional<std::string> ReadProfileString(std::string_view fileContent, std::string_view section,
+                                             std::string_view key) {
+    bool inSection = false;
+    while (!fileContent.empty()) {
+        const std::size_t end = fileContent.find('\n');
+        std::string_view line = fileContent.substr(0, end);
+        fileContent.remove_prefix(end == std::string_view::npos ? fileContent.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = TrimBlanks(line);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            // A section line without its bracket names no section of ours.
+            inSection = close != std::string_view::npos &&
+                        SameNameIgnoringCase(TrimBlanks(line.substr(1, close - 1)), section);
+            continue;
+        }
+        if (!inSection) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        // Everything after the first '=' is the value; ';' inside it is no comment.
+        if (SameNameIgnoringCase(TrimBlanks(line.substr(0, equals)), key))
+            return std::string(TrimBlanks(line.substr(equals + 1)));
+    }
+    return std::nullopt;
+}
+
+bool ReadLocaleFile(const std::filesystem::path& file, ObserverPosition& observer, UserPrompt& prompt) {
+    return ReadLocaleText(ReadFileHead(file), observer, prompt);
+}
+
+bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosition& observer,
+                    UserPrompt& prompt) {
+    const std::string_view content = fileContent ? std::string_view(*fileContent) : std::string_view{};
+    // Without Longdeg there is no settings file worth a word: the defaults are used silently.
+    if (!ReadLocaleValue(content, kLocaleKeys.front().name)) return false;
+
+    std::array<std::string, kLocaleKeys.size()> values;
+    bool allGood = true;
+    for (std::size_t i = 0; i < kLocaleKeys.size(); ++i) {
+        const std::optional<std::string> value = ReadLocaleValue(content, kLocaleKeys[i].name);
+        if (!value || value->empty() || value->size() > kLocaleKeys[i].maxLength) {
+            allGood = false;
+            continue;
+        }
+        values[i] = *value;
+    }
+    if (!allGood) {
+        prompt.Ask(Owner::MainWindow, kLocaleProblemText, kLocaleProblemCaption, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    for (std::size_t i = 0; i < kLocaleKeys.size(); ++i) observer.*kLocaleKeys[i].text = values[i];
+    // Only the letter counts of a hemisphere such as "west".
+    observer.longitudeHemisphere.resize(1);
+    observer.latitudeHemisphere.resize(1);
+    observer.longitudeSecondsText = "00";
+    observer.latitudeSecondsText = "00";
+    return true;
+}
+
+void ApplyObserverTexts(ObserverPosition& observer) {
+    observer.longitudeDegrees = ApplyComponent(observer.longitudeDegreesText, 3);
+    observer.longitudeMinutes = ApplyComponent(observer.longitudeMinutesText, 2);
+    // The seconds texts stay "00": no input sets them and nothing shows them.
+    observer.longitudeSeconds = ParseReal(observer.longitudeSecondsText);
+    observer.latitudeDegrees = ApplyComponent(observer.latitudeDegreesText, 2);
+    observer.latitudeMinutes = ApplyComponent(observer.latitudeMinutesText, 2);
+    observer.latitudeSeconds = ParseReal(observer.latitudeSecondsText);
+
+    const long double longitude = static_cast<long double>(observer.longitudeDegrees) +
+                                  static_cast<long double>(observer.longitudeMinutes) / 60 +
+                                  static_cast<long double>(observer.longitudeSeconds) / 3600;
+    UpperCase(observer.longitudeHemisphere);
+    // Any letter but W, an invalid one included, leaves the longitude east.
+    const bool west = !observer.longitudeHemisphere.empty() && observer.longitudeHemisphere.front() == 'W';
+    observer.longitude = static_cast<float>(west ? -longitude : longitude);
+
+    const long double latitude = static_cast<long double>(observer.latitudeDegrees) +
+                                 static_cast<long double>(observer.latitudeMinutes) / 60 +
+                                 static_cast<long double>(observer.latitudeSeconds) / 3600;
+    UpperCase(observer.latitudeHemisphere);
+    const bool south = !observer.latitudeHemisphere.empty() && observer.latitudeHemisphere.front() == 'S';
+    observer.latitude = static_cast<float>(south ? -latitude : latitude);
+
+    observer.timeZone = ApplyComponent(observer.timeZoneText, 3);
+}
+
+void SetBuiltInObserverDefaults(ObserverPosition& observer) {
+    // The record's initial values are the built-in ones: texts as written, component numbers 0.
+    observer = ObserverPosition{};
+}
+
+void SetTimeOfDayAndPrintDefaults(AppSettings& settings) {
+    settings.timeOfDay = TimeOfDaySettings{};
+    settings.printLayout = PrintLayout{};
+}
+
+void InitSettings(AppSettings& settings, const std::filesystem::path& localeFile, UserPrompt& prompt) {
+    settings.calendar = Calendar{};
+    settings.runState = RunState{};
+    if (ReadLocaleFile(localeFile, settings.observer, prompt))
+        ApplyObserverTexts(settings.observer);
+    else
+        SetBuiltInObserverDefaults(settings.observer);
+    SetTimeOfDayAndPrintDefaults(settings);
+    settings.graphicsServerStatus = kGraphicsServerNotOpened;
+}
+
+}  // namespace quorva
