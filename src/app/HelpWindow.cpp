@@ -7,6 +7,9 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+// The resources live in a static library: they are registered by hand, outside any namespace.
+static void RegisterQuorvaResources() { Q_INIT_RESOURCE(quorva); }
+
 namespace quorva {
 
 namespace {
@@ -15,11 +18,17 @@ const char* const kEmbeddedHelpDirectory = ":/quorva/help";
 
 }  // namespace
 
+void EnsureResources() {
+    static const bool registered = (RegisterQuorvaResources(), true);
+    (void)registered;
+}
+
 QString HelpPageFileName(HelpPage page) {
     return page == HelpPage::HelpOnHelp ? QStringLiteral("helponhelp.html") : QStringLiteral("index.html");
 }
 
 QStringList HelpDirectoryCandidates(const QString& executableDir) {
+    EnsureResources();
     QStringList candidates;
     if (!executableDir.isEmpty())
         candidates << QDir::cleanPath(executableDir + QStringLiteral("/../share/quorva/help"));
@@ -50,6 +59,7 @@ QUrl HelpPageUrl(const QString& helpDirectory, HelpPage page) {
 
 HelpWindow::HelpWindow(const QString& helpDirectory, QWidget* parent)
     : QMainWindow(parent), helpDirectory_(helpDirectory), browser_(new QTextBrowser(this)) {
+    EnsureResources();
     setWindowTitle(tr("Quorva Help"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     browser_->setOpenExternalLinks(true);

@@ -11,6 +11,9 @@ class QAction;
 
 namespace quorva {
 
+// Makes the built-in resources (help pages, icon) available; safe to call repeatedly.
+void EnsureResources();
+
 // The help index and the page on using the help window.
 enum class HelpPage { Index, HelpOnHelp };
 

@@ -1,0 +1,208 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/AboutDialog.h"
+#include "results/PositionRun.h"
+#include "results/qt/ResultsView.h"
+#include "results/qt/RiseSetDialog.h"
+#include "settings/AppSettings.h"
+#include "settings/UserPrompt.h"
+#include "settings/qt/ObserverDialog.h"
+#include "settings/qt/QtPrompt.h"
+#include "settings/qt/TimeOfDayDialog.h"
+
+namespace quorva {
+
+const char* const kNothingToPlotText = "There is nothing to plot! Execute a 'Run' and retry.";
+const char* const kNoDataCaption = "QUORVA ERROR: NO DATA AVAILABLE! ";
+
+namespace {
+
+MainWindowGeometry MeasureScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(640, 480);
+    return ComputeMainWindowGeometry(size.width(), size.height());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), prompt_(prompt), measures_(MeasureScreen()),
+      helpDirectory_(FindHelpDirectory(QCoreApplication::applicationDirPath())),
+      view_(new ResultsView(table_, this)) {
+    EnsureResources();
+    setWindowTitle(QStringLiteral("Quorva 2.2"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
+    setAccessibleName(QStringLiteral("Quorva"));
+    setCentralWidget(view_);
+    BuildMenus();
+    // The frame is the window manager's: the rectangle is the window's own area.
+    setGeometry(measures_.x, measures_.y, measures_.width, measures_.height);
+    view_->setFocus();
+
+    view_->SetTableShown(!startup_.Running());
+    startupTimer_.setInterval(kStartupTimerMs);
+    connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::StartupTick);
+
+    RegisterPromptOwner(Owner::MainWindow, this);
+}
+
+MainWindow::~MainWindow() { RegisterPromptOwner(Owner::MainWindow, nullptr); }
+
+QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
+    QAction* action = new QAction(text, this);
+    action->setData(id);
+    if (!shortcuts.isEmpty()) {
+        action->setShortcuts(shortcuts);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QString(text).remove(QLatin1Char('&')), shortcuts.front().toString(QKeySequence::NativeText)));
+    }
+    connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    if (menu) menu->addAction(action);
+    actions_[id] = action;
+    return action;
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence::New});
+    AddCommand(file, kSaveAsCommand, QStringLiteral("Save&As"), {QKeySequence::SaveAs});
+    file->addSeparator();
+    AddCommand(file, kPrintCommand, QStringLiteral("&Print"), {QKeySequence::Print});
+    file->addSeparator();
+    AddCommand(file, kExitCommand, QStringLiteral("E&xit"), {QKeySequence::Quit});
+
+    QMenu* control = bar->addMenu(QStringLiteral("&Control Data"));
+    AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
+    AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
+
+    AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
+    AddCommand(bar, kResetCommand, QStringLiteral("R&eset"));
+    AddCommand(bar, kGraphCommand, QStringLiteral("&Graph"));
+    AddCommand(bar, kViewCommand, QStringLiteral("&View"));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    AddCommand(help, kHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence::HelpContents});
+    AddCommand(help, kHelpOnHelpCommand, QStringLiteral("&Help on Help"));
+    help->addSeparator();
+    AddCommand(help, kAboutCommand, QStringLiteral("&About Quorva..."));
+
+    // Save has no menu entry; its shortcut still reaches it.
+    addAction(AddCommand(nullptr, kSaveCommand, QStringLiteral("Save"), {QKeySequence::Save}));
+}
+
+QAction* MainWindow::CommandAction(int id) const {
+    const auto found = actions_.find(id);
+    if (found == actions_.end() || found->first == kSaveCommand) return nullptr;
+    return found->second;
+}
+
+void MainWindow::Command(int id) {
+    switch (id) {
+        case kNewCommand: Reset(); break;
+        case kSaveCommand:
+        case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_); break;
+        case kPrintCommand: break;
+        case kExitCommand: close(); break;
+        case kObserverCommand: {
+            ObserverDialog dialog(settings_, prompt_, this);
+            dialog.exec();
+            RepaintTable();
+            break;
+        }
+        case kTimeOfDayCommand: {
+            TimeOfDayDialog dialog(settings_, prompt_, this);
+            dialog.exec();
+            RepaintTable();
+            break;
+        }
+        case kRunCommand: Run(); break;
+        case kMoonriseCommand:
+            ShowRiseSetReport(this, settings_, riseSet_, prompt_);
+            RepaintTable();
+            break;
+        case kResetCommand: Reset(); break;
+        case kGraphCommand: Graph(); break;
+        case kViewCommand: break;
+        case kHelpIndexCommand: ShowHelp(HelpPage::Index); break;
+        case kHelpOnHelpCommand: ShowHelp(HelpPage::HelpOnHelp); break;
+        case kAboutCommand: About(); break;
+        default: break;
+    }
+}
+
+void MainWindow::RepaintTable() { view_->viewport()->update(); }
+
+void MainWindow::Reset() {
+    ClearResults(table_, settings_.runState);
+    view_->ScrollTo({0, 0});
+    RepaintTable();
+}
+
+void MainWindow::StartStartupTimer() {
+    if (startup_.Running()) startupTimer_.start();
+}
+
+void MainWindow::StartupTick() {
+    const StartupPhase::TickOutcome outcome = startup_.Tick();
+    if (outcome.endPhase) EndStartupPhase();
+}
+
+void MainWindow::EndStartupPhase() {
+    startupTimer_.stop();
+    view_->SetTableShown(true);
+    Reset();
+}
+
+void MainWindow::Run() {
+    if (startup_.Running()) {
+        startup_.EndEarly();
+        startupTimer_.stop();
+        view_->SetTableShown(true);
+    }
+    Reset();
+    RunPositionTable(settings_, table_, prompt_);
+    RepaintTable();
+    view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));
+}
+
+void MainWindow::Graph() {
+    if (!settings_.runState.tableComputed) {
+        prompt_.Ask(Owner::MainWindow, kNothingToPlotText, kNoDataCaption, Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    // The chart window is not there yet: a completed run has nothing more to do here.
+}
+
+void MainWindow::About() {
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::ShowHelp(HelpPage page) {
+    if (!help_) help_ = new HelpWindow(helpDirectory_, this);
+    help_->ShowPage(page);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (ConfirmClose(table_, saveState_, prompt_)) {
+        if (help_) help_->close();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace quorva

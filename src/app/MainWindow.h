@@ -1,0 +1,98 @@
+#pragma once
+// The main window: the menu and its commands, the results display, and the start-up phase.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <map>
+
+#include "app/HelpWindow.h"
+#include "app/StartupPhase.h"
+#include "engine/RiseSet.h"
+#include "results/ResultsDisplay.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsTable.h"
+
+class QAction;
+
+namespace quorva {
+
+struct AppSettings;
+class UserPrompt;
+class ResultsView;
+
+// Menu command ids.
+constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
+constexpr int kPrintCommand = 106;
+constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202;
+constexpr int kRunCommand = 401;
+constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
+constexpr int kMoonriseCommand = 610;
+constexpr int kResetCommand = 701;
+constexpr int kGraphCommand = 901, kViewCommand = 903;
+
+// Graph's refusal before a completed run.
+extern const char* const kNothingToPlotText;
+extern const char* const kNoDataCaption;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs the command of a menu id; unknown ids do nothing.
+    void Command(int id);
+    // The menu entry of a command; nullptr for a command without one (Save).
+    QAction* CommandAction(int id) const;
+
+    // Timer 1 of the start-up phase, 1000 ms.
+    void StartStartupTimer();
+    bool StartupTimerActive() const { return startupTimer_.isActive(); }
+    const StartupPhase& Startup() const { return startup_; }
+    // One tick of timer 1, as the timer delivers it.
+    void StartupTick();
+
+    // Empties the table, restarts the run state, scrolls to the top and repaints.
+    void Reset();
+
+    // Opens a help page in the help window; other windows use it too.
+    void ShowHelp(HelpPage page);
+    const QString& HelpDirectory() const { return helpDirectory_; }
+    HelpWindow* Help() const { return help_; }
+
+    ResultsTable& Table() { return table_; }
+    const SaveState& Save() const { return saveState_; }
+    ResultsView* View() const { return view_; }
+    // Screen scales and the window rectangle computed at construction.
+    const MainWindowGeometry& WindowMeasures() const { return measures_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    QAction* AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts = {});
+    void EndStartupPhase();
+    void Run();
+    void Graph();
+    void About();
+    void RepaintTable();
+
+    AppSettings& settings_;
+    UserPrompt& prompt_;
+    ResultsTable table_;
+    SaveState saveState_;
+    RiseSetResult riseSet_;
+    MainWindowGeometry measures_;
+    StartupPhase startup_;
+    QTimer startupTimer_;
+    QString helpDirectory_;
+    ResultsView* view_;
+    QPointer<HelpWindow> help_;
+    std::map<int, QAction*> actions_;
+};
+
+}  // namespace quorva

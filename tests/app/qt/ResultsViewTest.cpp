@@ -1,0 +1,194 @@
+#include "results/qt/ResultsView.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "results/ResultsTable.h"
+
+namespace quorva {
+namespace {
+
+// Dark pixels anywhere in [x0, x1) × [y0, y1) of a dark-on-light rendering.
+bool InkIn(const QImage& image, int x0, int x1, int y0, int y1) {
+    for (int y = std::max(y0, 0); y < std::min(y1, image.height()); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image.width()); ++x)
+            if (qGray(image.pixel(x, y)) < 160) return true;
+    return false;
+}
+
+QImage Render(ResultsView& view) { return view.viewport()->grab().toImage(); }
+
+std::array<std::string, 8> SameCells(const std::string& text) {
+    std::array<std::string, 8> cells;
+    cells.fill(text);
+    return cells;
+}
+
+ResultsTable TableOfLines(int lines) {
+    ResultsTable table;
+    for (int line = 1; line <= lines; ++line) table.AppendRow(static_cast<std::int16_t>(line), SameCells("      8"));
+    table.lineCount = static_cast<std::int16_t>(lines);
+    return table;
+}
+
+// A view whose first size gives a page of the wanted number of lines.
+void ShowWithPage(ResultsView& view, int pageLines) {
+    const int lineHeight = view.Measures().lineHeight;
+    const int barHeight = view.horizontalScrollBar()->sizeHint().height();
+    view.resize(700, (pageLines + 1) * lineHeight + lineHeight / 2 + barHeight);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+}
+
+TEST(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
+    ResultsTable table;
+    table.AppendRow(1, SameCells("      8"));
+    table.AppendRow(3, {"  Local", " Global", "  Lunar", "  Lunar", "  Lunar", "  Solar", "  Solar", "Observ."});
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    const QImage image = Render(view);
+    const int unit = view.Measures().columnUnit, line = view.Measures().lineHeight;
+    const QFontMetrics metrics(view.TableFont());
+    const int digit = metrics.horizontalAdvance(QLatin1Char('8'));
+
+    // Line 1: one digit ending at each edge, nothing between the digits.
+    int previousRight = 0;
+    for (int cell = 1; cell <= 8; ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell);
+        const int right = unit * kCellRightUnits[static_cast<std::size_t>(cell - 1)];
+        EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
+        EXPECT_FALSE(InkIn(image, previousRight + 2, right - digit - 2, 0, line));
+        previousRight = right;
+    }
+    EXPECT_FALSE(InkIn(image, previousRight + 2, image.width(), 0, line));
+    // Line 2 is empty; line 3 holds the headings, each text ending at its edge.
+    EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, 2 * line - 1));
+    EXPECT_TRUE(InkIn(image, 0, image.width(), 2 * line, 3 * line));
+    previousRight = 0;
+    for (int cell = 1; cell <= 8; ++cell) {
+        SCOPED_TRACE(testing::Message() << "heading cell " << cell);
+        const int right = unit * kCellRightUnits[static_cast<std::size_t>(cell - 1)];
+        const QString text = QString::fromStdString(table.Rows()[1].cells[static_cast<std::size_t>(cell - 1)]).trimmed();
+        const int width = metrics.horizontalAdvance(text);
+        EXPECT_TRUE(InkIn(image, right - digit, right, 2 * line, 3 * line));
+        EXPECT_FALSE(InkIn(image, previousRight + 2, right - width - 2, 2 * line, 3 * line));
+        previousRight = right;
+    }
+    EXPECT_FALSE(InkIn(image, 0, image.width(), 3 * line + 1, image.height()));
+    EXPECT_EQ(view.LastPaintedLines(), (std::vector<int>{1, 3}));
+}
+
+TEST(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) {
+    ResultsTable table;
+    table.AppendRow(1, SameCells("      8"));
+    table.AppendRow(2, SameCells("       "));
+    table.AppendRow(3, SameCells("      8"));
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    const int unit = view.Measures().columnUnit, line = view.Measures().lineHeight;
+    const int digit = QFontMetrics(view.TableFont()).horizontalAdvance(QLatin1Char('8'));
+    view.ScrollTo({5, 2});
+    QApplication::processEvents();
+    const QImage image = Render(view);
+    // Line 3 of the table is now the top line, 40 pixels further left.
+    const int right = unit * kCellRightUnits[1] - 5 * kHorizontalUnit;
+    EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
+    EXPECT_FALSE(InkIn(image, right + 2, right + 2 * digit, 0, line));
+    EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, image.height()));
+}
+
+TEST(ResultsViewTest, KeysScrollByTheFirstPageAndClampAtTheRanges) {
+    const ResultsTable table = TableOfLines(30);
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    ASSERT_EQ(view.Page().lines, 20);
+    struct Step { Qt::Key key; ScrollPosition expected; };
+    const Step steps[] = {
+        {Qt::Key_End, {0, 8}},        // 30 − 20 − 2
+        {Qt::Key_PageDown, {0, 28}},
+        {Qt::Key_PageDown, {0, 48}},  // the range is the capacity, not the table
+        {Qt::Key_Up, {0, 47}},
+        {Qt::Key_Home, {0, 0}},
+        {Qt::Key_Up, {0, 0}},
+        {Qt::Key_PageUp, {0, 0}},
+        {Qt::Key_Left, {0, 0}},
+        {Qt::Key_Right, {5, 0}},
+        {Qt::Key_Down, {5, 1}},
+        {Qt::Key_End, {0, 8}},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(&view, step.key);
+        EXPECT_EQ(view.Position(), step.expected) << QKeySequence(step.key).toString().toStdString();
+    }
+    for (int i = 0; i < 20; ++i) QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.Position().column, 80);
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.Position().line, 200);
+    // The scroll bars agree with the keys.
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 80);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 200);
+}
+
+TEST(ResultsViewTest, EnlargingTheViewKeepsTheFirstPage) {
+    const ResultsTable table = TableOfLines(200);
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    ASSERT_EQ(view.Page().lines, 20);
+    view.resize(view.width() + 200, view.height() * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(view.Page().lines, 20);
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_EQ(view.Position().line, 20);
+    EXPECT_EQ(view.verticalScrollBar()->pageStep(), 20);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.Position().line, 178);  // 200 − 20 − 2
+    // Scrolled, the rows below the first page's height are drawn too, now that the view is taller.
+    view.ScrollTo({0, 50});
+    const QImage image = Render(view);
+    const int line = view.Measures().lineHeight;
+    ASSERT_GT(image.height(), 31 * line);
+    EXPECT_TRUE(InkIn(image, 0, image.width(), 30 * line, 31 * line));
+}
+
+TEST(ResultsViewTest, ARepaintDrawsOnlyTheRowsAroundThePage) {
+    const ResultsTable table = TableOfLines(200);
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    view.ScrollTo({0, 100});
+    Render(view);
+    const std::vector<int>& painted = view.LastPaintedLines();
+    ASSERT_FALSE(painted.empty());
+    // Line numbers are lines + 1: the page is lines 100..120, widened to 99..121; the view shows
+    // half a line more than the page, so the update band may reach line 122.
+    EXPECT_GE(painted.front(), 100);
+    EXPECT_LE(painted.back(), 123);
+    EXPECT_LE(painted.size(), 24u);
+}
+
+TEST(ResultsViewTest, NothingIsDrawnWhileTheTableIsHiddenOrEmpty) {
+    const ResultsTable table = TableOfLines(10);
+    ResultsView view(table);
+    ShowWithPage(view, 20);
+    view.SetTableShown(false);
+    QImage image = Render(view);
+    EXPECT_FALSE(InkIn(image, 0, image.width(), 0, image.height()));
+    EXPECT_TRUE(view.LastPaintedLines().empty());
+    view.SetTableShown(true);
+    image = Render(view);
+    EXPECT_TRUE(InkIn(image, 0, image.width(), 0, image.height()));
+
+    const ResultsTable empty;
+    ResultsView emptyView(empty);
+    ShowWithPage(emptyView, 20);
+    image = Render(emptyView);
+    EXPECT_FALSE(InkIn(image, 0, image.width(), 0, image.height()));
+    QTest::keyClick(&emptyView, Qt::Key_End);
+    EXPECT_EQ(emptyView.Position(), (ScrollPosition{0, 0}));
+}
+
+}  // namespace
+}  // namespace quorva
