@@ -1,0 +1,220 @@
+#include "settings/ObserverChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/AppSettings.h"
+#include "support/ScriptedPrompt.h"
+
+namespace quorva {
+namespace {
+
+using test::RecordedBox;
+using test::ScriptedPrompt;
+
+RecordedBox Box(const char* text, const char* caption) {
+    return {Owner::ObserverDialog, text, caption, Buttons::Ok, Icon::None};
+}
+RecordedBox Question(const char* text) {
+    return {Owner::ObserverDialog, text, "** WARNING ! **", Buttons::YesNo, Icon::None};
+}
+
+const RecordedBox kLongitudeRange = Box("Longitude must be between 0 and 180!", " Longitude Error ");
+const RecordedBox kNegativeMinutes = Box("Negative Minute(s) value(s) are not valid!", "Minute Range Error !");
+const RecordedBox kMinutesOver60 = Box("Minute(s) value(s) > 60.0 not acceptable!", "Minute Range Error !");
+const RecordedBox kLongitudeLetter = Box("Longitude E(ast) or W(est) designator error!", "Error !");
+const RecordedBox kLatitudeRange = Box("Latitude must be between 0 and 90!", " Latitude Error ");
+const RecordedBox kLatitudeLetter = Box("Latitude N(orth) or S(outh) designator error!", "Error !");
+const RecordedBox kTimeZoneRange = Box("Time zone should be in range -11 to +12!", " TIme Zone Error !");
+
+// Field texts in the order the dialog shows them: latitude, longitude, then zone.
+ObserverEntry Entry(const char* latDeg, const char* latMin, const char* latLetter, const char* lonDeg,
+                    const char* lonMin, const char* lonLetter, const char* zone) {
+    return {latDeg, latMin, latLetter, lonDeg, lonMin, lonLetter, zone};
+}
+
+struct Case {
+    const char* name;
+    ObserverEntry entry;
+    std::vector<Answer> answers;
+    std::vector<RecordedBox> boxes;
+    std::vector<FieldText> rewrites;
+    bool accepted;
+};
+
+TEST(ObserverChecksTest, BoxesRewritesAndVerdictInOrder) {
+    const Case cases[] = {
+        // Passing entries.
+        {"defaults", Entry("32", "19", "N", "106", "47", "W", "-7"), {}, {}, {}, true},
+        {"blanks and lower case", Entry(" 3 2", "19 ", "n", "  106", " 47", "w", " -7"), {}, {}, {}, true},
+        {"zone 5.5 at 82 30 E: estimate 6", Entry("28", "0", "N", "82", "30", "E", "5.5"), {}, {}, {}, true},
+        {"180 E: estimate 13", Entry("0", "0", "N", "180", "0", "E", "12"), {}, {}, {}, true},
+        {"180 30 E: estimate 13", Entry("0", "0", "S", "180", "30", "E", "12"), {}, {}, {}, true},
+        {"minutes of exactly 60", Entry("10", "60", "N", "10", "60", "E", "1"), {}, {}, {}, true},
+        {"latitude 90 30", Entry("90", "30", "N", "0", "0", "E", "1"), {}, {}, {}, true},
+        {"letters read as 0", Entry("ab", "c", "N", "x", "y", "W", "z"), {}, {}, {}, true},
+        {"0 W: estimate 0", Entry("0", "0", "N", "0", "0", "W", "-1"), {}, {}, {}, true},
+
+        // Plausibility question.
+        {"zone 5.5 at 106 47 W, accepted", Entry("32", "19", "N", "106", "47", "W", "5.5"), {Answer::Yes},
+         {Question("Time zone value   6 is probably incorrect!\nMost likely correct value is  -7.\n"
+                   "Accept entered value anyway  ?")},
+         {{kTimeZoneId, "  6"}}, true},
+        {"marker -25 always asks, refused", Entry("32", "19", "N", "106", "47", "W", "-25"), {Answer::No},
+         {Question("Time zone value -25 is probably incorrect!\nMost likely correct value is  -7.\n"
+                   "Accept entered value anyway  ?")},
+         {{kTimeZoneId, "-25"}}, false},
+        {"180 W: estimate -12", Entry("0", "0", "N", "180", "0", "W", "12"), {Answer::No},
+         {Question("Time zone value  12 is probably incorrect!\nMost likely correct value is -12.\n"
+                   "Accept entered value anyway  ?")},
+         {{kTimeZoneId, " 12"}}, false},
+        {"1 E: estimate 1", Entry("0", "0", "N", "1", "0", "E", "-1"), {Answer::No},
+         {Question("Time zone value  -1 is probably incorrect!\nMost likely correct value is   1.\n"
+                   "Accept entered value anyway  ?")},
+         {{kTimeZoneId, " -1"}}, false},
+
+        // Range and letter faults: every check runs.
+        {"longitude 200, latitude letter X", Entry("32", "19", "X", "200", "0", "W", "-7"), {Answer::Yes},
+         {kLongitudeRange, kLatitudeLetter,
+          Question("Time zone value  -7 is probably incorrect!\nMost likely correct value is -13.\n"
+                   "Accept entered value anyway  ?")},
+         {{kLongitudeDegreesId, "200"}, {kTimeZoneId, " -7"}}, false},
+        {"only the first 5 characters of the degrees", Entry("32", "19", "N", "1234567", "0", "E", "12"),
+         {Answer::No},
+         {kLongitudeRange,
+          Question("Time zone value  12 is probably incorrect!\nMost likely correct value is 824.\n"
+                   "Accept entered value anyway  ?")},
+         {{kLongitudeDegreesId, "12345"}, {kTimeZoneId, " 12"}}, false},
+        {"negative longitude", Entry("32", "19", "N", "-1", "0", "E", "0"), {},
+         {kLongitudeRange}, {{kLongitudeDegreesId, " -1"}}, false},
+        {"minutes below 0 and above 60", Entry("32", "61", "N", "106", "-1", "W", "-7"), {},
+         {kNegativeMinutes, kMinutesOver60}, {}, false},
+        {"empty letters", Entry("32", "19", "", "106", "47", "", "-7"), {},
+         {kLongitudeLetter, kLatitudeLetter}, {}, false},
+        {"letters beyond the first are ignored", Entry("32", "19", "Nx", "106", "47", "Wy", "-7"), {}, {}, {}, true},
+        {"latitude 91", Entry("91", "0", "N", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
+        {"latitude -1", Entry("-1", "0", "S", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
+        {"zone 13 fails both zone checks", Entry("32", "19", "N", "106", "47", "W", "13"), {Answer::Yes},
+         {kTimeZoneRange,
+          Question("Time zone value  13 is probably incorrect!\nMost likely correct value is  -7.\n"
+                   "Accept entered value anyway  ?")},
+         {{kTimeZoneId, " 13"}, {kTimeZoneId, " 13"}}, false},
+        {"zone -12 out of range", Entry("0", "0", "N", "180", "0", "W", "-12"), {},
+         {kTimeZoneRange}, {{kTimeZoneId, "-12"}}, false},
+        {"every check fails", Entry("-5", "-5", "Q", "999", "99", "Q", "1e9"), {Answer::No},
+         {kLongitudeRange, kMinutesOver60, kLongitudeLetter, kLatitudeRange, kNegativeMinutes, kLatitudeLetter,
+          kTimeZoneRange,
+          Question("Time zone value 1000000000 is probably incorrect!\nMost likely correct value is -66.\n"
+                   "Accept entered value anyway  ?")},
+         {{kLongitudeDegreesId, "999"}, {kTimeZoneId, "1000000000"}, {kTimeZoneId, "1000000000"}}, false},
+        {"overflowing numbers", Entry("1e99", "0", "N", "1e99", "-1", "E", "-1e99"), {Answer::No},
+         {kLongitudeRange, kNegativeMinutes, kLatitudeRange, kTimeZoneRange,
+          Question("Time zone value -inf is probably incorrect!\nMost likely correct value is 32767.\n"
+                   "Accept entered value anyway  ?")},
+         {{kLongitudeDegreesId, "inf"}, {kTimeZoneId, "-inf"}, {kTimeZoneId, "-inf"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppSettings settings;
+        ScriptedPrompt prompt;
+        for (Answer answer : c.answers) prompt.QueueAnswer(answer);
+        const CheckVerdict verdict = CheckObserverEntry(c.entry, settings, prompt);
+        EXPECT_EQ(prompt.Boxes(), c.boxes);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        EXPECT_EQ(verdict.accepted, c.accepted);
+        ASSERT_EQ(verdict.rewrites.size(), c.rewrites.size());
+        for (std::size_t i = 0; i < c.rewrites.size(); ++i) {
+            EXPECT_EQ(verdict.rewrites[i].controlId, c.rewrites[i].controlId) << i;
+            EXPECT_EQ(verdict.rewrites[i].text, c.rewrites[i].text) << i;
+        }
+        // A refused entry stores nothing.
+        if (!c.accepted) {
+            EXPECT_EQ(settings.observer.longitudeDegreesText, "106");
+            EXPECT_EQ(settings.observer.longitude, -106.78f);
+        }
+    }
+}
+
+TEST(ObserverChecksTest, FirstOkAfterTheBuiltInDefaultsStoresTheReformattedEntry) {
+    AppSettings settings;
+    settings.runState.riseSetStale = false;
+    settings.runState.moonViewComputed = true;
+    ScriptedPrompt prompt;
+
+    const ObserverEntry entry = ObserverEntryFromSettings(settings);
+    EXPECT_EQ(entry.timeZone, "-7");
+    EXPECT_EQ(entry.longitudeHemisphere, "W");
+    ASSERT_TRUE(CheckObserverEntry(entry, settings, prompt).accepted);
+
+    const ObserverPosition& o = settings.observer;
+    EXPECT_TRUE(prompt.Boxes().empty());
+    EXPECT_EQ(o.longitudeDegreesText, "106");
+    EXPECT_EQ(o.longitudeMinutesText, "47");
+    EXPECT_EQ(o.latitudeDegreesText, "32");
+    EXPECT_EQ(o.latitudeMinutesText, "19");
+    EXPECT_EQ(o.timeZoneText, " -7");
+    EXPECT_FLOAT_EQ(o.longitude, static_cast<float>(-(106 + 47 / 60.0)));
+    EXPECT_FLOAT_EQ(o.latitude, static_cast<float>(32 + 19 / 60.0));
+    EXPECT_EQ(o.longitudeDegrees, 106.0f);
+    EXPECT_EQ(o.longitudeMinutes, 47.0f);
+    EXPECT_EQ(o.timeZone, -7.0f);
+    EXPECT_TRUE(settings.runState.riseSetStale);
+    EXPECT_FALSE(settings.runState.moonViewComputed);
+
+    // The same texts again: nothing changed, no flag is touched.
+    settings.runState.riseSetStale = false;
+    settings.runState.moonViewComputed = true;
+    const CheckVerdict again = CheckObserverEntry(ObserverEntryFromSettings(settings), settings, prompt);
+    EXPECT_TRUE(again.accepted);
+    EXPECT_TRUE(again.rewrites.empty());
+    EXPECT_FALSE(settings.runState.riseSetStale);
+    EXPECT_TRUE(settings.runState.moonViewComputed);
+    EXPECT_TRUE(prompt.Boxes().empty());
+}
+
+TEST(ObserverChecksTest, AnyChangedFieldStoresEveryField) {
+    struct Edit { const char* name; ObserverEntry entry; };
+    const Edit edits[] = {
+        {"lower-case east letter", Entry("32", "19", "N", "106", "47", "e", "7")},
+        {"latitude letter", Entry("32", "19", "s", "106", "47", "W", "-7")},
+        {"latitude minutes", Entry("32", "20", "N", "106", "47", "W", "-7")},
+        {"zone", Entry("32", "19", "N", "106", "47", "W", "-6")},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        AppSettings settings;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(CheckObserverEntry(ObserverEntryFromSettings(settings), settings, prompt).accepted);
+        settings.runState.riseSetStale = false;
+        settings.runState.moonViewComputed = true;
+        EXPECT_TRUE(CheckObserverEntry(e.entry, settings, prompt).accepted);
+        EXPECT_TRUE(settings.runState.riseSetStale);
+        EXPECT_FALSE(settings.runState.moonViewComputed);
+        EXPECT_TRUE(prompt.Boxes().empty());
+    }
+
+    AppSettings settings;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(CheckObserverEntry(Entry("90", "30", "s", "180", "30", "e", "12"), settings, prompt).accepted);
+    const ObserverPosition& o = settings.observer;
+    EXPECT_EQ(o.longitudeHemisphere, "E");
+    EXPECT_EQ(o.latitudeHemisphere, "S");
+    EXPECT_EQ(o.longitude, 180.5f);
+    EXPECT_EQ(o.latitude, -90.5f);
+    EXPECT_EQ(o.latitudeDegreesText, "90");
+    EXPECT_EQ(o.timeZoneText, " 12");
+}
+
+TEST(ObserverChecksTest, MarkerZoneIsStoredWhenTheQuestionIsAnsweredYes) {
+    AppSettings settings;
+    ScriptedPrompt prompt;
+    prompt.QueueAnswer(Answer::Yes);
+    ASSERT_TRUE(CheckObserverEntry(Entry("32", "19", "N", "106", "47", "W", "-25"), settings, prompt).accepted);
+    EXPECT_EQ(settings.observer.timeZone, kDerivedTimeZoneMarker);
+    EXPECT_EQ(settings.observer.timeZoneText, "-25");
+}
+
+}  // namespace
+}  // namespace quorva

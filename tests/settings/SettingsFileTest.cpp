@@ -1,0 +1,313 @@
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/AppSettings.h"
+#include "support/ScriptedPrompt.h"
+
+namespace quorva {
+namespace {
+
+using test::RecordedBox;
+using test::ScriptedPrompt;
+
+const RecordedBox kLocaleProblem{Owner::MainWindow, "Bad or missing data in MYLOCALE.INI - all data ignored!",
+                                 "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation};
+
+const std::string kValidFile =
+    "[Quorva]\nLongdeg=106\nLongmin=47\nLatdeg=32\nLatmin=19\nLongew=W\nLatns=N\ntimzon=-7\n";
+
+// The valid file with one line replaced (or removed, when line is empty).
+std::string ValidFileWith(const std::string& key, const std::string& line) {
+    std::string content = kValidFile;
+    const std::size_t start = content.find("\n" + key + "=") + 1;
+    const std::size_t end = content.find('\n', start);
+    content.replace(start, end - start + 1, line.empty() ? "" : line + "\n");
+    return content;
+}
+
+// The nine observer texts in table order.
+std::vector<std::string> Texts(const ObserverPosition& o) {
+    return {o.longitudeDegreesText, o.longitudeMinutesText, o.longitudeSecondsText,
+            o.longitudeHemisphere,  o.latitudeDegreesText,  o.latitudeMinutesText,
+            o.latitudeSecondsText,  o.latitudeHemisphere,   o.timeZoneText};
+}
+
+constexpr char kBinaryFile[] = "\0\xff\xfe binary \x01";
+
+const std::vector<std::string> kDefaultTexts{"106", "47", "00", "W", "32", "19", "00", "N", "-7"};
+
+TEST(ReadProfileStringTest, PrivateProfileLookup) {
+    struct Case { const char* content; const char* section; const char* key; std::optional<std::string> value; };
+    const Case cases[] = {
+        {"[Quorva]\nLongdeg=106\n", "Quorva", "Longdeg", "106"},
+        {"[QUORVA]\nLONGDEG=106\n", "Quorva", "Longdeg", "106"},          // names without case
+        {"[quorva]\nlongdeg=106\n", "QuOrVa", "LongDeg", "106"},
+        {"[Quorva]\r\nLongdeg=106\r\nLongmin=47\r\n", "Quorva", "Longdeg", "106"},  // CR LF
+        {"[Quorva]\r\nLongdeg=106\r\nLongmin=47\r\n", "Quorva", "Longmin", "47"},
+        {"[Quorva]\nLongdeg=106", "Quorva", "Longdeg", "106"},             // no final line end
+        {"[Quorva]\n  Longdeg \t=  \t106 W \t\n", "Quorva", "Longdeg", "106 W"},  // blanks around
+        {"  [ Quorva ]  \nLongdeg=1\n", "Quorva", "Longdeg", "1"},
+        {"[Quorva]\nLongdeg=1\nLongdeg=2\n", "Quorva", "Longdeg", "1"},     // first occurrence wins
+        {"[Quorva]\nLongdeg=1\n[Quorva]\nLongdeg=2\n", "Quorva", "Longdeg", "1"},
+        {"[Quorva]\n[Other]\nLongdeg=2\n[Quorva]\nLongdeg=3\n", "Quorva", "Longdeg", "3"},
+        {"[Quorva]\n;Longdeg=1\nLongdeg=2\n", "Quorva", "Longdeg", "2"},    // comment line
+        {"[Quorva]\n  ; Longdeg=1\n", "Quorva", "Longdeg", std::nullopt},
+        {"[Quorva]\nLongdeg=106 ; east\n", "Quorva", "Longdeg", "106 ; east"},  // no inline comment
+        {"[Quorva]\nLongdeg 106\nLongdeg=5\n", "Quorva", "Longdeg", "5"},   // no '=': ignored
+        {"[Quorva]\nLongdeg=\n", "Quorva", "Longdeg", ""},                 // present but empty
+        {"[Quorva]\nLongdeg=a=b\n", "Quorva", "Longdeg", "a=b"},
+        {"Longdeg=106\n[Quorva]\n", "Quorva", "Longdeg", std::nullopt},     // before any section
+        {"[Other]\nLongdeg=106\n", "Quorva", "Longdeg", std::nullopt},
+        {"[Quorva\nLongdeg=106\n", "Quorva", "Longdeg", std::nullopt},      // unclosed section line
+        {"[QuorvaX]\nLongdeg=106\n", "Quorva", "Longdeg", std::nullopt},
+        {"[Quorva]\nLongdegX=106\n", "Quorva", "Longdeg", std::nullopt},
+        {"[Quorva]\nLongdeg\\\n=106\n", "Quorva", "Longdeg", std::nullopt},  // no continuation lines
+        {"", "Quorva", "Longdeg", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.content << "\" " << c.key);
+        EXPECT_EQ(ReadProfileString(c.content, c.section, c.key), c.value);
+    }
+}
+
+TEST(ReadLocaleTextTest, AcceptedFilesSetTheSevenTextsAndSeconds) {
+    struct Case { std::string content; std::vector<std::string> texts; };
+    const Case cases[] = {
+        {kValidFile, {"106", "47", "00", "W", "32", "19", "00", "N", "-7"}},
+        // Any order of lines, case-blind names, blanks and CR LF.
+        {"; observer\r\n[quorva]\r\ntimzon = 5.5\r\nLATNS=s\r\nlongew=E\r\nLatmin=30\r\nLatdeg=12\r\n"
+         "Longmin=5\r\nLongdeg=82\r\n",
+         {"82", "5", "00", "E", "12", "30", "00", "s", "5.5"}},
+        // Latmin takes 3 characters; no ranges are tested here.
+        {ValidFileWith("Latmin", "Latmin=123"), {"106", "47", "00", "W", "32", "123", "00", "N", "-7"}},
+        {ValidFileWith("Longdeg", "Longdeg=200"), {"200", "47", "00", "W", "32", "19", "00", "N", "-7"}},
+        // Only the first letter of a hemisphere is kept; a time zone arrives cut to 4.
+        {ValidFileWith("Longew", "Longew=west"), {"106", "47", "00", "w", "32", "19", "00", "N", "-7"}},
+        {ValidFileWith("Latns", "Latns=x"), {"106", "47", "00", "W", "32", "19", "00", "x", "-7"}},
+        {ValidFileWith("timzon", "timzon=-10.25"), {"106", "47", "00", "W", "32", "19", "00", "N", "-10."}},
+        {ValidFileWith("timzon", "timzon=abc"), {"106", "47", "00", "W", "32", "19", "00", "N", "abc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ObserverPosition observer;
+        observer.longitudeSecondsText = observer.latitudeSecondsText = "xx";
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(ReadLocaleText(c.content, observer, prompt));
+        EXPECT_EQ(Texts(observer), c.texts);
+        EXPECT_TRUE(prompt.Boxes().empty());
+    }
+}
+
+TEST(ReadLocaleTextTest, RefusedFilesLeaveTheObserverAsItWas) {
+    struct Case { std::optional<std::string> content; bool message; };
+    const Case cases[] = {
+        // No file, no section, no Longdeg, or a Longdeg that counts as absent: silent.
+        {std::nullopt, false},
+        {"", false},
+        {std::string(kBinaryFile, sizeof kBinaryFile - 1), false},
+        {"[Other]\nLongdeg=106\n", false},
+        {ValidFileWith("Longdeg", ""), false},
+        {ValidFileWith("Longdeg", "Longdeg=?"), false},
+        {ValidFileWith("Longdeg", "Longdeg=?12"), false},
+        // Every other fault: one box, nothing used.
+        {ValidFileWith("Longdeg", "Longdeg="), true},
+        {ValidFileWith("Longdeg", "Longdeg=1060"), true},
+        {ValidFileWith("Longdeg", "Longdeg=10600"), true},  // cut to "1060", still too long
+        {ValidFileWith("Longmin", "Longmin=123"), true},
+        {ValidFileWith("Longmin", ""), true},
+        {ValidFileWith("Latdeg", "Latdeg=123"), true},
+        {ValidFileWith("Latmin", "Latmin=1234"), true},
+        {ValidFileWith("Longew", "Longew="), true},
+        {ValidFileWith("Latns", "Latns=?"), true},
+        {ValidFileWith("Latns", "Latns=?N"), true},
+        {ValidFileWith("timzon", ""), true},
+        {ValidFileWith("timzon", "timzon= \t "), true},
+        // Several faults still give a single box.
+        {"[Quorva]\nLongdeg=106\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.value_or("<no file>"));
+        ObserverPosition observer;
+        observer.longitudeDegreesText = "kept";
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(ReadLocaleText(c.content, observer, prompt));
+        EXPECT_EQ(observer.longitudeDegreesText, "kept");
+        EXPECT_EQ(observer.timeZoneText, "-7");
+        EXPECT_EQ(prompt.Boxes(), c.message ? std::vector<RecordedBox>{kLocaleProblem} : std::vector<RecordedBox>{});
+    }
+}
+
+TEST(ApplyObserverTextsTest, TextsBecomeNumbersAndAreRewritten) {
+    ObserverPosition observer;
+    observer.longitudeDegreesText = "5";
+    observer.longitudeMinutesText = "5.6";
+    observer.longitudeHemisphere = "w";
+    observer.latitudeDegreesText = "abc";
+    observer.latitudeMinutesText = "30";
+    observer.latitudeHemisphere = "s";
+    observer.timeZoneText = "abc";
+    ApplyObserverTexts(observer);
+
+    EXPECT_EQ(Texts(observer), (std::vector<std::string>{"  5", " 6", "00", "W", " 0", "30", "00", "S", "  0"}));
+    EXPECT_EQ(observer.longitudeDegrees, 5.0f);
+    EXPECT_EQ(observer.longitudeMinutes, 5.6f);  // the number keeps its fraction
+    EXPECT_EQ(observer.latitudeDegrees, 0.0f);
+    EXPECT_FLOAT_EQ(observer.longitude, -(5 + 5.6f / 60));
+    EXPECT_EQ(observer.latitude, -0.5f);
+    EXPECT_EQ(observer.timeZone, 0.0f);
+}
+
+TEST(ApplyObserverTextsTest, OnlyWAndSTurnTheSign) {
+    struct Case { const char* longitudeLetter; const char* latitudeLetter; float longitude, latitude; };
+    for (const Case& c : {Case{"W", "N", -10.5f, 20.25f}, Case{"E", "S", 10.5f, -20.25f},
+                          Case{"x", "x", 10.5f, 20.25f}, Case{"", "", 10.5f, 20.25f}}) {
+        SCOPED_TRACE(testing::Message() << c.longitudeLetter << c.latitudeLetter);
+        ObserverPosition observer;
+        observer.longitudeDegreesText = "10";
+        observer.longitudeMinutesText = "30";
+        observer.latitudeDegreesText = "20";
+        observer.latitudeMinutesText = "15";
+        observer.longitudeHemisphere = c.longitudeLetter;
+        observer.latitudeHemisphere = c.latitudeLetter;
+        ApplyObserverTexts(observer);
+        EXPECT_EQ(observer.longitude, c.longitude);
+        EXPECT_EQ(observer.latitude, c.latitude);
+    }
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(LocaleFilePathTest, ConfigDirectoryFromTheEnvironment) {
+    {
+        ScopedEnvironment config("XDG_CONFIG_HOME", "/tmp/cfg");
+        EXPECT_EQ(LocaleFilePath(), std::filesystem::path("/tmp/cfg/quorva/MYLOCALE.INI"));
+    }
+    ScopedEnvironment home("HOME", "/home/observer");
+    for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/cfg"}) {
+        SCOPED_TRACE(unusable ? unusable : "<unset>");
+        ScopedEnvironment config("XDG_CONFIG_HOME", unusable);
+        EXPECT_EQ(LocaleFilePath(), std::filesystem::path("/home/observer/.config/quorva/MYLOCALE.INI"));
+    }
+}
+
+// A fresh directory under the system's temporary directory, removed at the end.
+class LocaleFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorva-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    void Write(const std::filesystem::path& file, const std::string& content) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(LocaleFileTest, StartUpReadsTheFileFromTheConfigDirectory) {
+    ScopedEnvironment config("XDG_CONFIG_HOME", dir_.c_str());
+    Write(dir_ / "quorva" / "MYLOCALE.INI", kValidFile);
+
+    AppSettings settings;
+    settings.timeOfDay.month = 1;
+    settings.printLayout.xScale = 3;
+    settings.runState = {false, true, true, true, true, true, true};
+    settings.graphicsServerStatus = 0;
+    ScriptedPrompt prompt;
+    InitSettings(settings, LocaleFilePath(), prompt);
+
+    EXPECT_TRUE(prompt.Boxes().empty());
+    const ObserverPosition& o = settings.observer;
+    EXPECT_EQ(Texts(o), (std::vector<std::string>{"106", "47", "00", "W", "32", "19", "00", "N", " -7"}));
+    EXPECT_FLOAT_EQ(o.longitude, static_cast<float>(-(106 + 47 / 60.0)));
+    EXPECT_FLOAT_EQ(o.latitude, static_cast<float>(32 + 19 / 60.0));
+    EXPECT_EQ(o.timeZone, -7.0f);
+    EXPECT_EQ(o.longitudeDegrees, 106.0f);
+    EXPECT_EQ(o.latitudeMinutes, 19.0f);
+    // The file holds only the observer: everything else starts from the built-in values.
+    EXPECT_EQ(settings.timeOfDay.month, 6);
+    EXPECT_EQ(settings.timeOfDay.day, 21);
+    EXPECT_EQ(settings.timeOfDay.year, 1994);
+    EXPECT_EQ(settings.timeOfDay.incrementMinutes, 60);
+    EXPECT_EQ(settings.printLayout.xScale, 1.0f);
+    EXPECT_TRUE(settings.runState.riseSetStale);
+    EXPECT_FALSE(settings.runState.moonViewComputed || settings.runState.tableComputed ||
+                 settings.runState.solarEclipsePossible || settings.runState.lunarEclipsePossible ||
+                 settings.runState.chartWindowOpen || settings.runState.moonViewOpen);
+    EXPECT_EQ(settings.graphicsServerStatus, kGraphicsServerNotOpened);
+}
+
+TEST_F(LocaleFileTest, MissingOrBadFileGivesTheBuiltInObserver) {
+    struct Case { const char* name; std::optional<std::string> content; bool message; };
+    const Case cases[] = {
+        {"no file", std::nullopt, false},
+        {"bad Longmin", ValidFileWith("Longmin", "Longmin=123"), true},
+        // Only the first MiB is read: a valid section beyond it is never seen.
+        {"huge file", std::string(2 << 20, ';') + "\n" + kValidFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = dir_ / "MYLOCALE.INI";
+        std::filesystem::remove(file);
+        if (c.content) Write(file, *c.content);
+        AppSettings settings;
+        settings.observer.longitudeDegrees = 5;  // the built-in defaults leave the components 0
+        settings.observer.timeZoneText = "3";
+        ScriptedPrompt prompt;
+        InitSettings(settings, file, prompt);
+        EXPECT_EQ(Texts(settings.observer), kDefaultTexts);
+        EXPECT_EQ(settings.observer.longitude, -106.78f);
+        EXPECT_EQ(settings.observer.latitude, 32.32f);
+        EXPECT_EQ(settings.observer.timeZone, -7.0f);
+        EXPECT_EQ(settings.observer.longitudeDegrees, 0.0f);
+        EXPECT_EQ(prompt.Boxes(), c.message ? std::vector<RecordedBox>{kLocaleProblem} : std::vector<RecordedBox>{});
+    }
+}
+
+TEST_F(LocaleFileTest, ADirectoryOrAFifoIsNoFile) {
+    const std::filesystem::path directory = dir_ / "MYLOCALE.INI";
+    std::filesystem::create_directory(directory);
+    const std::filesystem::path fifo = dir_ / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {directory, fifo}) {
+        SCOPED_TRACE(path);
+        ObserverPosition observer;
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(ReadLocaleFile(path, observer, prompt));  // would block on a FIFO if opened
+        EXPECT_TRUE(prompt.Boxes().empty());
+    }
+}
+
+}  // namespace
+}  // namespace quorva
