@@ -204,6 +204,20 @@ HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, flo
     return position;
 }
 
+float EclipseCode(float sunAzimuth, float sunElevation, float moonAzimuth, float moonElevation) {
+    float code = 0;
+    // Plain difference, no wrap at 0/360: 359.6 and 0.2 are 359.4 apart.
+    const Wide azimuthGap = std::fabs(static_cast<Wide>(sunAzimuth) - moonAzimuth);
+    if (sunElevation > 0.5L && azimuthGap <= 1.0L &&
+        std::fabs(static_cast<Wide>(sunElevation) - moonElevation) <= 1.0L)
+        code = 11;
+    // Tested second, so it wins if both pass.
+    if (moonElevation > 0.5L && std::fabs(azimuthGap - 180) <= 1.0L &&
+        std::fabs(static_cast<Wide>(sunElevation) + moonElevation) <= 1.0L)
+        code = 10;
+    return code;
+}
+
 BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude) {
     BodyPositions positions;
     positions.eclipseCode = 0;
@@ -234,15 +248,8 @@ BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longit
     positions.tiltAngle = TiltAngle(moon, aux);
     positions.phaseAngle = PhaseAngle(series, latitude, siderealTime);
 
-    // Plain azimuth differences, no wrap at 0/360: 359.6 and 0.2 are 359.4 apart.
-    const Wide azimuthGap = static_cast<Wide>(positions.sunAzimuth) - positions.moonAzimuth;
-    if (positions.sunElevation > 0.5L && std::fabs(azimuthGap) <= 1.0L &&
-        std::fabs(static_cast<Wide>(positions.sunElevation) - positions.moonElevation) <= 1.0L)
-        positions.eclipseCode = 11;
-    // Tested second, so it wins if both pass.
-    if (positions.moonElevation > 0.5L && std::fabs(std::fabs(azimuthGap) - 180) <= 1.0L &&
-        std::fabs(static_cast<Wide>(positions.sunElevation) + positions.moonElevation) <= 1.0L)
-        positions.eclipseCode = 10;
+    positions.eclipseCode = EclipseCode(positions.sunAzimuth, positions.sunElevation, positions.moonAzimuth,
+                                        positions.moonElevation);
     return positions;
 }
 

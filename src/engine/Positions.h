@@ -45,6 +45,11 @@ SeriesValues LunarSolarSeries(double daysSinceJ2000);
 EquatorialPosition EclipticToEquatorial(float longitude, float latitude);
 HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, float declination);
 
+// 11 when the Sun, above 0.5°, is within 1° of the Moon in azimuth and in elevation; then 10,
+// which wins, when the Moon, above 0.5°, is within 1° of the point opposite the Sun; else 0.
+// Azimuth differences are plain, without wrap at 0/360.
+float EclipseCode(float sunAzimuth, float sunElevation, float moonAzimuth, float moonElevation);
+
 // longitude east positive, latitude north positive, degrees.
 BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
 
