@@ -23,8 +23,8 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A window title treats "[*]" as the modified marker; doubled brackets show it literally.
-QString LiteralTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[[*]]")); }
+// A window title treats "[*]" as the modified marker; a doubled marker shows as one literal "[*]".
+QString LiteralTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
 
 QMessageBox::Icon BoxIcon(Icon icon) {
     switch (icon) {

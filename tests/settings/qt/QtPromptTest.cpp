@@ -1,0 +1,168 @@
+#include "settings/qt/QtPrompt.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "settings/qt/ModalWatcher.h"
+
+namespace quorva {
+namespace {
+
+using test::ModalWatcher;
+
+// What the box looked like when it came up.
+struct SeenBox {
+    bool seen = false;
+    QString title;  // as the window system gets it
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget* parent = nullptr;
+};
+
+// Answers the next box by clicking press; nullopt presses Escape instead.
+Answer AskAndAnswer(QtPrompt& prompt, Owner owner, std::string_view text, std::string_view caption,
+                    Buttons buttons, Icon icon, std::optional<QMessageBox::StandardButton> press, SeenBox& seen) {
+    ModalWatcher watcher([&](QWidget* modal) {
+        QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        seen.seen = true;
+        seen.title = box->windowHandle() ? box->windowHandle()->title() : QString();
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        seen.parent = box->parentWidget();
+        if (press) {
+            if (QAbstractButton* button = box->button(*press)) button->click();
+        } else {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    const Answer answer = prompt.Ask(owner, text, caption, buttons, icon);
+    EXPECT_FALSE(watcher.TimedOut()) << "the box was not answered";
+    return answer;
+}
+
+TEST(QtPromptTest, BoxShowsTextAndCaptionExactlyAndMapsButtonsAndIcons) {
+    struct Case {
+        Buttons buttons;
+        Icon icon;
+        std::optional<QMessageBox::StandardButton> press;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButton defaultButton;
+        Answer expected;
+    };
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButtons yesNoCancel = yesNo | QMessageBox::Cancel;
+    const Case cases[] = {
+        {Buttons::Ok, Icon::None, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
+        {Buttons::Ok, Icon::Exclamation, std::nullopt, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok,
+         Answer::Ok},
+        {Buttons::YesNo, Icon::Question, QMessageBox::Yes, yesNo, QMessageBox::Question, QMessageBox::Yes,
+         Answer::Yes},
+        {Buttons::YesNo, Icon::None, QMessageBox::No, yesNo, QMessageBox::NoIcon, QMessageBox::Yes, Answer::No},
+        {Buttons::YesNo, Icon::Stop, std::nullopt, yesNo, QMessageBox::Critical, QMessageBox::Yes, Answer::No},
+        {Buttons::YesNoCancel, Icon::Question, QMessageBox::No, yesNoCancel, QMessageBox::Question, QMessageBox::Yes,
+         Answer::No},
+        {Buttons::YesNoCancel, Icon::Exclamation, QMessageBox::Cancel, yesNoCancel, QMessageBox::Warning,
+         QMessageBox::Yes, Answer::Cancel},
+        {Buttons::YesNoCancel, Icon::None, std::nullopt, yesNoCancel, QMessageBox::NoIcon, QMessageBox::Yes,
+         Answer::Cancel},
+    };
+    // Blanks at both ends, line feeds, markup and a window-title marker must all come through.
+    const std::string text = "Time zone value <b>14</b> is probably incorrect!\nAccept entered value anyway  ? ";
+    const std::string caption = " ** [*] WARNING ! [*][*]** ";
+    QtPrompt prompt;
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << index++);
+        SeenBox seen;
+        EXPECT_EQ(AskAndAnswer(prompt, Owner::MainWindow, text, caption, c.buttons, c.icon, c.press, seen), c.expected);
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.text.toStdString(), text);
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.buttons, c.shown);
+        EXPECT_EQ(seen.icon, c.shownIcon);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(seen.title.toStdString(), caption);
+    }
+}
+
+TEST(QtPromptTest, BoxIsParentedToItsOwnerThenFallsBack) {
+    QtPrompt prompt;
+    auto main = std::make_unique<QWidget>();
+    RegisterPromptOwner(Owner::MainWindow, main.get());
+    auto chart = std::make_unique<QWidget>();
+    RegisterPromptOwner(Owner::ChartWindow, chart.get());
+
+    SeenBox seen;
+    AskAndAnswer(prompt, Owner::ChartWindow, "t", "c", Buttons::Ok, Icon::None, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.parent, chart.get());
+
+    // A destroyed owner is forgotten; with no modal window up, the main window owns the box.
+    chart.reset();
+    EXPECT_EQ(PromptParent(Owner::ChartWindow), main.get());
+    AskAndAnswer(prompt, Owner::ChartWindow, "t", "c", Buttons::Ok, Icon::None, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.parent, main.get());
+
+    // An unregistered owner with a modal dialog up: the dialog owns the box.
+    QDialog dialog(main.get());
+    QWidget* parentSeenInsideDialog = nullptr;
+    ModalWatcher watcher([&](QWidget* modal) {
+        parentSeenInsideDialog = PromptParent(Owner::MoonView);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    RegisterPromptOwner(Owner::MoonView, nullptr);
+    dialog.exec();
+    EXPECT_EQ(parentSeenInsideDialog, &dialog);
+
+    RegisterPromptOwner(Owner::MainWindow, nullptr);
+    EXPECT_EQ(PromptParent(Owner::MainWindow), nullptr);
+}
+
+TEST(QtPromptTest, SaveFileDialogStartsInTheCurrentDirectoryAndReturnsTheChoice) {
+    QtPrompt prompt;
+    QFileDialog* seenDialog = nullptr;
+    QString title, directory;
+    QStringList filters;
+    bool confirmsOverwrite = true;
+    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("chosen.txt"));
+    ModalWatcher choose([&](QWidget* modal) {
+        seenDialog = qobject_cast<QFileDialog*>(modal);
+        if (!seenDialog) return;
+        title = seenDialog->windowTitle();
+        directory = seenDialog->directory().absolutePath();
+        filters = seenDialog->nameFilters();
+        confirmsOverwrite = !seenDialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seenDialog->selectFile(chosen);
+        static_cast<QDialog*>(seenDialog)->accept();
+    });
+    const std::optional<std::string> path = prompt.ChooseSaveFile(Owner::MainWindow);
+    ASSERT_NE(seenDialog, nullptr);
+    EXPECT_EQ(title, QStringLiteral("File Save As"));
+    EXPECT_EQ(directory, QDir::current().absolutePath());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("*.*")});
+    EXPECT_FALSE(confirmsOverwrite) << "the overwrite question is asked by the caller";
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, QDir::toNativeSeparators(chosen).toStdString());
+
+    ModalWatcher cancel([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompt.ChooseSaveFile(Owner::MainWindow), std::nullopt);
+    EXPECT_TRUE(cancel.Acted());
+}
+
+}  // namespace
+}  // namespace quorva
