@@ -23,6 +23,9 @@
 namespace quorva {
 namespace {
 
+// Right edges of the eight cells in column units; the gap after cell 3 is 5 units, the next 7.
+constexpr int kRightUnits[8] = {4, 10, 16, 21, 28, 34, 40, 46};
+
 using test::RecordedBox;
 using test::ScriptedPrompt;
 
@@ -124,7 +127,7 @@ TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
     int previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(headings[cell - 1]);
-        const int right = unit * kCellRightUnits[static_cast<std::size_t>(cell - 1)];
+        const int right = unit * kRightUnits[cell - 1];
         const int width = metrics.horizontalAdvance(QString::fromLatin1(headings[cell - 1]));
         EXPECT_TRUE(InkIn(image, right - width, right - width / 2, 0, line));
         EXPECT_TRUE(InkIn(image, right - width / 2, right, 0, line));

@@ -12,6 +12,9 @@
 namespace quorva {
 namespace {
 
+// Right edges of the eight cells in column units; the gap after cell 3 is 5 units, the next 7.
+constexpr int kRightUnits[8] = {4, 10, 16, 21, 28, 34, 40, 46};
+
 // Dark pixels anywhere in [x0, x1) × [y0, y1) of a dark-on-light rendering.
 bool InkIn(const QImage& image, int x0, int x1, int y0, int y1) {
     for (int y = std::max(y0, 0); y < std::min(y1, image.height()); ++y)
@@ -59,7 +62,7 @@ TEST(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     int previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(testing::Message() << "cell " << cell);
-        const int right = unit * kCellRightUnits[static_cast<std::size_t>(cell - 1)];
+        const int right = unit * kRightUnits[cell - 1];
         EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
         EXPECT_FALSE(InkIn(image, previousRight + 2, right - digit - 2, 0, line));
         previousRight = right;
@@ -71,7 +74,7 @@ TEST(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(testing::Message() << "heading cell " << cell);
-        const int right = unit * kCellRightUnits[static_cast<std::size_t>(cell - 1)];
+        const int right = unit * kRightUnits[cell - 1];
         const QString text = QString::fromStdString(table.Rows()[1].cells[static_cast<std::size_t>(cell - 1)]).trimmed();
         const int width = metrics.horizontalAdvance(text);
         EXPECT_TRUE(InkIn(image, right - digit, right, 2 * line, 3 * line));
@@ -95,7 +98,7 @@ TEST(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) {
     QApplication::processEvents();
     const QImage image = Render(view);
     // Line 3 of the table is now the top line, 40 pixels further left.
-    const int right = unit * kCellRightUnits[1] - 5 * kHorizontalUnit;
+    const int right = unit * kRightUnits[1] - 5 * kHorizontalUnit;
     EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
     EXPECT_FALSE(InkIn(image, right + 2, right + 2 * digit, 0, line));
     EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, image.height()));
