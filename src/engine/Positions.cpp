@@ -194,10 +194,12 @@ HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, flo
         ASIN(static_cast<float>(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h))) /
         kDegToRad);
     // Measured from the south point toward the west.
-    const float fromSouth = static_cast<float>(
-        VectorAngle(static_cast<float>(std::cos(delta) * std::cos(h) * std::sin(phi) - std::sin(delta) * std::cos(phi)),
-                    static_cast<float>(std::cos(delta) * std::sin(h))) /
-        kDegToRad);
+    const float x = static_cast<float>(std::cos(delta) * std::cos(h) * std::sin(phi) - std::sin(delta) * std::cos(phi));
+    const float y = static_cast<float>(std::cos(delta) * std::sin(h));
+    float fromSouth = static_cast<float>(VectorAngle(x, y) / kDegToRad);
+    // Due north: π in single precision lies above π, which would turn 180 into 180.0000153 and
+    // the azimuth 360 into 0.0000153.
+    if (y == 0 && x < 0) fromSouth = 180;
     // North of the zenith on the meridian gives 360, not 0.
     position.azimuth = static_cast<float>(fromSouth > 180 ? static_cast<Wide>(fromSouth) - 180
                                                           : static_cast<Wide>(fromSouth) + 180);
