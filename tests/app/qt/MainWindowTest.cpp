@@ -313,6 +313,23 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirPages) {
     help->close();
 }
 
+TEST_F(MainWindowTest, ShortcutsReachTheirCommands) {
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    EXPECT_TRUE(settings_.runState.tableComputed);
+    EXPECT_EQ(window_->Table().lineCount, 19);
+    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(window_->Table().Rows().empty());
+    QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(window_->Table().lineCount, 19);
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    ASSERT_NE(window_->Help(), nullptr);
+    EXPECT_TRUE(window_->Help()->isVisible());
+    window_->Help()->close();
+    // The table keeps the keyboard focus for scrolling.
+    window_->activateWindow();
+    EXPECT_EQ(QApplication::focusWidget(), window_->View());
+}
+
 TEST_F(MainWindowTest, ScreenshotAfterADefaultRun) {
     const QByteArray directory = qgetenv("QUORVA_SCREENSHOT_DIR");
     if (directory.isEmpty()) GTEST_SKIP() << "QUORVA_SCREENSHOT_DIR not set";
