@@ -147,6 +147,8 @@ TEST(QtPromptTest, SaveFileDialogStartsInTheCurrentDirectoryAndReturnsTheChoice)
         directory = seenDialog->directory().absolutePath();
         filters = seenDialog->nameFilters();
         confirmsOverwrite = !seenDialog->testOption(QFileDialog::DontConfirmOverwrite);
+        // selectFile leaves a focused file-name field alone.
+        if (QWidget* focused = seenDialog->focusWidget()) focused->clearFocus();
         seenDialog->selectFile(chosen);
         static_cast<QDialog*>(seenDialog)->accept();
     });
