@@ -72,7 +72,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     changed = changed || longitudeLetter != observer.longitudeHemisphere;
     const NumberField longitudeMinutes = ReadNumberField(entry.longitudeMinutes, kLongitudeMinutesLimit, 2);
     changed = changed || longitudeMinutes.value != observer.longitudeMinutes;
-    // Only "E" is east here: an invalid letter, which check 3 refuses, counts as west.
+    // Only "E" is east here: an invalid letter, refused below, counts as west.
     const Wide longitudeMagnitude =
         static_cast<Wide>(longitudeDegrees.value) + static_cast<Wide>(longitudeMinutes.value) / 60;
     const float longitude = static_cast<float>(longitudeLetter == "E" ? longitudeMagnitude : -longitudeMagnitude);
