@@ -74,6 +74,9 @@ QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, cons
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
+    // Run, Moonrise, Reset, Graph and View are commands on the bar itself, which global menu
+    // bars drop: the bar stays in the window.
+    bar->setNativeMenuBar(false);
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence::New});
