@@ -128,6 +128,9 @@ std::filesystem::path LocaleFilePath() {
 
 std::optional<std::string> ReadProfileString(std::string_view fileContent, std::string_view section,
                                              std::string_view key) {
+    // Editors on some systems start a text file with the UTF-8 byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (fileContent.starts_with(kByteOrderMark)) fileContent.remove_prefix(kByteOrderMark.size());
     bool inSection = false;
     while (!fileContent.empty()) {
         const std::size_t end = fileContent.find('\n');

@@ -73,6 +73,8 @@ TEST(ReadProfileStringTest, PrivateProfileLookup) {
         {"[Quorva]\nLongdegX=106\n", "Quorva", "Longdeg", std::nullopt},
         {"[Quorva]\nLongdeg\\\n=106\n", "Quorva", "Longdeg", std::nullopt},  // no continuation lines
         {"", "Quorva", "Longdeg", std::nullopt},
+        {"\xEF\xBB\xBF[Quorva]\nLongdeg=106\n", "Quorva", "Longdeg", "106"},  // byte order mark
+        {"[Quorva]\n\xEF\xBB\xBFLongdeg=106\n", "Quorva", "Longdeg", std::nullopt},  // only at the start
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.content << "\" " << c.key);
