@@ -157,6 +157,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     return std::nullopt;
 }
 
+bool IsValueOption(std::string_view name) {
+    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format"})
+        if (name == known) return true;
+    return false;
+}
+
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
@@ -175,6 +181,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.yes = true;
             continue;
         }
+        if (!IsValueOption(name)) return {"unknown option --" + std::string(name) + " for " + options.command};
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);

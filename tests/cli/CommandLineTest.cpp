@@ -258,6 +258,13 @@ TEST_F(CommandLineTest, UsageErrorsGiveStatusTwoAndAShortMessage) {
         EXPECT_LT(Lines(outcome.err).size(), 4u) << "short";
     }
 
+    // An unknown option is named as such, with or without a value after it.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"table", "--bogus"}, {"table", "--bogus", "1"}, {"riseset", "--bogus=1"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_NE(Run(args).err.find("unknown option --bogus"), std::string::npos);
+    }
+
     const Outcome bare = Run({});
     EXPECT_EQ(bare.status, 2);
     EXPECT_EQ(bare.out, "");
