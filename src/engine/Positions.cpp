@@ -1,6 +1,7 @@
 #include "engine/Positions.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/AngleTime.h"
 #include "engine/Real.h"
@@ -39,8 +40,62 @@ constexpr Wide kEarthRadiusMetres = 6371000.0L;
 constexpr Wide kAstronomicalUnitMetres = 149000000000.0L;
 constexpr Wide kDaysPerCentury = 36525.0L;
 
-Wide SinDeg(Wide degrees) { return std::sin(degrees * kDegToRad); }
-Wide CosDeg(Wide degrees) { return std::cos(degrees * kDegToRad); }
+// An argument in radians as r + quadrant × π/2 with |r| about π/4 or less.
+struct ReducedAngle {
+    Wide r;
+    unsigned quadrant;  // 0 to 3
+};
+
+// The library's long double sine reduces every argument beyond π/4 by its slow multi-word
+// method; below 2^20 a three-part π/2 (40 + 40 + 64 bits, so each n × part is exact) leaves
+// an error of about one unit in the last place of r, as the library's own does.
+constexpr Wide kReductionLimit = 0x1p20L;
+constexpr Wide kTwoOverPi = 0.636619772367581343075535053490057448L;
+constexpr Wide kHalfPiHigh = 0xc90fdaa221p-39L;
+constexpr Wide kHalfPiMiddle = 0xd18469898cp-80L;
+constexpr Wide kHalfPiLow = 0xc51701b839a25204p-144L;
+
+// Only for |radians| < kReductionLimit, so the quotient fits an int32.
+ReducedAngle Reduce(Wide radians) {
+    const Wide quotient = radians * kTwoOverPi;
+    const auto whole = static_cast<std::int32_t>(quotient < 0 ? quotient - 0.5L : quotient + 0.5L);
+    const Wide n = whole;
+    const Wide r = ((radians - n * kHalfPiHigh) - n * kHalfPiMiddle) - n * kHalfPiLow;
+    // Two's complement keeps the quadrant of a negative n: −1 is quadrant 3.
+    return {r, static_cast<unsigned>(whole) & 3u};
+}
+
+Wide SinRad(Wide radians) {
+    if (!(std::fabs(radians) < kReductionLimit)) return std::sin(radians);
+    const ReducedAngle a = Reduce(radians);
+    switch (a.quadrant) {
+        case 0: return std::sin(a.r);
+        case 1: return std::cos(a.r);
+        case 2: return -std::sin(a.r);
+        default: return -std::cos(a.r);
+    }
+}
+
+Wide CosRad(Wide radians) {
+    if (!(std::fabs(radians) < kReductionLimit)) return std::cos(radians);
+    const ReducedAngle a = Reduce(radians);
+    switch (a.quadrant) {
+        case 0: return std::cos(a.r);
+        case 1: return -std::sin(a.r);
+        case 2: return -std::cos(a.r);
+        default: return std::sin(a.r);
+    }
+}
+
+Wide SinDeg(Wide degrees) { return SinRad(degrees * kDegToRad); }
+Wide CosDeg(Wide degrees) { return CosRad(degrees * kDegToRad); }
+
+// Sine and cosine of one angle, each taken once.
+struct SinCos {
+    Wide sin, cos;
+};
+SinCos SinCosDeg(Wide degrees) { return {SinDeg(degrees), CosDeg(degrees)}; }
+SinCos SinCosRad(Wide radians) { return {SinRad(radians), CosRad(radians)}; }
 
 // An angle in degrees brought into [0, 360) the program's way: remainder, then plus 360 if negative.
 float NormalizedDegrees(float degrees) {
@@ -58,10 +113,9 @@ struct Vector3 {
 };
 
 // Unit vector of a direction given by elevation and azimuth, in a north–east–up frame.
-Vector3 HorizonVector(float elevation, float azimuth) {
-    const Wide cosElevation = CosDeg(elevation);
-    return {static_cast<float>(cosElevation * CosDeg(azimuth)), static_cast<float>(cosElevation * SinDeg(azimuth)),
-            static_cast<float>(SinDeg(elevation))};
+Vector3 HorizonVector(const SinCos& elevation, const SinCos& azimuth) {
+    return {static_cast<float>(elevation.cos * azimuth.cos), static_cast<float>(elevation.cos * azimuth.sin),
+            static_cast<float>(elevation.sin)};
 }
 
 // Turned about the vertical by an azimuth given as its cosine and sine.
@@ -71,14 +125,15 @@ Vector3 TurnAboutVertical(const Vector3& v, Wide cosAzimuth, Wide sinAzimuth) {
 }
 
 float TiltAngle(const HorizontalPosition& moon, const HorizontalPosition& aux) {
-    const Wide cosA = CosDeg(moon.azimuth);
-    const Wide sinA = SinDeg(moon.azimuth);
-    const Vector3 moonTurned = TurnAboutVertical(HorizonVector(moon.elevation, moon.azimuth), cosA, sinA);
-    const Vector3 auxTurned = TurnAboutVertical(HorizonVector(aux.elevation, aux.azimuth), cosA, sinA);
+    const SinCos a = SinCosDeg(moon.azimuth);
+    const SinCos h = SinCosDeg(moon.elevation);
+    const Vector3 moonTurned = TurnAboutVertical(HorizonVector(h, a), a.cos, a.sin);
+    const Vector3 auxTurned =
+        TurnAboutVertical(HorizonVector(SinCosDeg(aux.elevation), SinCosDeg(aux.azimuth)), a.cos, a.sin);
     const Vector3 d{static_cast<float>(static_cast<Wide>(auxTurned.x) - moonTurned.x),
                     static_cast<float>(static_cast<Wide>(auxTurned.y) - moonTurned.y),
                     static_cast<float>(static_cast<Wide>(auxTurned.z) - moonTurned.z)};
-    const float w = static_cast<float>(-SinDeg(moon.elevation) * d.x + CosDeg(moon.elevation) * d.z);
+    const float w = static_cast<float>(-h.sin * d.x + h.cos * d.z);
     const float v = d.y;
     // Single-argument arctangent: v = 0 divides to an infinity and gives ±90.
     return static_cast<float>(std::atan(static_cast<Wide>(w) / v) / kDegToRad);
@@ -87,23 +142,24 @@ float TiltAngle(const HorizontalPosition& moon, const HorizontalPosition& aux) {
 // Signed Sun–Moon–Earth angle in degrees, negative while waxing.
 float PhaseAngle(const SeriesValues& series, float latitude, float siderealTime) {
     const Wide distance = series.moonDistance;
-    const Wide cosDeclination = CosDeg(series.moonDeclination);
-    const Vector3 moon{static_cast<float>(distance * cosDeclination * CosDeg(series.moonRightAscension)),
-                       static_cast<float>(distance * cosDeclination * SinDeg(series.moonRightAscension)),
-                       static_cast<float>(distance * SinDeg(series.moonDeclination))};
-    const Wide cosLatitude = CosDeg(latitude);
-    const Vector3 observer{static_cast<float>(cosLatitude * CosDeg(siderealTime)),
-                           static_cast<float>(cosLatitude * SinDeg(siderealTime)),
-                           static_cast<float>(SinDeg(latitude))};
+    const SinCos declination = SinCosDeg(series.moonDeclination);
+    const SinCos rightAscension = SinCosDeg(series.moonRightAscension);
+    const Vector3 moon{static_cast<float>(distance * declination.cos * rightAscension.cos),
+                       static_cast<float>(distance * declination.cos * rightAscension.sin),
+                       static_cast<float>(distance * declination.sin)};
+    const SinCos phi = SinCosDeg(latitude);
+    const SinCos theta = SinCosDeg(siderealTime);
+    const Vector3 observer{static_cast<float>(phi.cos * theta.cos), static_cast<float>(phi.cos * theta.sin),
+                           static_cast<float>(phi.sin)};
     const Vector3 topocentric{
         static_cast<float>((static_cast<Wide>(moon.x) - observer.x) * kEarthRadiusMetres),
         static_cast<float>((static_cast<Wide>(moon.y) - observer.y) * kEarthRadiusMetres),
         static_cast<float>((static_cast<Wide>(moon.z) - observer.z) * kEarthRadiusMetres)};
     const Wide sunDistance = series.sunDistance;
-    const Vector3 sun{
-        static_cast<float>(sunDistance * CosDeg(series.sunLongitude) * kAstronomicalUnitMetres),
-        static_cast<float>(sunDistance * (kCosObliquity * SinDeg(series.sunLongitude)) * kAstronomicalUnitMetres),
-        static_cast<float>(sunDistance * (kSinObliquity * SinDeg(series.sunLongitude)) * kAstronomicalUnitMetres)};
+    const SinCos lambda = SinCosDeg(series.sunLongitude);
+    const Vector3 sun{static_cast<float>(sunDistance * lambda.cos * kAstronomicalUnitMetres),
+                      static_cast<float>(sunDistance * (kCosObliquity * lambda.sin) * kAstronomicalUnitMetres),
+                      static_cast<float>(sunDistance * (kSinObliquity * lambda.sin) * kAstronomicalUnitMetres)};
     const Vector3 toSun{static_cast<float>(static_cast<Wide>(sun.x) - topocentric.x),
                         static_cast<float>(static_cast<Wide>(sun.y) - topocentric.y),
                         static_cast<float>(static_cast<Wide>(sun.z) - topocentric.z)};
@@ -172,13 +228,11 @@ SeriesValues LunarSolarSeries(double daysSinceJ2000) {
 }
 
 EquatorialPosition EclipticToEquatorial(float longitude, float latitude) {
-    const Wide lambda = static_cast<Wide>(longitude) * kEclipticDegToRad;
-    const Wide beta = static_cast<Wide>(latitude) * kEclipticDegToRad;
-    const float x = static_cast<float>(std::cos(beta) * std::cos(lambda));
-    const float y = static_cast<float>(std::cos(beta) * kCosObliquity * std::sin(lambda) -
-                                       std::sin(beta) * kSinObliquity);
-    const float z = static_cast<float>(std::cos(beta) * kSinObliquity * std::sin(lambda) +
-                                       std::sin(beta) * kCosObliquity);
+    const SinCos lambda = SinCosRad(static_cast<Wide>(longitude) * kEclipticDegToRad);
+    const SinCos beta = SinCosRad(static_cast<Wide>(latitude) * kEclipticDegToRad);
+    const float x = static_cast<float>(beta.cos * lambda.cos);
+    const float y = static_cast<float>(beta.cos * kCosObliquity * lambda.sin - beta.sin * kSinObliquity);
+    const float z = static_cast<float>(beta.cos * kSinObliquity * lambda.sin + beta.sin * kCosObliquity);
     EquatorialPosition position;
     position.rightAscension = static_cast<float>(VectorAngle(x, y) / kEclipticDegToRad);
     position.declination = static_cast<float>(ASIN(z) / kEclipticDegToRad);
@@ -186,16 +240,15 @@ EquatorialPosition EclipticToEquatorial(float longitude, float latitude) {
 }
 
 HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, float declination) {
-    const Wide phi = static_cast<Wide>(latitude) * kDegToRad;
-    const Wide h = static_cast<Wide>(hourAngle) * kDegToRad;
-    const Wide delta = static_cast<Wide>(declination) * kDegToRad;
+    const SinCos phi = SinCosDeg(latitude);
+    const SinCos h = SinCosDeg(hourAngle);
+    const SinCos delta = SinCosDeg(declination);
     HorizontalPosition position;
-    position.elevation = static_cast<float>(
-        ASIN(static_cast<float>(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h))) /
-        kDegToRad);
+    position.elevation =
+        static_cast<float>(ASIN(static_cast<float>(phi.sin * delta.sin + phi.cos * delta.cos * h.cos)) / kDegToRad);
     // Measured from the south point toward the west.
-    const float x = static_cast<float>(std::cos(delta) * std::cos(h) * std::sin(phi) - std::sin(delta) * std::cos(phi));
-    const float y = static_cast<float>(std::cos(delta) * std::sin(h));
+    const float x = static_cast<float>(delta.cos * h.cos * phi.sin - delta.sin * phi.cos);
+    const float y = static_cast<float>(delta.cos * h.sin);
     float fromSouth = static_cast<float>(VectorAngle(x, y) / kDegToRad);
     // Due north: π in single precision lies above π, which would turn 180 into 180.0000153 and
     // the azimuth 360 into 0.0000153.
