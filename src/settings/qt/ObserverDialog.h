@@ -1,38 +1,20 @@
 #pragma once
 // The "Observer Position" dialog: latitude, longitude and time zone as texts, checked on OK.
 
-#include <QDialog>
-#include <map>
-
-class QLineEdit;
-class QPushButton;
+#include "settings/qt/EntryDialog.h"
 
 namespace quorva {
 
-struct AppSettings;
-class UserPrompt;
-
-class ObserverDialog : public QDialog {
+// Its fields go by the control ids of settings/ObserverChecks.h.
+class ObserverDialog : public EntryDialog {
     Q_OBJECT
 
 public:
     // The fields start with the settings' texts; settings and prompt outlive the dialog.
     ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
 
-    // The edit field of a control id of settings/ObserverChecks.h; nullptr for another id.
-    QLineEdit* Field(int controlId) const;
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
-
 private:
-    // Runs the checks; the fields take the rewrites, and the dialog closes when all passed.
-    void OnOk();
-
-    AppSettings& settings_;
-    UserPrompt& prompt_;
-    std::map<int, QLineEdit*> fields_;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    void OnOk() override;
 };
 
 }  // namespace quorva

@@ -1,12 +1,8 @@
 #include "settings/qt/TimeOfDayDialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "settings/AppSettings.h"
@@ -15,30 +11,8 @@
 
 namespace quorva {
 
-namespace {
-
-QLabel* PlainLabel(const QString& text, QWidget* parent) {
-    QLabel* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// Wide enough for characters digits of the dialog's font inside the style's frame.
-void FitToCharacters(QLineEdit* edit, int characters) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QFontMetrics metrics = edit->fontMetrics();
-    const QSize text(metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 4, metrics.height());
-    edit->setFixedWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
-}
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : QDialog(parent), settings_(settings), prompt_(prompt) {
+    : EntryDialog(settings, prompt, parent) {
     setWindowTitle(QStringLiteral("Time of Day Data"));
     setModal(true);
 
@@ -60,7 +34,7 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     for (const Row& r : rows) {
         const QString name = QString::fromLatin1(r.label);
         QLabel* label = PlainLabel(name, this);
-        QLineEdit* edit = new QLineEdit(FromStd(r.text), this);
+        QLineEdit* edit = new QLineEdit(QString::fromStdString(r.text), this);
         FitToCharacters(edit, 5);
         edit->setAccessibleName(name);
         label->setBuddy(edit);
@@ -73,18 +47,7 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     }
     grid->setColumnStretch(2, 1);
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    connect(ok_, &QPushButton::clicked, this, &TimeOfDayDialog::OnOk);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    setTabOrder(previous, ok_);
-    setTabOrder(ok_, cancel_);
-    QHBoxLayout* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = AddButtonRow(previous);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -100,29 +63,19 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     RegisterPromptOwner(Owner::TimeOfDayDialog, this);
 }
 
-QLineEdit* TimeOfDayDialog::Field(int controlId) const {
-    const auto found = fields_.find(controlId);
-    return found == fields_.end() ? nullptr : found->second;
-}
-
 void TimeOfDayDialog::OnOk() {
-    auto text = [this](int id) { return fields_.at(id)->text().toStdString(); };
     TimeOfDayEntry entry;
-    entry.month = text(kMonthId);
-    entry.day = text(kDayId);
-    entry.year = text(kYearId);
-    entry.startHour = text(kStartHourId);
-    entry.stopHour = text(kStopHourId);
-    entry.increment = text(kIncrementId);
+    entry.month = TextOf(kMonthId);
+    entry.day = TextOf(kDayId);
+    entry.year = TextOf(kYearId);
+    entry.startHour = TextOf(kStartHourId);
+    entry.stopHour = TextOf(kStopHourId);
+    entry.increment = TextOf(kIncrementId);
 
     RegisterPromptOwner(Owner::TimeOfDayDialog, this);
     // Hours and step are stored even when a check fails; the fields keep what was typed
     // apart from the rewrites the checks ask for.
-    const CheckVerdict verdict = CheckTimeOfDayEntry(entry, settings_, prompt_);
-    for (const FieldText& rewrite : verdict.rewrites) {
-        if (QLineEdit* field = Field(rewrite.controlId)) field->setText(FromStd(rewrite.text));
-    }
-    if (verdict.accepted) accept();
+    ApplyVerdict(CheckTimeOfDayEntry(entry, settings_, prompt_));
 }
 
 }  // namespace quorva
