@@ -46,7 +46,25 @@ bool CheckMinutes(float minutes, UserPrompt& prompt) {
     return true;
 }
 
+// The member behind a control id, of a mutable or a const entry.
+template <typename Entry>
+auto FieldOf(Entry& entry, int controlId) -> decltype(&entry.timeZone) {
+    switch (controlId) {
+        case kLatitudeDegreesId: return &entry.latitudeDegrees;
+        case kLatitudeMinutesId: return &entry.latitudeMinutes;
+        case kLatitudeHemisphereId: return &entry.latitudeHemisphere;
+        case kLongitudeDegreesId: return &entry.longitudeDegrees;
+        case kLongitudeMinutesId: return &entry.longitudeMinutes;
+        case kLongitudeHemisphereId: return &entry.longitudeHemisphere;
+        case kTimeZoneId: return &entry.timeZone;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
+
+std::string* EntryField(ObserverEntry& entry, int controlId) { return FieldOf(entry, controlId); }
+const std::string* EntryField(const ObserverEntry& entry, int controlId) { return FieldOf(entry, controlId); }
 
 ObserverEntry ObserverEntryFromSettings(const AppSettings& settings) {
     const ObserverPosition& observer = settings.observer;

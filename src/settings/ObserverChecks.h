@@ -1,6 +1,8 @@
 #pragma once
 // OK handling of the observer position dialog over its field texts.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ constexpr int kLatitudeMinutesId = 106;
 constexpr int kLongitudeHemisphereId = 108;
 constexpr int kLatitudeHemisphereId = 109;
 constexpr int kTimeZoneId = 112;
+
+// The observer dialog's fields in tab order.
+constexpr std::array<int, 7> kObserverFieldIds{kLatitudeDegreesId,  kLatitudeMinutesId,  kLatitudeHemisphereId,
+                                               kLongitudeDegreesId, kLongitudeMinutesId, kLongitudeHemisphereId,
+                                               kTimeZoneId};
 
 // Characters of each field that count.
 constexpr std::size_t kLatitudeDegreesLimit = 4, kLatitudeMinutesLimit = 3, kLatitudeHemisphereLimit = 1;
@@ -40,6 +47,10 @@ struct ObserverEntry {
     std::string longitudeDegrees, longitudeMinutes, longitudeHemisphere;
     std::string timeZone;
 };
+
+// The member of entry that holds the field of a control id; nullptr for another id.
+std::string* EntryField(ObserverEntry& entry, int controlId);
+const std::string* EntryField(const ObserverEntry& entry, int controlId);
 
 // The texts the dialog shows when it opens.
 ObserverEntry ObserverEntryFromSettings(const AppSettings& settings);

@@ -35,7 +35,24 @@ bool IsLeapYear(std::int16_t year) {
     return y - 4 * TruncTowardZero(y / 4) <= 0.01L;
 }
 
+// The member behind a control id, of a mutable or a const entry.
+template <typename Entry>
+auto FieldOf(Entry& entry, int controlId) -> decltype(&entry.month) {
+    switch (controlId) {
+        case kMonthId: return &entry.month;
+        case kDayId: return &entry.day;
+        case kYearId: return &entry.year;
+        case kStartHourId: return &entry.startHour;
+        case kStopHourId: return &entry.stopHour;
+        case kIncrementId: return &entry.increment;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
+
+std::string* EntryField(TimeOfDayEntry& entry, int controlId) { return FieldOf(entry, controlId); }
+const std::string* EntryField(const TimeOfDayEntry& entry, int controlId) { return FieldOf(entry, controlId); }
 
 TimeOfDayEntry TimeOfDayEntryFromSettings(const AppSettings& settings) {
     const TimeOfDaySettings& timeOfDay = settings.timeOfDay;

@@ -1,6 +1,7 @@
 #pragma once
 // OK handling of the time of day dialog over its field texts.
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -16,6 +17,9 @@ constexpr int kStopHourId = 104;
 constexpr int kIncrementId = 105;
 constexpr int kYearId = 106;
 
+// The time of day dialog's fields in tab order.
+constexpr std::array<int, 6> kTimeOfDayFieldIds{kMonthId, kDayId, kYearId, kStartHourId, kStopHourId, kIncrementId};
+
 constexpr std::size_t kMonthLimit = 4, kDayLimit = 4, kYearLimit = 4;
 constexpr std::size_t kStartHourLimit = 2, kStopHourLimit = 2, kIncrementLimit = 4;
 
@@ -26,6 +30,10 @@ constexpr int kMaxTimeValues = 101;
 struct TimeOfDayEntry {
     std::string month, day, year, startHour, stopHour, increment;
 };
+
+// The member of entry that holds the field of a control id; nullptr for another id.
+std::string* EntryField(TimeOfDayEntry& entry, int controlId);
+const std::string* EntryField(const TimeOfDayEntry& entry, int controlId);
 
 TimeOfDayEntry TimeOfDayEntryFromSettings(const AppSettings& settings);
 

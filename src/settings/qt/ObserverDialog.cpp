@@ -25,9 +25,8 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
     setModal(true);
 
     const ObserverEntry entry = ObserverEntryFromSettings(settings_);
-    auto addField = [this](int id, const std::string& text, int characters, Qt::Alignment alignment,
-                           const QString& accessibleName) {
-        QLineEdit* edit = new QLineEdit(QString::fromStdString(text), this);
+    auto addField = [this, &entry](int id, int characters, Qt::Alignment alignment, const QString& accessibleName) {
+        QLineEdit* edit = new QLineEdit(QString::fromStdString(*EntryField(entry, id)), this);
         edit->setAlignment(alignment | Qt::AlignVCenter);
         FitToCharacters(edit, characters);
         edit->setAccessibleName(accessibleName);
@@ -37,40 +36,36 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
 
     QGridLayout* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
-    auto addAngleRow = [&](int row, const QString& name, int degreesId, const std::string& degrees,
-                           int degreesCharacters, int minutesId, const std::string& minutes, int letterId,
-                           const std::string& letter, const QString& letterHint) {
+    auto addAngleRow = [&](int row, const QString& name, int degreesId, int degreesCharacters, int minutesId,
+                           int letterId, const QString& letterHint) {
         QLabel* rowLabel = PlainLabel(name, this);
         grid->addWidget(rowLabel, row, kRowLabelColumn);
-        QLineEdit* degreesEdit = addField(degreesId, degrees, degreesCharacters, Qt::AlignRight,
-                                          name + QStringLiteral(" deg."));
+        QLineEdit* degreesEdit =
+            addField(degreesId, degreesCharacters, Qt::AlignRight, name + QStringLiteral(" deg."));
         rowLabel->setBuddy(degreesEdit);
         grid->addWidget(degreesEdit, row, kDegreesColumn);
         grid->addWidget(PlainLabel(QStringLiteral("deg."), this), row, kDegreesLabelColumn);
-        grid->addWidget(addField(minutesId, minutes, 3, Qt::AlignRight, name + QStringLiteral(" min.")), row,
+        grid->addWidget(addField(minutesId, 3, Qt::AlignRight, name + QStringLiteral(" min.")), row,
                         kMinutesColumn);
         grid->addWidget(PlainLabel(QStringLiteral("min."), this), row, kMinutesLabelColumn);
-        grid->addWidget(addField(letterId, letter, 2, Qt::AlignLeft, name + QLatin1Char(' ') + letterHint), row,
+        grid->addWidget(addField(letterId, 2, Qt::AlignLeft, name + QLatin1Char(' ') + letterHint), row,
                         kLetterColumn);
         grid->addWidget(PlainLabel(letterHint, this), row, kLetterLabelColumn);
     };
     // Both degree fields share one column, so they take the wider of the two limits.
-    addAngleRow(0, QStringLiteral("Latitude:"), kLatitudeDegreesId, entry.latitudeDegrees, 5, kLatitudeMinutesId,
-                entry.latitudeMinutes, kLatitudeHemisphereId, entry.latitudeHemisphere,
+    addAngleRow(0, QStringLiteral("Latitude:"), kLatitudeDegreesId, 5, kLatitudeMinutesId, kLatitudeHemisphereId,
                 QStringLiteral("(N or S ?)"));
-    addAngleRow(1, QStringLiteral("Longitude:"), kLongitudeDegreesId, entry.longitudeDegrees, 5,
-                kLongitudeMinutesId, entry.longitudeMinutes, kLongitudeHemisphereId, entry.longitudeHemisphere,
-                QStringLiteral("(E or W ?)"));
+    addAngleRow(1, QStringLiteral("Longitude:"), kLongitudeDegreesId, 5, kLongitudeMinutesId,
+                kLongitudeHemisphereId, QStringLiteral("(E or W ?)"));
     QLabel* zoneLabel = PlainLabel(QStringLiteral("Time Zone:"), this);
     grid->addWidget(zoneLabel, 2, kRowLabelColumn);
-    QLineEdit* zone = addField(kTimeZoneId, entry.timeZone, 5, Qt::AlignLeft, QStringLiteral("Time Zone:"));
+    QLineEdit* zone = addField(kTimeZoneId, 5, Qt::AlignLeft, QStringLiteral("Time Zone:"));
     zoneLabel->setBuddy(zone);
     grid->addWidget(zone, 2, kDegreesColumn);
     grid->setColumnStretch(kLetterLabelColumn, 1);
 
     QWidget* previous = nullptr;
-    for (int id : {kLatitudeDegreesId, kLatitudeMinutesId, kLatitudeHemisphereId, kLongitudeDegreesId,
-                   kLongitudeMinutesId, kLongitudeHemisphereId, kTimeZoneId}) {
+    for (int id : kObserverFieldIds) {
         if (previous) setTabOrder(previous, fields_.at(id));
         previous = fields_.at(id);
     }
@@ -88,13 +83,7 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
 
 void ObserverDialog::OnOk() {
     ObserverEntry entry;
-    entry.latitudeDegrees = TextOf(kLatitudeDegreesId);
-    entry.latitudeMinutes = TextOf(kLatitudeMinutesId);
-    entry.latitudeHemisphere = TextOf(kLatitudeHemisphereId);
-    entry.longitudeDegrees = TextOf(kLongitudeDegreesId);
-    entry.longitudeMinutes = TextOf(kLongitudeMinutesId);
-    entry.longitudeHemisphere = TextOf(kLongitudeHemisphereId);
-    entry.timeZone = TextOf(kTimeZoneId);
+    for (int id : kObserverFieldIds) *EntryField(entry, id) = TextOf(id);
 
     // The boxes of the checks are owned by this dialog, also when another one was opened since.
     RegisterPromptOwner(Owner::ObserverDialog, this);

@@ -17,15 +17,14 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     setModal(true);
 
     const TimeOfDayEntry entry = TimeOfDayEntryFromSettings(settings_);
+    // In tab order, as kTimeOfDayFieldIds.
     struct Row {
         int id;
         const char* label;
-        const std::string& text;
     };
     const Row rows[] = {
-        {kMonthId, "Month (1-12)", entry.month},          {kDayId, "Day (1-31)", entry.day},
-        {kYearId, "Year (4 digits)", entry.year},         {kStartHourId, "Start hour (hh)", entry.startHour},
-        {kStopHourId, "Stop Hour (hh)", entry.stopHour},  {kIncrementId, "Increment (mins)", entry.increment},
+        {kMonthId, "Month (1-12)"},        {kDayId, "Day (1-31)"},          {kYearId, "Year (4 digits)"},
+        {kStartHourId, "Start hour (hh)"}, {kStopHourId, "Stop Hour (hh)"}, {kIncrementId, "Increment (mins)"},
     };
     QGridLayout* grid = new QGridLayout;
     grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
@@ -34,7 +33,7 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     for (const Row& r : rows) {
         const QString name = QString::fromLatin1(r.label);
         QLabel* label = PlainLabel(name, this);
-        QLineEdit* edit = new QLineEdit(QString::fromStdString(r.text), this);
+        QLineEdit* edit = new QLineEdit(QString::fromStdString(*EntryField(entry, r.id)), this);
         FitToCharacters(edit, 5);
         edit->setAccessibleName(name);
         label->setBuddy(edit);
@@ -65,12 +64,7 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
 
 void TimeOfDayDialog::OnOk() {
     TimeOfDayEntry entry;
-    entry.month = TextOf(kMonthId);
-    entry.day = TextOf(kDayId);
-    entry.year = TextOf(kYearId);
-    entry.startHour = TextOf(kStartHourId);
-    entry.stopHour = TextOf(kStopHourId);
-    entry.increment = TextOf(kIncrementId);
+    for (int id : kTimeOfDayFieldIds) *EntryField(entry, id) = TextOf(id);
 
     RegisterPromptOwner(Owner::TimeOfDayDialog, this);
     // Hours and step are stored even when a check fails; the fields keep what was typed
