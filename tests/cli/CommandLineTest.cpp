@@ -8,27 +8,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::ExpectSameLines;
+using test::ReadBytes;
+using test::ScopedEnvironment;
+using test::TempDir;
+using test::WriteBytes;
 
 std::string Golden() { return ReadBytes(QUORVA_TEST_DATA_DIR "/results/golden/default-run.txt"); }
 
@@ -38,23 +35,6 @@ std::string GoldenWithLineFeeds() {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
     return plain;
-}
-
-void ExpectSameLines(const std::string& actual, const std::string& expected) {
-    std::istringstream a(actual), e(expected);
-    std::string lineA, lineE;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreE = static_cast<bool>(std::getline(e, lineE));
-        if (!moreA && !moreE) break;
-        if (moreA != moreE || lineA != lineE) {
-            ADD_FAILURE() << "first difference at line " << line << "\n  actual:   "
-                          << testing::PrintToString(moreA ? lineA : std::string("<end of file>"))
-                          << "\n  expected: " << testing::PrintToString(moreE ? lineE : std::string("<end of file>"));
-            return;
-        }
-    }
-    EXPECT_EQ(actual, expected) << "same lines, different bytes";
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -82,19 +62,11 @@ struct Outcome {
 class CommandLineTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorva-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::create_directory(dir_ / "config");
-        if (const char* previous = std::getenv("XDG_CONFIG_HOME")) savedConfig_ = previous;
-        ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+        ASSERT_TRUE(dir_.Made());
+        fs::create_directory(dir_.Path() / "config");
+        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
     }
-    void TearDown() override {
-        if (savedConfig_) ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-        std::error_code error;
-        fs::remove_all(dir_, error);
-    }
+    void TearDown() override { config_.reset(); }
 
     Outcome Run(std::vector<std::string> args) {
         args.insert(args.begin(), "quorva");
@@ -109,16 +81,16 @@ protected:
         return outcome;
     }
 
-    fs::path File(const std::string& name) const { return dir_ / name; }
+    fs::path File(const std::string& name) const { return dir_.Path() / name; }
 
     void WriteLocaleFile(const std::string& content) {
-        fs::create_directories(dir_ / "config" / "quorva");
-        WriteBytes(dir_ / "config" / "quorva" / "MYLOCALE.INI", content);
+        fs::create_directories(dir_.Path() / "config" / "quorva");
+        WriteBytes(dir_.Path() / "config" / "quorva" / "MYLOCALE.INI", content);
     }
 
 private:
-    fs::path dir_;
-    std::optional<std::string> savedConfig_;
+    TempDir dir_{"cli"};
+    std::optional<ScopedEnvironment> config_;
 };
 
 TEST_F(CommandLineTest, DefaultTableIsTheResultsFileWithLineFeeds) {

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -16,72 +16,25 @@
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
 
 namespace fs = std::filesystem;
 using test::RecordedBox;
+using test::ExpectSameLines;
+using test::ReadBytes;
+using test::ScopedEnvironment;
 using test::ScriptedPrompt;
-
-// A fresh directory, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quorva-results-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code error;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(path_, error);
-    }
-    const fs::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::TempDir;
+using test::WriteBytes;
 
 std::string FileBytes(const ResultsTable& table) {
     std::ostringstream out;
     WriteResults(table, out);
     return out.str();
-}
-
-// Compares line by line (split at LF) and names the first line that differs.
-void ExpectSameLines(const std::string& actual, const std::string& expected) {
-    std::istringstream a(actual), e(expected);
-    std::string lineA, lineE;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreE = static_cast<bool>(std::getline(e, lineE));
-        if (!moreA && !moreE) break;
-        if (moreA != moreE || lineA != lineE) {
-            ADD_FAILURE() << "first difference at line " << line << "\n  actual:   "
-                          << testing::PrintToString(moreA ? lineA : std::string("<end of file>"))
-                          << "\n  expected: " << testing::PrintToString(moreE ? lineE : std::string("<end of file>"));
-            return;
-        }
-    }
-    EXPECT_EQ(actual, expected) << "same lines, different bytes";
 }
 
 const std::string kBannerStart = std::string(11, ' ') + "QUORVA";
@@ -140,7 +93,7 @@ protected:
         table.dataChanged = true;
     }
     ResultsTable table;
-    TempDir dir;
+    TempDir dir{"results"};
 };
 
 TEST_F(WriteResultsFileTest, WritesTheBytesClearsDataChangedAndLeavesNoTemporary) {
@@ -231,7 +184,7 @@ protected:
     ResultsTable table;
     SaveState state;
     ScriptedPrompt prompt;
-    TempDir dir;
+    TempDir dir{"results"};
     std::string existing;
 };
 
@@ -344,13 +297,12 @@ class OverwritePathTest : public SaveScriptTest {
 protected:
     void SetUp() override {
         SaveScriptTest::SetUp();
-        if (const char* path = std::getenv("PATH")) savedPath = path;
         fs::create_directory(dir.Path() / "sub");
         WriteBytes(dir.File("sub/quorva-probe-4f1c.txt"), "on the path");
-        ::setenv("PATH", ("/nonexistent-dir::" + dir.Path().string()).c_str(), 1);
+        path.emplace("PATH", ("/nonexistent-dir::" + dir.Path().string()).c_str());
     }
-    void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
-    std::string savedPath;
+    void TearDown() override { path.reset(); }
+    std::optional<ScopedEnvironment> path;
 };
 
 TEST_F(OverwritePathTest, ExistenceAsWrittenOrAlongThePathForBareNames) {

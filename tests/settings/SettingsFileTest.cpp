@@ -6,19 +6,23 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
 
 using test::RecordedBox;
+using test::ScopedEnvironment;
 using test::ScriptedPrompt;
+using test::TempDir;
+using test::WriteBytes;
 
 const RecordedBox kLocaleProblem{Owner::MainWindow, "Bad or missing data in MYLOCALE.INI - all data ignored!",
                                  "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *", Buttons::Ok, Icon::Exclamation};
@@ -187,24 +191,6 @@ TEST(ApplyObserverTextsTest, OnlyWAndSTurnTheSign) {
     }
 }
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(LocaleFilePathTest, ConfigDirectoryFromTheEnvironment) {
     {
         ScopedEnvironment config("XDG_CONFIG_HOME", "/tmp/cfg");
@@ -221,25 +207,17 @@ TEST(LocaleFilePathTest, ConfigDirectoryFromTheEnvironment) {
 // A fresh directory under the system's temporary directory, removed at the end.
 class LocaleFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorva-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.Made()); }
     void Write(const std::filesystem::path& file, const std::string& content) {
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
+        WriteBytes(file, content);
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"settings"};
 };
 
 TEST_F(LocaleFileTest, StartUpReadsTheFileFromTheConfigDirectory) {
-    ScopedEnvironment config("XDG_CONFIG_HOME", dir_.c_str());
-    Write(dir_ / "quorva" / "MYLOCALE.INI", kValidFile);
+    ScopedEnvironment config("XDG_CONFIG_HOME", dir_.Path().c_str());
+    Write(dir_.Path() / "quorva" / "MYLOCALE.INI", kValidFile);
 
     AppSettings settings;
     settings.timeOfDay.month = 1;
@@ -280,7 +258,7 @@ TEST_F(LocaleFileTest, MissingOrBadFileGivesTheBuiltInObserver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path file = dir_ / "MYLOCALE.INI";
+        const std::filesystem::path file = dir_.Path() / "MYLOCALE.INI";
         std::filesystem::remove(file);
         if (c.content) Write(file, *c.content);
         AppSettings settings;
@@ -298,9 +276,9 @@ TEST_F(LocaleFileTest, MissingOrBadFileGivesTheBuiltInObserver) {
 }
 
 TEST_F(LocaleFileTest, ADirectoryOrAFifoIsNoFile) {
-    const std::filesystem::path directory = dir_ / "MYLOCALE.INI";
+    const std::filesystem::path directory = dir_.Path() / "MYLOCALE.INI";
     std::filesystem::create_directory(directory);
-    const std::filesystem::path fifo = dir_ / "fifo.ini";
+    const std::filesystem::path fifo = dir_.Path() / "fifo.ini";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::filesystem::path& path : {directory, fifo}) {
         SCOPED_TRACE(path);
