@@ -103,8 +103,21 @@ void WriteResults(const ResultsTable& table, std::ostream& out) {
     for (const TableRow& row : table.Rows()) out << ResultsFileLine(row.cells) << kLineEnd;
 }
 
+namespace {
+
+// The file a path names: a symbolic link is followed, so the rename replaces its target and
+// the link stays. A dangling link or a loop is left as given; the write then reports it.
+std::filesystem::path FinalTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? std::filesystem::path(path) : resolved;
+}
+
+}  // namespace
+
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = FinalTarget(path);
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..") return Failure(path, EISDIR);
     const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
@@ -116,13 +129,13 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
 
     // A replaced file keeps its permissions.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(temporary.Fd(), existing.st_mode & 07777);
 
     if (!WriteAll(temporary.Fd(), content)) return Failure(path, errno);
     if (::fsync(temporary.Fd()) != 0 && errno != EINVAL) return Failure(path, errno);
     if (temporary.Close() != 0) return Failure(path, errno);
-    if (::rename(temporary.Path().c_str(), path.c_str()) != 0) return Failure(path, errno);
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return Failure(path, errno);
     temporary.Keep();
     return std::nullopt;
 }

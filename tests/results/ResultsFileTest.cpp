@@ -114,6 +114,18 @@ TEST_F(WriteResultsFileTest, LongPathIsWrittenWhereItPoints) {
     EXPECT_EQ(ReadBytes(path), FileBytes(table));
 }
 
+TEST_F(WriteResultsFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
+    fs::create_directory(dir.Path() / "real");
+    const std::string target = dir.File("real/results.txt");
+    WriteBytes(target, "old");
+    const std::string link = dir.File("link.txt");
+    fs::create_symlink(target, link);
+    EXPECT_EQ(WriteResultsFile(table, link), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), FileBytes(table));
+    EXPECT_EQ(dir.Names().size(), 2u) << "no temporary left behind";
+}
+
 TEST_F(WriteResultsFileTest, FailureReportsAndChangesNothing) {
     WriteBytes(dir.File("plain"), "not a directory");
     fs::create_directory(dir.Path() / "taken");
