@@ -92,4 +92,9 @@ Instant ClockToInstant(float utClock, CalendarDate date) {
     return instant;
 }
 
+float MinutesToClock(float minutes) {
+    const Wide hours = TruncTowardZero(static_cast<Wide>(minutes) / 60);
+    return static_cast<float>(100 * hours + (static_cast<Wide>(minutes) - 60 * hours));
+}
+
 }  // namespace quorva

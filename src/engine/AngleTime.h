@@ -41,6 +41,10 @@ struct Instant {
     float utHours = 0;         // Universal Time of day, [0, 24)
 };
 
+// Clock value (hhmm) of a count of minutes: hours truncated toward zero, both parts keep the
+// sign, so −90 gives −130 and 1500 gives 2500.
+float MinutesToClock(float minutes);
+
 // Instant of a Universal Time clock value (hhmm; negative or ≥ 2400 leave the date) on the date.
 Instant ClockToInstant(float utClock, CalendarDate date);
 

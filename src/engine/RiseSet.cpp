@@ -37,18 +37,12 @@ struct BodyEvents {
     const char* aboveAtMidnightText;  // no sample below the horizon although the first is not
 };
 
-// Universal Time clock value (hhmm) of a count of minutes: hours toward zero, sign kept.
-float MinutesToUtClock(float minutes) {
-    const Wide hours = TruncTowardZero(static_cast<Wide>(minutes) / 60);
-    return static_cast<float>(100 * hours + (static_cast<Wide>(minutes) - 60 * hours));
-}
-
 BodyPositions PositionsAtLocalMinutes(float localMinutes, const AppSettings& settings) {
     const ObserverPosition& observer = settings.observer;
     const float utMinutes =
         static_cast<float>(static_cast<Wide>(localMinutes) - 60 * static_cast<Wide>(observer.timeZone));
     const CalendarDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
-    const Instant instant = ClockToInstant(MinutesToUtClock(utMinutes), date);
+    const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);
     return ComputePositions(instant.daysSinceJ2000, instant.utHours, observer.longitude, observer.latitude);
 }
 

@@ -110,12 +110,6 @@ std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::in
     return rounded < 3 ? std::int16_t{3} : rounded;
 }
 
-float MinutesToClock(float minutes) {
-    const Wide hours = TruncTowardZero(static_cast<Wide>(minutes) / 60);
-    const Wide rest = static_cast<Wide>(minutes) - 60 * hours;
-    return static_cast<float>(100 * hours + rest);
-}
-
 bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& prompt,
                       RunObserver* observer) {
     ClearResults(table, settings.runState);

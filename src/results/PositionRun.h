@@ -26,9 +26,6 @@ float DerivedTimeZone(float longitude);
 // Number of rows a run makes: round-half-even of (stop − start) × 60 / step + 1, at least 3.
 std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::int16_t incrementMinutes);
 
-// Clock value (hhmm) of a number of minutes: hours truncated toward zero, sign kept.
-float MinutesToClock(float minutes);
-
 // One data row's instant and values, as the run computes them (for the CLI's full records).
 struct RunStep {
     float localClock = 0;  // hhmm, local standard time

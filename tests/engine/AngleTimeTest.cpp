@@ -173,6 +173,16 @@ TEST(DayNumberTest, SixteenBitExtremesDoNotOverflow) {
     EXPECT_LT(DayNumber(2000, -32768, -32768), DayNumber(2000, 1, 1));
 }
 
+TEST(MinutesToClockTest, HoursTowardZeroAndBothPartsKeepTheSign) {
+    struct Case { float minutes, clock; };
+    // 18:00 at zone −7 is 25:00 UT; 00:30 at zone +1 is 30 minutes before midnight; 5.5 zone.
+    for (const Case& c : {Case{1500, 2500}, Case{-30, -30}, Case{-90, -130}, Case{0, 0}, Case{59, 59},
+                          Case{390, 630}, Case{-330, -530}, Case{1439, 2359}}) {
+        SCOPED_TRACE(testing::Message() << c.minutes << " minutes");
+        EXPECT_EQ(MinutesToClock(c.minutes), c.clock);
+    }
+}
+
 TEST(ClockToInstantTest, NoonAndMidnightOfTheEpochDate) {
     const CalendarDate epoch{2000, 1, 1};
     Instant noon = ClockToInstant(1200, epoch);
