@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "engine/RiseSet.h"
 #include "results/RiseSetReport.h"
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
@@ -30,16 +31,11 @@ TEST(DialogScreenshot, WritesTheThreeDialogs) {
     Grab(observer, QStringLiteral("observer-dialog.png"));
     TimeOfDayDialog timeOfDay(settings, prompt);
     Grab(timeOfDay, QStringLiteral("time-of-day-dialog.png"));
-    RiseSetFields fields;
-    fields.moonRise = "1712";
-    fields.moonRiseAzimuth = "118";
-    fields.moonSet = "0347";
-    fields.moonSetAzimuth = "243";
-    fields.sunRise = "0502";
-    fields.sunRiseAzimuth = " 62";
-    fields.sunSet = "1909";
-    fields.sunSetAzimuth = "298";
-    RiseSetDialog report(fields);
+    // The report of the default observer and date, as the Moonrise command shows it.
+    RiseSetResult result;
+    const std::optional<RiseSetFields> fields = PrepareRiseSetReport(settings, result, prompt);
+    ASSERT_TRUE(fields);
+    RiseSetDialog report(*fields);
     Grab(report, QStringLiteral("rise-set-report.png"));
 }
 
