@@ -46,6 +46,12 @@ bool CheckMinutes(float minutes, UserPrompt& prompt) {
     return true;
 }
 
+// degrees + minutes / 60 in wide precision, negated when asked, stored as a float.
+float SignedDegrees(float degrees, float minutes, bool negative) {
+    const Wide magnitude = static_cast<Wide>(degrees) + static_cast<Wide>(minutes) / 60;
+    return static_cast<float>(negative ? -magnitude : magnitude);
+}
+
 // The member behind a control id, of a mutable or a const entry.
 template <typename Entry>
 auto FieldOf(Entry& entry, int controlId) -> decltype(&entry.timeZone) {
@@ -91,9 +97,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     const NumberField longitudeMinutes = ReadNumberField(entry.longitudeMinutes, kLongitudeMinutesLimit, 2);
     changed = changed || longitudeMinutes.value != observer.longitudeMinutes;
     // Only "E" is east here: an invalid letter, refused below, counts as west.
-    const Wide longitudeMagnitude =
-        static_cast<Wide>(longitudeDegrees.value) + static_cast<Wide>(longitudeMinutes.value) / 60;
-    const float longitude = static_cast<float>(longitudeLetter == "E" ? longitudeMagnitude : -longitudeMagnitude);
+    const float longitude = SignedDegrees(longitudeDegrees.value, longitudeMinutes.value, longitudeLetter != "E");
 
     const NumberField timeZone = ReadNumberField(entry.timeZone, kTimeZoneLimit, 3);
     changed = changed || timeZone.value != observer.timeZone;
@@ -105,9 +109,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     changed = changed || latitudeLetter != observer.latitudeHemisphere;
     const NumberField latitudeMinutes = ReadNumberField(entry.latitudeMinutes, kLatitudeMinutesLimit, 2);
     changed = changed || latitudeMinutes.value != observer.latitudeMinutes;
-    const Wide latitudeMagnitude =
-        static_cast<Wide>(latitudeDegrees.value) + static_cast<Wide>(latitudeMinutes.value) / 60;
-    const float latitude = static_cast<float>(latitudeLetter == "S" ? -latitudeMagnitude : latitudeMagnitude);
+    const float latitude = SignedDegrees(latitudeDegrees.value, latitudeMinutes.value, latitudeLetter == "S");
 
     // Every check runs, so one OK can show several boxes.
     CheckVerdict verdict;
