@@ -22,7 +22,7 @@ using namespace quorva;
 class OkPrompt : public UserPrompt {
 public:
     Answer Ask(Owner, std::string_view, std::string_view, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<std::string> ChooseSaveFile(Owner) override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFile(Owner, const SaveFileRequest&) override { return std::nullopt; }
 };
 
 AppSettings DefaultSettings() { return AppSettings{}; }

@@ -23,7 +23,7 @@ public:
         const bool yes = (bits_ >> (asked_++ % 8)) & 1u;
         return yes ? quorva::Answer::Yes : quorva::Answer::No;
     }
-    std::optional<std::string> ChooseSaveFile(quorva::Owner) override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFile(quorva::Owner, const quorva::SaveFileRequest&) override { return std::nullopt; }
 
 private:
     std::uint8_t bits_;

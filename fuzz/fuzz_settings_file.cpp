@@ -19,7 +19,7 @@ public:
                        quorva::Icon) override {
         return buttons == quorva::Buttons::Ok ? quorva::Answer::Ok : quorva::Answer::No;
     }
-    std::optional<std::string> ChooseSaveFile(quorva::Owner) override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFile(quorva::Owner, const quorva::SaveFileRequest&) override { return std::nullopt; }
 };
 
 }  // namespace

@@ -11,6 +11,6 @@ Answer ConsolePrompt::Ask(Owner, std::string_view text, std::string_view caption
     return answer;
 }
 
-std::optional<std::string> ConsolePrompt::ChooseSaveFile(Owner) { return std::nullopt; }
+std::optional<std::string> ConsolePrompt::ChooseSaveFile(Owner, const SaveFileRequest&) { return std::nullopt; }
 
 }  // namespace quorva

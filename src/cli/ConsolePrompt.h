@@ -15,7 +15,7 @@ public:
     Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                Icon icon) override;
     // The command line never chooses files interactively: always cancelled.
-    std::optional<std::string> ChooseSaveFile(Owner owner) override;
+    std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) override;
 
 private:
     std::ostream& err_;

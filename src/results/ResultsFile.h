@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/SaveFile.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
@@ -24,17 +25,6 @@ void WriteResults(const ResultsTable& table, std::ostream& out);
 // Writes atomically (a temporary beside the target, then renamed). On success clears
 // dataChanged; on failure returns the message and leaves the file and the table as they were.
 std::optional<std::string> WriteResultsFile(ResultsTable& table, const std::string& path);
-// The same atomic replacement for any content; the message on failure.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content);
-
-// Shared by saving the results and the moon picture.
-struct SaveState {
-    std::string currentFileName;
-    Answer overwriteAnswer = Answer::Cancel;
-};
-
-// True when currentFileName may be written: no such file (as written, or on the PATH), or Yes.
-bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt);
 // The Save As command. Returns true when a file was written.
 bool SaveResultsAs(ResultsTable& table, SaveState& state, UserPrompt& prompt);
 // True when the program may close (nothing unsaved, No, or saved).

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorva {
 
@@ -12,6 +13,18 @@ enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Question, Exclamation, Stop };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// One entry of a save dialog's type list: a label and its patterns ("*.png *.PNG").
+struct FileFilter {
+    std::string label;
+    std::string patterns;
+};
+
+// What a save dialog shows: its caption and type list; no filters shows every file.
+struct SaveFileRequest {
+    std::string caption = "File Save As";
+    std::vector<FileFilter> filters;
+};
+
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
@@ -19,7 +32,7 @@ public:
     virtual Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                        Icon icon = Icon::None) = 0;
     // The full path chosen in a save dialog; empty when cancelled.
-    virtual std::optional<std::string> ChooseSaveFile(Owner owner) = 0;
+    virtual std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) = 0;
 };
 
 }  // namespace quorva

@@ -37,7 +37,8 @@ Answer ScriptedPrompt::Ask(Owner owner, std::string_view text, std::string_view 
     return answer;
 }
 
-std::optional<std::string> ScriptedPrompt::ChooseSaveFile(Owner) {
+std::optional<std::string> ScriptedPrompt::ChooseSaveFile(Owner, const SaveFileRequest& request) {
+    requests_.push_back(request);
     ++fileChoices_;
     if (files_.empty()) {
         ADD_FAILURE() << "unexpected file choice";

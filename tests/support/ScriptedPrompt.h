@@ -32,19 +32,22 @@ public:
 
     Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                Icon icon) override;
-    std::optional<std::string> ChooseSaveFile(Owner owner) override;
+    std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) override;
 
     const std::vector<RecordedBox>& Boxes() const { return boxes_; }
     std::vector<std::string> Captions() const;
     int FileChoices() const { return fileChoices_; }
+    // The caption and filters of every file choice, in order.
+    const std::vector<SaveFileRequest>& FileRequests() const { return requests_; }
     bool AllAnswersUsed() const { return answers_.empty() && files_.empty(); }
-    void Clear() { boxes_.clear(); answers_.clear(); files_.clear(); fileChoices_ = 0; }
+    void Clear() { boxes_.clear(); answers_.clear(); files_.clear(); fileChoices_ = 0; requests_.clear(); }
 
 private:
     std::vector<RecordedBox> boxes_;
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> files_;
     int fileChoices_ = 0;
+    std::vector<SaveFileRequest> requests_;
 };
 
 }  // namespace quorva::test

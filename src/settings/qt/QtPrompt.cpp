@@ -86,10 +86,14 @@ Answer QtPrompt::Ask(Owner owner, std::string_view text, std::string_view captio
     return EscapeAnswer(buttons);
 }
 
-std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner) {
-    const QString path = QFileDialog::getSaveFileName(PromptParent(owner), QStringLiteral("File Save As"),
-                                                      QDir::currentPath(), QStringLiteral("*.*"), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner, const SaveFileRequest& request) {
+    QStringList filters;
+    for (const FileFilter& filter : request.filters)
+        filters << FromView(filter.label) + QStringLiteral(" (") + FromView(filter.patterns) + QStringLiteral(")");
+    if (filters.isEmpty()) filters << QStringLiteral("*.*");
+    const QString path = QFileDialog::getSaveFileName(PromptParent(owner), FromView(request.caption),
+                                                      QDir::currentPath(), filters.join(QStringLiteral(";;")),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }

@@ -18,7 +18,7 @@ public:
                Icon icon) override;
     // "File Save As" over every file ("*.*") from the current directory; the overwrite
     // question is left to the caller.
-    std::optional<std::string> ChooseSaveFile(Owner owner) override;
+    std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) override;
 };
 
 }  // namespace quorva

@@ -152,7 +152,7 @@ TEST(QtPromptTest, SaveFileDialogStartsInTheCurrentDirectoryAndReturnsTheChoice)
         seenDialog->selectFile(chosen);
         static_cast<QDialog*>(seenDialog)->accept();
     });
-    const std::optional<std::string> path = prompt.ChooseSaveFile(Owner::MainWindow);
+    const std::optional<std::string> path = prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{});
     ASSERT_NE(seenDialog, nullptr);
     EXPECT_EQ(title, QStringLiteral("File Save As"));
     EXPECT_EQ(directory, QDir::current().absolutePath());
@@ -162,7 +162,7 @@ TEST(QtPromptTest, SaveFileDialogStartsInTheCurrentDirectoryAndReturnsTheChoice)
     EXPECT_EQ(*path, QDir::toNativeSeparators(chosen).toStdString());
 
     ModalWatcher cancel([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(prompt.ChooseSaveFile(Owner::MainWindow), std::nullopt);
+    EXPECT_EQ(prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{}), std::nullopt);
     EXPECT_TRUE(cancel.Acted());
 }
 
