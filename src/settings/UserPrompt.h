@@ -8,8 +8,10 @@
 
 namespace quorva {
 
-enum class Owner { MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView };
-enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Owner {
+    MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView, PrintScaleDialog, PrintOriginDialog
+};
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };
 enum class Answer { Ok, Yes, No, Cancel };
 
