@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/AboutDialog.h"
+#include "chart/qt/ChartWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
@@ -53,10 +54,17 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     startupTimer_.setInterval(kStartupTimerMs);
     connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::StartupTick);
 
+    graphics_.SetPictureSink(&pictureSink_);
     RegisterPromptOwner(Owner::MainWindow, this);
 }
 
-MainWindow::~MainWindow() { RegisterPromptOwner(Owner::MainWindow, nullptr); }
+MainWindow::~MainWindow() {
+    // The secondary windows use the graphics server, a member: they go before it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow()) delete child;
+    CloseGraphicsServer(settings_, graphics_);
+    RegisterPromptOwner(Owner::MainWindow, nullptr);
+}
 
 QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
     QAction* action = new QAction(text, this);
@@ -186,7 +194,16 @@ void MainWindow::Graph() {
         prompt_.Ask(Owner::MainWindow, kNothingToPlotText, kNoDataCaption, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    // The chart window is not there yet: a completed run has nothing more to do here.
+    if (settings_.runState.chartWindowOpen) return;  // one chart window at a time
+    auto* chart = new ChartWindow(settings_, prompt_, graphics_, table_,
+                                  ComputeChartWindowRect(measures_.screenScaleX, measures_.screenScaleY),
+                                  [this](HelpPage page) { ShowHelp(page); }, this);
+    chart->show();
+    if (!chart->Setup()) {
+        delete chart;
+        return;
+    }
+    settings_.runState.chartWindowOpen = true;
 }
 
 void MainWindow::About() {

@@ -9,6 +9,8 @@
 
 #include "app/HelpWindow.h"
 #include "app/StartupPhase.h"
+#include "chart/GraphicsServer.h"
+#include "chart/qt/SurfaceOutput.h"
 #include "engine/RiseSet.h"
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
@@ -64,6 +66,8 @@ public:
     HelpWindow* Help() const { return help_; }
 
     ResultsTable& Table() { return table_; }
+    // The one graphics server of the process, shared by the chart and Moon view windows.
+    DisplayListServer& Graphics() { return graphics_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
     // Screen scales and the window rectangle computed at construction.
@@ -93,6 +97,8 @@ private:
     ResultsView* view_;
     QPointer<HelpWindow> help_;
     std::map<int, QAction*> actions_;
+    QtPictureSink pictureSink_;
+    DisplayListServer graphics_;
 };
 
 }  // namespace quorva

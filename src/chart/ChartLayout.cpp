@@ -44,7 +44,8 @@ Frame MeasureFrame(const ChartState& chart, const View& view) {
     f.titleHeight = chart.title.empty() ? 0.0 : 1.5 * th;
     f.xTitleHeight = chart.xTitle.empty() ? 0.0 : 1.4 * th;
     f.yTitleWidth = chart.yTitle.empty() ? 0.0 : 1.5 * th;
-    std::size_t widest = 1;
+    // At least three digits, so that charts stacked in one window line up.
+    std::size_t widest = 3;
     for (int k = 0; k <= Divisions(chart.yAxis); ++k) {
         const double value = Lowest(chart.yAxis) + (Highest(chart.yAxis) - Lowest(chart.yAxis)) * k / Divisions(chart.yAxis);
         widest = std::max(widest, AxisNumber(value).size());
@@ -126,15 +127,9 @@ void AddText(std::vector<DrawOp>& ops, SurfaceRect box, TextAlign align, bool bo
     ops.emplace_back(std::move(op));
 }
 
-void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
+void AddGrid(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
     const SurfaceRect& p = f.plot;
-    const double th = f.textHeight, tick = 0.45 * th, minorTick = 0.25 * th;
-
     const int xDivisions = Divisions(chart.xAxis), yDivisions = Divisions(chart.yAxis);
-    const double xLow = Lowest(chart.xAxis), xSpan = Highest(chart.xAxis) - xLow;
-    const double yLow = Lowest(chart.yAxis), ySpan = Highest(chart.yAxis) - yLow;
-
-    // Grid first, under everything else.
     for (int k = 1; k < xDivisions; ++k) {
         const double x = p.x + p.width * k / xDivisions;
         ops.emplace_back(LineOp{x, p.y, x, p.y + p.height, kGrid, 0.6, LinePattern::Solid});
@@ -143,6 +138,15 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
         const double y = p.y + p.height * k / yDivisions;
         ops.emplace_back(LineOp{p.x, y, p.x + p.width, y, kGrid, 0.6, LinePattern::Solid});
     }
+}
+
+void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
+    const SurfaceRect& p = f.plot;
+    const double th = f.textHeight, tick = 0.45 * th, minorTick = 0.25 * th;
+
+    const int xDivisions = Divisions(chart.xAxis), yDivisions = Divisions(chart.yAxis);
+    const double xLow = Lowest(chart.xAxis), xSpan = Highest(chart.xAxis) - xLow;
+    const double yLow = Lowest(chart.yAxis), ySpan = Highest(chart.yAxis) - yLow;
 
     const int xMinor = MinorSteps(xSpan / xDivisions), yMinor = MinorSteps(ySpan / yDivisions);
     for (int k = 0; k <= xDivisions * xMinor; ++k) {
@@ -168,7 +172,7 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
                 TextAlign::Right, false, 0, AxisNumber(yLow + ySpan * k / yDivisions));
     }
 
-    // Frame last, over the grid's ends.
+    // The frame over the series' ends, so the plot area's edges always show.
     ops.emplace_back(LineOp{p.x, p.y, p.x + p.width, p.y, kInk, 1.2, LinePattern::Solid});
     ops.emplace_back(LineOp{p.x + p.width, p.y, p.x + p.width, p.y + p.height, kInk, 1.2, LinePattern::Solid});
     ops.emplace_back(LineOp{p.x + p.width, p.y + p.height, p.x, p.y + p.height, kInk, 1.2, LinePattern::Solid});
@@ -253,8 +257,9 @@ SurfaceRect ChartPlotArea(const ChartState& chart, const View& view) { return Me
 
 void LayOutChart(const ChartState& chart, const View& view, std::vector<DrawOp>& ops) {
     const Frame frame = MeasureFrame(chart, view);
-    AddAxes(chart, frame, ops);
+    AddGrid(chart, frame, ops);
     AddSeries(chart, frame, ops);
+    AddAxes(chart, frame, ops);
     AddTitlesAndLegend(chart, frame, view, ops);
 }
 

@@ -35,6 +35,12 @@ constexpr double kBannerBoxHeight = 0.35;
 
 }  // namespace
 
+ChartWindowRect ComputeChartWindowRect(float screenScaleX, float screenScaleY) {
+    const auto trunc = [](double value) { return static_cast<int>(std::trunc(value)); };
+    return {trunc(100.0 * screenScaleX), trunc(30.0 * screenScaleY), trunc(450.0 * screenScaleX),
+            trunc(430.0 * screenScaleY)};
+}
+
 std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table) {
     std::vector<ChartPoint> points;
     std::int16_t rowLimit = kTableCapacity;

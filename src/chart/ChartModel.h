@@ -22,6 +22,14 @@ constexpr int kChartExitCommand = 929, kChartPrintCommand = 902, kChartScaleComm
 
 constexpr std::size_t kChartPointCapacity = 101;
 
+// The chart window's rectangle on the screen: Trunc(100 sx), Trunc(30 sy), Trunc(450 sx),
+// Trunc(430 sy) of the screen scales (screen size / 640 × 480).
+struct ChartWindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ChartWindowRect&) const = default;
+};
+ChartWindowRect ComputeChartWindowRect(float screenScaleX, float screenScaleY);
+
 struct ChartPoint {
     double time = 0;           // local time, hours + minutes / 60
     double moonElevation = 0;  // degrees, never below 0

@@ -92,6 +92,16 @@ TEST(ChartPointsTest, PointsEndAtTheFirstTimeThatGoesBackAndAtTheCapacity) {
     EXPECT_EQ(points.back().time, 100.0);
 }
 
+TEST(ChartWindowRectTest, ScalesWithTheScreen) {
+    struct Case { int width, height; ChartWindowRect expected; };
+    for (const Case& c : {Case{640, 480, {100, 30, 450, 430}}, Case{800, 600, {125, 37, 562, 537}},
+                          Case{1024, 768, {160, 48, 720, 688}}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(ComputeChartWindowRect(static_cast<float>(c.width) / 640.0f, static_cast<float>(c.height) / 480.0f),
+                  c.expected);
+    }
+}
+
 TEST(ChartTextsTest, TitleFromTheSettings) {
     AppSettings settings;
     EXPECT_EQ(ChartTitle(settings), "For 21 Jun 1994 @    32.32 N,  106.78 W");
