@@ -29,9 +29,9 @@ long IntegerValue(std::string_view text) {
 
 bool IsHeadingOrBlank(const std::string& cell) { return cell == "       " || cell == "  Local" || cell == "   time"; }
 
-// Banner view text box, in the banner view's units: its lower third, clear of the azimuth chart
+// Banner text box, in the banner view's units: its lowest quarter, clear of the azimuth chart
 // above, centred across the window.
-constexpr double kBannerBoxHeight = 0.35;
+constexpr double kBannerBoxHeight = 0.25;
 
 }  // namespace
 

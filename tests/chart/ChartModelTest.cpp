@@ -175,7 +175,7 @@ TEST(DrawChartTest, FirstDrawingOpensTheServerAndTheSurfaceThenDrawsBothChartsAn
         "AgShow 6 4096 0\n"
         "OpenView 1 0 4.3 450 43 430 -> 3\n"
         "UseView 1 3\n"
-        "VText 0 0 430 150.5 0 2 1 1 \"" + ChartBanner() + "\"\n"
+        "VText 0 0 430 107.5 0 2 1 1 \"" + ChartBanner() + "\"\n"
         "AgClose\n";
     EXPECT_EQ(c.calls.str(), expected);
 }
