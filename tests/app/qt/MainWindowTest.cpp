@@ -111,6 +111,12 @@ TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
 }
 
 TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
+    // The test screen may be narrower than the table drawn in the system's fixed font.
+    const int tableWidth = CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
+    if (View().viewport()->width() < tableWidth) {
+        window_->resize(window_->width() + tableWidth - View().viewport()->width(), window_->height());
+        QApplication::processEvents();
+    }
     window_->Command(kRunCommand);
     // Defaults: 6 to 20 in steps of 60 minutes, 15 steps; three headings and a closing line.
     EXPECT_EQ(window_->Table().lineCount, 19);
