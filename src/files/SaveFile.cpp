@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "settings/MessageText.h"
+
 namespace quorva {
 
 namespace {
@@ -132,7 +134,8 @@ bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt) {
         }
     }
     if (!exists) return true;
-    state.overwriteAnswer = prompt.Ask(owner, "Destroy file: " + state.currentFileName + " ?",
+    // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
+    state.overwriteAnswer = prompt.Ask(owner, "Destroy file: " + EscapedForMessage(state.currentFileName) + " ?",
                                        "* File Already Exists! *", Buttons::YesNoCancel, Icon::Question);
     return state.overwriteAnswer == Answer::Yes;
 }
