@@ -130,7 +130,7 @@ std::optional<std::string> LongerThanField(std::string_view option, std::string_
                                            std::string_view what) {
     if (part.size() <= limit) return std::nullopt;
     return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
-           " takes at most " + std::to_string(limit) + " characters";
+           " field takes at most " + std::to_string(limit) + " characters";
 }
 
 // The first part of an option's value that is longer than its field.
@@ -140,11 +140,11 @@ std::optional<std::string> FieldLengthError(std::string_view name, const Options
         if (!error) error = LongerThanField(name, part, limit, what);
     };
     if (name == "lat") {
-        check(options.latitude->degrees, kLatitudeDegreesLimit, "degrees of latitude");
-        check(options.latitude->minutes, kLatitudeMinutesLimit, "minutes of latitude");
+        check(options.latitude->degrees, kLatitudeDegreesLimit, "latitude degrees");
+        check(options.latitude->minutes, kLatitudeMinutesLimit, "latitude minutes");
     } else if (name == "lon") {
-        check(options.longitude->degrees, kLongitudeDegreesLimit, "degrees of longitude");
-        check(options.longitude->minutes, kLongitudeMinutesLimit, "minutes of longitude");
+        check(options.longitude->degrees, kLongitudeDegreesLimit, "longitude degrees");
+        check(options.longitude->minutes, kLongitudeMinutesLimit, "longitude minutes");
     } else if (name == "zone") {
         check(*options.timeZone, kTimeZoneLimit, "time zone");
     } else if (name == "date") {

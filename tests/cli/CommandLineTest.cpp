@@ -251,20 +251,20 @@ TEST_F(CommandLineTest, ValuesLongerThanTheirDialogFieldAreRefused) {
     struct Case { std::vector<std::string> args; std::string message; };
     const Case cases[] = {
         // Cut to the field, each would change its meaning: year 202, 12 minutes, zone 0, 91 degrees.
-        {{"--date", "02024-01-15"}, "value '02024' of --date is too long: the year takes at most 4 characters"},
-        {{"--date", "1994-00006-21"}, "value '00006' of --date is too long: the month takes at most 4 characters"},
-        {{"--date", "1994-06-00021"}, "value '00021' of --date is too long: the day takes at most 4 characters"},
-        {{"--step", "00120"}, "value '00120' of --step is too long: the increment takes at most 4 characters"},
-        {{"--zone", "-00007"}, "value '-00007' of --zone is too long: the time zone takes at most 5 characters"},
+        {{"--date", "02024-01-15"}, "value '02024' of --date is too long: the year field takes at most 4 characters"},
+        {{"--date", "1994-00006-21"}, "value '00006' of --date is too long: the month field takes at most 4 characters"},
+        {{"--date", "1994-06-00021"}, "value '00021' of --date is too long: the day field takes at most 4 characters"},
+        {{"--step", "00120"}, "value '00120' of --step is too long: the increment field takes at most 4 characters"},
+        {{"--zone", "-00007"}, "value '-00007' of --zone is too long: the time zone field takes at most 5 characters"},
         {{"--lat=90:60.0001N"},
-         "value '60.0001' of --lat is too long: the minutes of latitude takes at most 3 characters"},
-        {{"--lat", "00032N"}, "value '00032' of --lat is too long: the degrees of latitude takes at most 4 characters"},
+         "value '60.0001' of --lat is too long: the latitude minutes field takes at most 3 characters"},
+        {{"--lat", "00032N"}, "value '00032' of --lat is too long: the latitude degrees field takes at most 4 characters"},
         {{"--lon", "000106:47W"},
-         "value '000106' of --lon is too long: the degrees of longitude takes at most 5 characters"},
+         "value '000106' of --lon is too long: the longitude degrees field takes at most 5 characters"},
         {{"--lon", "106:0047W"},
-         "value '0047' of --lon is too long: the minutes of longitude takes at most 3 characters"},
-        {{"--start", "006"}, "value '006' of --start is too long: the start hour takes at most 2 characters"},
-        {{"--stop", "-20"}, "value '-20' of --stop is too long: the stop hour takes at most 2 characters"},
+         "value '0047' of --lon is too long: the longitude minutes field takes at most 3 characters"},
+        {{"--start", "006"}, "value '006' of --start is too long: the start hour field takes at most 2 characters"},
+        {{"--stop", "-20"}, "value '-20' of --stop is too long: the stop hour field takes at most 2 characters"},
     };
     for (const char* command : {"table", "riseset"}) {
         for (const Case& c : cases) {
