@@ -16,7 +16,7 @@ namespace quorva {
 namespace {
 
 std::string Failure(const std::string& path, int error) {
-    return "Could not write " + path + ": " + std::generic_category().message(error);
+    return "Could not write " + EscapedForMessage(path) + ": " + std::generic_category().message(error);
 }
 
 // Closes the descriptor and removes the temporary unless the write went through.

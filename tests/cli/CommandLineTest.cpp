@@ -305,6 +305,11 @@ TEST_F(CommandLineTest, ControlBytesFromOutsideAreShownEscaped) {
               std::string::npos)
         << outcome.err;
     EXPECT_NE(outcome.err.find("quorva: " + shown + " not replaced"), std::string::npos) << outcome.err;
+    // The same in the message of a write that fails.
+    outcome = Run({"table", "--output", File("no\nsuch/dir.txt").string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(Lines(outcome.err).size(), 1u) << outcome.err;
+    EXPECT_NE(outcome.err.find("no\\x0Asuch/dir.txt"), std::string::npos) << outcome.err;
 }
 
 TEST_F(CommandLineTest, ARefusedSettingsFileIsNamedAndTheBuiltInObserverComputes) {
