@@ -90,8 +90,9 @@ TEST_P(ResultsViewTest, AMonospaceFontIsMeasuredAsFixedPitch) {
     EXPECT_EQ(measures.capsWidth, measures.charWidth);
     EXPECT_EQ(measures.columnUnit, 3 * measures.charWidth / 2);
     EXPECT_EQ(measures.lineHeight, metrics.lineSpacing());
-    // With the pitch right, the eight columns fit the window of a 1024 × 768 screen (784 pixels).
-    EXPECT_LE(CellRightEdge(measures.columnUnit, 8), 784 - 2 * 20);
+    // With the pitch right, the eight columns fit the 784-pixel window of a 1024 × 768 screen,
+    // beside a vertical scroll bar of up to 40 pixels.
+    EXPECT_LE(CellRightEdge(measures.columnUnit, 8), 784 - 40);
 }
 
 TEST(ResultsViewFontTest, AProportionalFontWidensTheColumns) {
