@@ -12,6 +12,7 @@
 
 #include "app/AboutDialog.h"
 #include "results/PositionRun.h"
+#include "results/qt/ResultsPrinting.h"
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
@@ -117,7 +118,7 @@ void MainWindow::Command(int id) {
         case kNewCommand: Reset(); break;
         case kSaveCommand:
         case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_); break;
-        case kPrintCommand: break;
+        case kPrintCommand: PrintResults(table_, prompt_); break;
         case kExitCommand: close(); break;
         case kObserverCommand: {
             ObserverDialog dialog(settings_, prompt_, this);
