@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/AboutDialog.h"
 #include "results/PositionRun.h"
@@ -159,13 +162,26 @@ void MainWindow::StartStartupTimer() {
     if (startup_.Running()) startupTimer_.start();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once, and not after a Run has already ended the phase.
+    if (pictureSearched_ || startup_.TickCount() != 0 || !startup_.Running()) return;
+    pictureSearched_ = true;
+    std::error_code error;
+    const char* path = std::getenv("PATH");
+    startup_ = StartupPhase(picture_.SearchAndLoad(std::filesystem::current_path(error).string(), path ? path : "", prompt_));
+}
+
 void MainWindow::StartupTick() {
     const StartupPhase::TickOutcome outcome = startup_.Tick();
+    if (outcome.drawPicture)
+        picture_.Show(view_->viewport(), StartupPictureTarget(measures_.width, measures_.height, view_->Measures().lineHeight));
     if (outcome.endPhase) EndStartupPhase();
 }
 
 void MainWindow::EndStartupPhase() {
     startupTimer_.stop();
+    picture_.Hide();
     view_->SetTableShown(true);
     Reset();
 }
@@ -174,6 +190,7 @@ void MainWindow::Run() {
     if (startup_.Running()) {
         startup_.EndEarly();
         startupTimer_.stop();
+        picture_.Hide();
         view_->SetTableShown(true);
     }
     Reset();
