@@ -241,14 +241,14 @@ public:
             ::_exit(127);
         }
         if (pid_ < 0) return "fork failed";
-        if (!WaitFor([&] { return Cups("lpstat -r").status == 0; })) return "cupsd did not start: " + Log();
-        const Outcome added = Cups("lpadmin -p " + queue_ + " -E -v cups-pdf:/" + queue_ + " -P " + ppd);
+        if (!WaitFor([&] { return Command("lpstat -r").status == 0; })) return "cupsd did not start: " + Log();
+        const Outcome added = Command("lpadmin -p " + queue_ + " -E -v cups-pdf:/" + queue_ + " -P " + ppd);
         if (added.status != 0) return "lpadmin failed: " + added.err;
         // The PostScript step of the queue through cairo: Ghostscript's loses the embedded
         // fonts' character map, and pdftotext could not read the pages back.
-        const Outcome renderer = Cups("lpadmin -p " + queue_ + " -o pdftops-renderer-default=pdftocairo");
+        const Outcome renderer = Command("lpadmin -p " + queue_ + " -o pdftops-renderer-default=pdftocairo");
         if (renderer.status != 0) return "lpadmin -o failed: " + renderer.err;
-        const Outcome madeDefault = Cups("lpadmin -d " + queue_);
+        const Outcome madeDefault = Command("lpadmin -d " + queue_);
         if (madeDefault.status != 0) return "lpadmin -d failed: " + madeDefault.err;
         return std::nullopt;
     }
@@ -261,7 +261,7 @@ public:
     std::optional<fs::path> WaitForOutput() {
         std::optional<fs::path> found;
         WaitFor([&] {
-            if (Cups("lpstat -o " + queue_).out.find(queue_) != std::string::npos) return false;
+            if (Command("lpstat -o " + queue_).out.find(queue_) != std::string::npos) return false;
             for (const auto& entry : fs::directory_iterator(OutputDir()))
                 if (entry.path().extension() == ".pdf" && entry.file_size() > 0) found = entry.path();
             return found.has_value();
@@ -298,10 +298,14 @@ private:
         return false;
     }
 
-    Outcome Cups(const std::string& command) {
+public:
+    // A CUPS command line run against this server.
+    Outcome Command(const std::string& command) {
         TempDir scratch("cups-cmd");
         return RunCommand("env CUPS_SERVER=" + server_ + " " + command, scratch);
     }
+
+private:
 
     void Stop() {
         if (pid_ > 0) {
@@ -340,6 +344,12 @@ TEST(PrintCommandTest, PrintsOnTheDefaultCupsQueue) {
         EXPECT_EQ(pdf->filename().string().substr(0, 8), "HardCopy");
         ExpectPrintout(*pdf, c.options, c.pages, dir);
     }
+
+    // A queue that refuses jobs would swallow this one silently: the user is told instead.
+    ASSERT_EQ(cups.Command("cupsreject " + cups.Queue()).status, 0);
+    const Outcome refused = RunQuorva("print", dir, cups.Server());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("does not accept jobs"), std::string::npos) << refused.err;
 }
 
 }  // namespace

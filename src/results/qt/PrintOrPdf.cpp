@@ -10,6 +10,7 @@
 
 #include "files/ChooseFile.h"
 #include "files/SaveFile.h"
+#include "results/qt/PrintQueue.h"
 
 namespace quorva {
 
@@ -32,25 +33,29 @@ PaintResult PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
     return painted && ended ? PaintResult::Done : PaintResult::Failed;
 }
 
-std::string Quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
-
 }  // namespace
 
 std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return "No printer is set up on this computer.";
+    const std::string name = info.printerName().toStdString();
+    const std::string notOpened = "The printer \"" + name + "\" could not be opened.";
+    const std::string failed = "Printing on \"" + name + "\" failed during the job; pages may be missing.";
+    // A queue that refuses jobs would lose this one without a word from Qt.
+    if (QueueAcceptsJobs(name) == false) return "The printer \"" + name + "\" does not accept jobs now.";
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.documentName);
-    if (!printer.isValid()) return "The printer " + Quoted(info.printerName()) + " could not be opened.";
+    if (!printer.isValid()) return notOpened;
+
+    const std::optional<int> jobsBefore = LatestJobId(name);
     switch (PaintJob(job, printer)) {
-        case PaintResult::NotOpened:
-            return "The printer " + Quoted(info.printerName()) + " could not be opened.";
-        case PaintResult::Failed:
-            return "Printing on " + Quoted(info.printerName()) + " failed during the job; pages may be missing.";
+        case PaintResult::NotOpened: return notOpened;
+        case PaintResult::Failed: return failed;
         case PaintResult::Done: break;
     }
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return "Printing on " + Quoted(info.printerName()) + " failed during the job; pages may be missing.";
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) return failed;
+    // The spooler must hold the job now; Qt does not report a refused one.
+    if (jobsBefore && !JobArrivedSince(name, *jobsBefore, job.documentName.toStdString())) return failed;
     return std::nullopt;
 }
 
