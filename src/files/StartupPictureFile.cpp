@@ -17,6 +17,7 @@ const char* const kCannotCreateBitmapText = "Unable to create Windows 3.0 bitmap
 const char* const kPictureCutShortText = "The picture file is shorter than its header says; no picture is shown.";
 const char* const kPictureCompressedText = "The picture file is compressed; save it uncompressed to have it shown.";
 const char* const kPictureSizeText = "The picture's width and height must each be 1 to 32767 pixels; no picture is shown.";
+const char* const kPictureUnreadableText = "The picture file could not be read; no picture is shown.";
 
 namespace {
 
@@ -150,7 +151,7 @@ std::optional<DeviceIndependentBitmap> LoadStartupPicture(const std::string& pat
     const std::uintmax_t size = fs::file_size(path, error);
     PictureLoad load;
     if (!file || error) {
-        load.failure = kNotWindows3BitmapText;
+        load.failure = kPictureUnreadableText;
     } else {
         ByteSource source;
         source.size = size;

@@ -22,6 +22,7 @@ extern const char* const kCannotCreateBitmapText;
 extern const char* const kPictureCutShortText;
 extern const char* const kPictureCompressedText;
 extern const char* const kPictureSizeText;
+extern const char* const kPictureUnreadableText;
 
 constexpr std::int32_t kMaxPictureSide = 32767;  // pixels
 

@@ -185,6 +185,12 @@ TEST(StartupPictureFileTest, LoadFailureIsOneBoxWithThePictureCaption) {
     WriteBytes(path, HandMadeBitmap(2, 2, 1, 8));
     EXPECT_TRUE(LoadStartupPicture(path, prompt));
     EXPECT_TRUE(prompt.Boxes().empty());
+
+    // Found, then gone or unreadable before the load.
+    prompt.Clear();
+    EXPECT_FALSE(LoadStartupPicture(dir.File("gone.bmp"), prompt));
+    ASSERT_EQ(prompt.Boxes().size(), 1u);
+    EXPECT_EQ(prompt.Boxes()[0].text, kPictureUnreadableText);
 }
 
 TEST(StartupPictureFileTest, SearchTakesTheCurrentDirectoryThenThePathInOrder) {
