@@ -169,13 +169,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     pictureSearched_ = true;
     std::error_code error;
     const char* path = std::getenv("PATH");
-    startup_ = StartupPhase(picture_.SearchAndLoad(std::filesystem::current_path(error).string(), path ? path : "", prompt_));
+    const bool found = picture_.SearchAndLoad(std::filesystem::current_path(error).string(), path ? path : "", prompt_);
+    startup_ = StartupPhase(found);
 }
 
 void MainWindow::StartupTick() {
     const StartupPhase::TickOutcome outcome = startup_.Tick();
-    if (outcome.drawPicture)
-        picture_.Show(view_->viewport(), StartupPictureTarget(measures_.width, measures_.height, view_->Measures().lineHeight));
+    if (outcome.drawPicture) {
+        const int lineHeight = view_->Measures().lineHeight;
+        picture_.Show(view_->viewport(), StartupPictureTarget(measures_.width, measures_.height, lineHeight));
+    }
     if (outcome.endPhase) EndStartupPhase();
 }
 
