@@ -332,7 +332,7 @@ TEST(PrintCommandTest, PrintsOnTheDefaultCupsQueue) {
     if (const std::optional<std::string> reason = cups.Start()) GTEST_SKIP() << "CUPS cannot start: " << *reason;
 
     struct Case { std::string options; std::size_t pages; };
-    for (const Case& c : {Case{"", 1}, Case{k63Rows, 2}}) {
+    for (const Case& c : {Case{"", 1}, Case{k62Rows, 2}, Case{k63Rows, 2}}) {
         SCOPED_TRACE(c.options.empty() ? "default run" : c.options);
         for (const auto& entry : fs::directory_iterator(cups.OutputDir())) fs::remove(entry.path());
         const Outcome printed = RunQuorva("print " + c.options, dir, cups.Server());
