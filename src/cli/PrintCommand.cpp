@@ -5,6 +5,7 @@
 
 #include "files/SaveFile.h"
 #include "results/qt/ResultsPrinting.h"
+#include "settings/MessageText.h"
 
 namespace quorva {
 
@@ -28,7 +29,8 @@ int PrintTableCommand(const ResultsTable& table, const std::optional<std::string
     const PrintJob job = ResultsPrintJob(table);
     if (!output) {
         if (const std::optional<std::string> failure = PrintOnDefaultPrinter(job)) {
-            err << "quorva: " << *failure << " Nothing was printed; --output FILE.pdf writes the pages to a file.\n";
+            err << "quorva: " << EscapedForMessage(*failure)
+                << " Nothing was printed; --output FILE.pdf writes the pages to a file.\n";
             return 1;
         }
         return 0;
@@ -36,11 +38,11 @@ int PrintTableCommand(const ResultsTable& table, const std::optional<std::string
     SaveState state;
     state.currentFileName = *output;
     if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
-        err << "quorva: " << *output << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(*output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     if (const std::optional<std::string> failure = WritePdfFile(job, *output)) {
-        err << "quorva: " << *failure << '\n';
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "files/ChooseFile.h"
 #include "files/SaveFile.h"
 #include "results/qt/PrintQueue.h"
+#include "settings/MessageText.h"
 
 namespace quorva {
 
@@ -39,10 +40,11 @@ std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return "No printer is set up on this computer.";
     const std::string name = info.printerName().toStdString();
-    const std::string notOpened = "The printer \"" + name + "\" could not be opened.";
-    const std::string failed = "Printing on \"" + name + "\" failed during the job; pages may be missing.";
+    const std::string shown = "\"" + EscapedForMessage(name) + "\"";
+    const std::string notOpened = "The printer " + shown + " could not be opened.";
+    const std::string failed = "Printing on " + shown + " failed during the job; pages may be missing.";
     // A queue that refuses jobs would lose this one without a word from Qt.
-    if (QueueAcceptsJobs(name) == false) return "The printer \"" + name + "\" does not accept jobs now.";
+    if (QueueAcceptsJobs(name) == false) return "The printer " + shown + " does not accept jobs now.";
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.documentName);
     if (!printer.isValid()) return notOpened;
@@ -79,7 +81,7 @@ std::optional<QByteArray> RenderPdf(const PrintJob& job) {
 
 std::optional<std::string> WritePdfFile(const PrintJob& job, const std::string& path) {
     const std::optional<QByteArray> pdf = RenderPdf(job);
-    if (!pdf) return "Could not make the PDF pages for " + path + ".";
+    if (!pdf) return "Could not make the PDF pages for " + EscapedForMessage(path) + ".";
     return WriteFileAtomically(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
 
