@@ -116,13 +116,14 @@ TEST(ChartCommandTest, WritesPngSvgAndPdfThatOtherProgramsRead) {
 
 TEST(ChartCommandTest, PrintWithoutAPrinterSaysSoAndFails) {
     test::TempDir dir("chart-print");
-    // A CUPS server that is not there: no printer at all.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=" + Quoted(dir.File("no-cups.sock")) +
+    // No CUPS server answers on port 1: no printer at all.
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=127.0.0.1:1") +
                                 " XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) + " " + Quoted(QUORVA_BINARY) +
                                 " chart --print 2>&1";
     const auto [status, output] = Shell(command);
     EXPECT_EQ(status, 1);
-    EXPECT_NE(output.find("no printer is ready, so the chart was not printed"), std::string::npos) << output;
+    EXPECT_NE(output.find("No printer is set up on this computer. The chart was not printed"), std::string::npos)
+        << output;
 }
 
 }  // namespace
