@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <map>
+#include <memory>
 
 #include "app/HelpWindow.h"
 #include "app/StartupPhase.h"
@@ -13,6 +14,7 @@
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
+#include "results/SkyModel.h"
 
 class QAction;
 
@@ -25,7 +27,7 @@ class ResultsView;
 // Menu command ids.
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
 constexpr int kPrintCommand = 106;
-constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202;
+constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;
@@ -63,6 +65,9 @@ public:
     const QString& HelpDirectory() const { return helpDirectory_; }
     HelpWindow* Help() const { return help_; }
 
+    // The precise engine while "Precise sky" is checked; nullptr for the built-in one.
+    const SkyModel* Model() const { return preciseSky_ ? precise_.get() : nullptr; }
+
     ResultsTable& Table() { return table_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
@@ -80,6 +85,7 @@ private:
     void Graph();
     void About();
     void RepaintTable();
+    void SetPreciseSky(bool on);
 
     AppSettings& settings_;
     UserPrompt& prompt_;
@@ -93,6 +99,8 @@ private:
     ResultsView* view_;
     QPointer<HelpWindow> help_;
     std::map<int, QAction*> actions_;
+    std::unique_ptr<SkyModel> precise_;
+    bool preciseSky_ = false;
 };
 
 }  // namespace quorva
