@@ -37,8 +37,9 @@ public:
         const JulianDate utc = Instant(days);
         const SkyNode node = track_.At(utc);
         const double theta = SiderealTime(utc, node);
-        const Vector sun = site_.Topocentric(node.sun, theta);
-        const Vector moon = site_.Topocentric(node.moon, theta);
+        const double cosTheta = std::cos(theta), sinTheta = std::sin(theta);
+        const Vector sun = site_.Topocentric(node.sun, cosTheta, sinTheta);
+        const Vector moon = site_.Topocentric(node.moon, cosTheta, sinTheta);
         const auto elevation = [&](const Vector& v) {
             const Vector enu = site_.EastNorthUp(v);
             return std::atan2(enu[2], std::hypot(enu[0], enu[1])) * ERFA_DR2D;

@@ -62,10 +62,8 @@ double TiltDegrees(const Horizontal& moon, const Horizontal& aux) {
 
 }  // namespace
 
-SkyNode ComputeNode(const JulianDate& utc) {
+Vector ComputeSunOfDate(const JulianDate& utc) {
     const JulianDate tt = UtcToTt(utc);
-    SkyNode node;
-
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
     // The Sun is the heliocentric origin: its motion during the light time is a few km.
@@ -78,6 +76,17 @@ SkyNode ComputeNode(const JulianDate& utc) {
     double aberrated[3];
     eraAb(sunDirection, velocity, sunDistance, bm1, aberrated);
 
+    double npb[3][3];
+    eraPnm00b(tt.day, tt.fraction, npb);
+    double sunOfDate[3];
+    eraSxp(sunDistance, aberrated, sun);
+    eraRxp(npb, sun, sunOfDate);
+    return {sunOfDate[0], sunOfDate[1], sunOfDate[2]};
+}
+
+SkyNode ComputeMoonNode(const JulianDate& utc) {
+    const JulianDate tt = UtcToTt(utc);
+    SkyNode node;
     // Geocentric Moon at the time its light left: the Earth's own motion then cancels the
     // annual aberration to first order.
     double moon[2][3];
@@ -88,15 +97,18 @@ SkyNode ComputeNode(const JulianDate& utc) {
 
     double npb[3][3];
     eraPnm00b(tt.day, tt.fraction, npb);
-    double sunOfDate[3], moonOfDate[3];
-    eraSxp(sunDistance, aberrated, sun);
-    eraRxp(npb, sun, sunOfDate);
+    double moonOfDate[3];
     eraRxp(npb, retarded, moonOfDate);
-    node.sun = {sunOfDate[0], sunOfDate[1], sunOfDate[2]};
     node.moon = {moonOfDate[0], moonOfDate[1], moonOfDate[2]};
 
     node.siderealOffset = eraAnpm(eraGst00b(utc.day, utc.fraction) - eraEra00(utc.day, utc.fraction));
     node.obliquity = eraObl06(tt.day, tt.fraction);
+    return node;
+}
+
+SkyNode ComputeNode(const JulianDate& utc) {
+    SkyNode node = ComputeMoonNode(utc);
+    node.sun = ComputeSunOfDate(utc);
     return node;
 }
 
@@ -112,7 +124,11 @@ Site::Site(const Observer& observer) : observer_(observer) {
 }
 
 Vector Site::Topocentric(const Vector& ofDate, double siderealTime) const {
-    const Vector fixed = ToEarthFixed(ofDate, std::cos(siderealTime), std::sin(siderealTime));
+    return Topocentric(ofDate, std::cos(siderealTime), std::sin(siderealTime));
+}
+
+Vector Site::Topocentric(const Vector& ofDate, double cosSiderealTime, double sinSiderealTime) const {
+    const Vector fixed = ToEarthFixed(ofDate, cosSiderealTime, sinSiderealTime);
     return {fixed[0] - position_[0], fixed[1] - position_[1], fixed[2] - position_[2]};
 }
 
@@ -151,8 +167,8 @@ double Elongation(const SkyNode& node) {
 SkyState Observe(const SkyNode& node, const JulianDate& utc, const Site& site) {
     const double theta = SiderealTime(utc, node);
     const double cosTheta = std::cos(theta), sinTheta = std::sin(theta);
-    const Vector sun = site.Topocentric(node.sun, theta);
-    const Vector moon = site.Topocentric(node.moon, theta);
+    const Vector sun = site.Topocentric(node.sun, cosTheta, sinTheta);
+    const Vector moon = site.Topocentric(node.moon, cosTheta, sinTheta);
 
     const auto place = [&](const Vector& v) {
         BodyPlace body;

@@ -28,6 +28,10 @@ struct SkyNode {
 // The full theory at one UTC instant: the Earth's ephemeris, the Moon's series, precession
 // and nutation.
 SkyNode ComputeNode(const JulianDate& utc);
+// Its two halves: everything but the Sun (left zero), and the Sun alone, which is far
+// smoother and costlier.
+SkyNode ComputeMoonNode(const JulianDate& utc);
+Vector ComputeSunOfDate(const JulianDate& utc);
 
 // An observer made ready for repeated use: the site's vector and its local axes.
 class Site {
@@ -37,6 +41,7 @@ public:
 
     // The body's direction from the site, in the Earth-fixed frame (au), at apparent sidereal time.
     Vector Topocentric(const Vector& ofDate, double siderealTime) const;
+    Vector Topocentric(const Vector& ofDate, double cosSiderealTime, double sinSiderealTime) const;
     // Local east, north and up components of an Earth-fixed vector.
     Vector EastNorthUp(const Vector& earthFixed) const;
     // Topocentric hour angle of an Earth-fixed topocentric vector, radians in (−π, π].

@@ -1,6 +1,7 @@
 #pragma once
 // The bodies' apparent places over a span: the full theory at nodes, cubic interpolation between.
 
+#include <cstddef>
 #include <vector>
 
 #include "sky/SkyPositions.h"
@@ -8,28 +9,33 @@
 
 namespace quorva::sky {
 
-// Node spacing in days: the interpolated places stay within a few milliarcseconds of the
-// full theory for the Sun and a fraction of an arcsecond for the Moon.
+// Node spacing in days for the Moon and the frame, and for the Sun: the interpolated places
+// stay within a fraction of an arcsecond of the full theory.
 constexpr double kNodeStepDays = 0.25;
+constexpr double kSunNodeStepDays = 1;
 
 class SkyTrack {
 public:
-    // Nodes every stepDays covering [start, start + days], and one more on each side.
-    SkyTrack(const JulianDate& start, double days, double stepDays = kNodeStepDays);
+    // Nodes covering [start, start + days], and one step more on each side.
+    SkyTrack(const JulianDate& start, double days, double stepDays = kNodeStepDays,
+             double sunStepDays = kSunNodeStepDays);
 
     // The node at an instant, by four-point Lagrange interpolation; instants outside the span
     // are extrapolated from its end nodes.
     SkyNode At(const JulianDate& utc) const;
 
-    const JulianDate& Start() const { return start_; }
-    double Days() const { return days_; }
-
 private:
-    JulianDate start_;
-    JulianDate first_;  // the first node's instant, one step before start
-    double days_ = 0;
-    double step_ = kNodeStepDays;
-    std::vector<SkyNode> nodes_;
+    // One grid of nodes: the weights and first index of the four around an instant.
+    struct Grid {
+        JulianDate first;
+        double step = 0;
+        std::size_t count = 0;
+        std::size_t Weights(const JulianDate& utc, double (&w)[4]) const;
+    };
+
+    Grid grid_, sunGrid_;
+    std::vector<SkyNode> nodes_;  // the Sun left zero
+    std::vector<Vector> sun_;
 };
 
 }  // namespace quorva::sky
