@@ -19,12 +19,10 @@ constexpr double kArcsecond = 1.0 / 3600;
 constexpr double kMinuteDays = 1.0 / 1440;
 
 double Separation(const Vector& a, const Vector& b) {
+    // Angle between two vectors in degrees, exact for tiny angles.
     const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    const double na = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    const double nb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
     const Vector cross{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    const double nc = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
-    return std::atan2(nc, dot / (na * nb) * na * nb) * 180 / M_PI;
+    return std::atan2(std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]), dot) * 180 / M_PI;
 }
 
 TEST(SkyTimeTest, LeapSecondsInsideTheTableAndDeltaTOutside) {
