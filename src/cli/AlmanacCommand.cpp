@@ -76,6 +76,14 @@ std::vector<std::string> Times(const std::vector<sky::SkyEvent>& events, const s
     return texts;
 }
 
+// "Full Moon 02:08", one after another.
+std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    std::vector<std::string> quarters;
+    for (const sky::QuarterEvent& q : day.quarters)
+        quarters.push_back(std::string(sky::QuarterName(q.quarter)) + " " + ClockText(q.utc, zone, false));
+    return Join(quarters, " ");
+}
+
 std::string JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     std::string text = "  {\"date\": " + Quoted(DateText(day.date)) + ", \"utcOffset\": " +
                        Quoted(OffsetText(day.utcOffsetMinutes));
@@ -112,10 +120,7 @@ std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule&
     cells.push_back(moon ? moon : "");
     cells.push_back(FormatFixed(day.moonIllumination, 0, 4));
     cells.push_back(day.moonPhase);
-    std::vector<std::string> quarters;
-    for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back(std::string(sky::QuarterName(q.quarter)) + " " + ClockText(q.utc, zone, false));
-    cells.push_back(Join(quarters, " "));
+    cells.push_back(QuartersCell(day, zone));
     return cells;
 }
 
@@ -137,10 +142,7 @@ std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule
     }
     cells.push_back(FormatFixed(100 * day.moonIllumination, 0, 0) + "%");
     cells.push_back(day.moonPhase);
-    std::vector<std::string> quarters;
-    for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back(std::string(sky::QuarterName(q.quarter)) + " " + ClockText(q.utc, zone, false));
-    cells.push_back(Join(quarters, " "));
+    cells.push_back(QuartersCell(day, zone));
     return cells;
 }
 

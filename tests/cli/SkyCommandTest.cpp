@@ -6,19 +6,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli/CommandLine.h"
 #include "cli/IanaZone.h"
+#include "support/CommandRun.h"
 #include "support/TestEnvironment.h"
 
 namespace quorva {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -50,15 +48,7 @@ protected:
         config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
     }
 
-    Outcome Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "quorva");
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::ostringstream out, err;
-        const int status = RunCommandLine(static_cast<int>(args.size()), argv.data(), out, err);
-        return {status, out.str(), err.str()};
-    }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
 
 private:
     test::TempDir dir_{"sky-cli"};
