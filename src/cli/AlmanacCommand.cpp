@@ -10,6 +10,7 @@
 #include "cli/IanaZone.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -216,7 +217,7 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFo
     std::string zoneLabel;
     if (request.zoneName) {
         zone = FindIanaZone(*request.zoneName);
-        zoneLabel = *request.zoneName;
+        zoneLabel = EscapedForMessage(*request.zoneName);
     }
     if (!zone) {
         const float hours =

@@ -7,6 +7,7 @@
 
 #include "cli/IanaZone.h"
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -15,9 +16,10 @@ namespace {
 
 constexpr int kFirstYear = 1800, kLastYear = 2200;
 constexpr double kLowestHeight = -500, kHighestHeight = 20000;
+constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 
 std::string Malformed(std::string_view name, std::string_view value, std::string_view expected) {
-    return "malformed value '" + std::string(value) + "' for --" + std::string(name) + " (expected " +
+    return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
            std::string(expected) + ")";
 }
 
@@ -65,7 +67,8 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
         if (value != "precise" && value != "spec") return Malformed(name, value, "precise or spec");
         request.precise = value == "precise";
     } else if (name == "tz") {
-        if (value.empty()) return Malformed(name, value, "a zone name, e.g. Europe/Paris");
+        if (value.empty() || value.size() > kLongestZoneName)
+            return Malformed(name, value, "a zone name, e.g. Europe/Paris");
         request.zoneName = std::string(value);
     } else if (name == "height") {
         request.heightMetres = ParseHeight(value);
@@ -75,7 +78,7 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
         if (!date) return Malformed(name, value, "a date YYYY-MM-DD from 1800 to 2200");
         (name == "from" ? request.from : request.to) = date;
     } else {
-        return "unknown option --" + std::string(name) + " for " + std::string(command);
+        return "unknown option --" + EscapedForMessage(name) + " for " + std::string(command);
     }
     return std::nullopt;
 }
@@ -90,7 +93,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     }
     if (!request.zoneName) return std::nullopt;
     const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*request.zoneName);
-    if (!zone) return "unknown zone '" + *request.zoneName + "' for --tz (expected a name such as Europe/Paris)";
+    if (!zone) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
     if (command == "almanac") return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;

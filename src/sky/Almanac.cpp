@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <erfa.h>
-#include <erfam.h>
 
 namespace quorva::sky {
 

@@ -178,6 +178,8 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"almanac", "--from", "2000-01-01", "--to", "2011-01-01"}, "at most 3660 days"},
         {{"almanac", "--from", "2024-01-01", "--date", "2024-01-01"}, "almanac takes --from and --to"},
         {{"almanac", "--from", "2024-01-01", "--tz", "Mars/Olympus"}, "unknown zone 'Mars/Olympus' for --tz"},
+        {{"almanac", "--from", "2024-01-01", "--tz", "Europe/\x1b[2J"}, "unknown zone 'Europe/\\x1B[2J' for --tz"},
+        {{"almanac", "--from", "2024-01-01", "--tz", std::string(65, 'A')}, "malformed value 'AAAA"},
         {{"table", "--height", "100"}, "--height needs --model precise"},
         {{"table", "--model", "precise", "--height", "1e9"}, "malformed value '1e9' for --height"},
         {{"table", "--lon", "75W", "--zone", "-5", "--tz", "America/New_York"}, "--zone and --tz exclude each other"},
