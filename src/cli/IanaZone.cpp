@@ -35,7 +35,8 @@ public:
 
     sky::JulianDate LocalToUtc(const sky::CivilDate& d, int minutes) const override {
         const date::local_seconds local =
-            date::local_days{date::year{d.year} / static_cast<unsigned>(d.month) / static_cast<unsigned>(d.day)} +
+            date::local_days{date::year{d.year} / date::month{static_cast<unsigned>(d.month)} /
+                             date::day{static_cast<unsigned>(d.day)}} +
             std::chrono::minutes{minutes};
         const date::local_info info = zone_->get_info(local);
         // A skipped local time is replaced by the change itself; a repeated one is taken first.

@@ -1,5 +1,6 @@
 // Reads cases from standard input, one a line, and prints the oracle library's answers.
 //   P lat lon height unixMs          -> P sunAz sunAlt sunAltRefracted moonAz moonAlt moonAltRefracted
+//                                       moonFraction (geocentric)
 //   E lat lon height startMs endMs   -> one line per kind: E kind ms ms ..., then E always sun moon
 //   Q startMs endMs                  -> Q quarter ms quarter ms ...
 'use strict';
@@ -30,6 +31,7 @@ function positions(f) {
     const refracted = Astronomy.Horizon(time, obs, eq.ra, eq.dec, 'normal');
     values.push(airless.azimuth, airless.altitude, refracted.altitude);
   }
+  values.push(Astronomy.Illumination(Astronomy.Body.Moon, time).phase_fraction);
   return values.join(' ');
 }
 

@@ -92,13 +92,32 @@ TEST(SkyQuarterTest, QuartersOfMarch2024AsPublished) {
         SCOPED_TRACE(QuarterName(expected[i].quarter));
         EXPECT_EQ(quarters[i].quarter, expected[i].quarter);
         const JulianDate published = MidnightUtc(2024, 3, expected[i].day).Plus((expected[i].hour * 60 + expected[i].minute) * kMinuteDays);
-        EXPECT_NEAR(DaysBetween(published, quarters[i].utc) * 1440, 0.5, 1.0);  // within the published minute, ±0.5
+        // Published to the nearest minute: half a minute of rounding and half of the Moon's series.
+        EXPECT_NEAR(DaysBetween(published, quarters[i].utc) * 1440, 0, 1.0);
     }
     EXPECT_EQ(PhaseName(45, {}), "Waxing Crescent");
     EXPECT_EQ(PhaseName(135, {}), "Waxing Gibbous");
     EXPECT_EQ(PhaseName(225, {}), "Waning Gibbous");
     EXPECT_EQ(PhaseName(315, {}), "Waning Crescent");
     EXPECT_EQ(PhaseName(179.9, {quarters[3]}), "Full Moon");
+}
+
+TEST(SkyMoonTest, LitFractionAndBrightLimbAtTheQuarters) {
+    const Observer greenwich{51.48, 0, 0};
+    // First quarter, 17 March 2024 04:11 UTC: half lit, the bright limb toward the Sun in the
+    // west (position angle near 270°), the Moon east of the Sun.
+    const SkyState first = ComputeSky(MidnightUtc(2024, 3, 17).Plus(251 * kMinuteDays), greenwich);
+    EXPECT_NEAR(first.moonIlluminatedFraction, 0.5, 0.01);
+    EXPECT_NEAR(first.moonPhaseAngle, 90, 1.2);
+    EXPECT_NEAR(first.moonElongation, 90, 0.01);
+    EXPECT_GT(first.moonBrightLimbAngle, 225);
+    EXPECT_LT(first.moonBrightLimbAngle, 315);
+    // Full Moon, 25 March 2024 07:00 UTC, with a penumbral eclipse: almost wholly lit.
+    const SkyState full = ComputeSky(MidnightUtc(2024, 3, 25).Plus(420 * kMinuteDays), greenwich);
+    EXPECT_GT(full.moonIlluminatedFraction, 0.999);
+    // Between 356 500 and 406 700 km from the Earth's centre, less the observer's few thousand.
+    EXPECT_GT(full.moon.distanceKm, 350000);
+    EXPECT_LT(full.moon.distanceKm, 407000);
 }
 
 // Tromsø, 69.65° N: midnight Sun in June, polar night in December with civil twilight at noon.

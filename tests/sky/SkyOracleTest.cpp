@@ -33,6 +33,9 @@ constexpr double kGrazingToleranceSeconds = 300;
 // Below this rate (degrees of elevation per minute) the body meets its horizon at a grazing
 // angle, and a small difference in elevation becomes minutes.
 constexpr double kGrazingRate = 0.05;
+// The oracle's lit fraction is seen from the Earth's centre, ours from the observer: the two
+// phase angles differ by up to the Moon's parallax, about 1°.
+constexpr double kFractionTolerance = 0.01;
 
 JulianDate FromUnixMs(double ms) { return {kUnixEpochJd, ms / kMsPerDay}; }
 double ToUnixMs(const JulianDate& jd) { return ((jd.day - kUnixEpochJd) + jd.fraction) * kMsPerDay; }
@@ -144,7 +147,7 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
     if (lines.empty()) return;
 
     std::size_t next = 0;
-    double worstPosition = 0, worstRefracted = 0, worstEvent = 0, worstGrazing = 0, worstQuarter = 0;
+    double worstPosition = 0, worstRefracted = 0, worstFraction = 0, worstEvent = 0, worstGrazing = 0, worstQuarter = 0;
     int grazing = 0;
 
     for (const PositionCase& c : positions_) {
@@ -153,7 +156,7 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
         ASSERT_LT(next, lines.size());
         std::istringstream in(lines[next++].substr(2));
         const std::vector<double> oracle = Numbers(in);
-        ASSERT_EQ(oracle.size(), 6u);
+        ASSERT_EQ(oracle.size(), 7u);
         const SkyState ours = ComputeSky(FromUnixMs(c.ms), c.observer);
         const BodyPlace* places[2] = {&ours.sun, &ours.moon};
         for (int b = 0; b < 2; ++b) {
@@ -174,6 +177,8 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
                 worstRefracted = std::fmax(worstRefracted, difference);
             }
         }
+        EXPECT_NEAR(ours.moonIlluminatedFraction, oracle[6], kFractionTolerance);
+        worstFraction = std::fmax(worstFraction, std::fabs(ours.moonIlluminatedFraction - oracle[6]));
     }
 
     const std::map<std::string, EventKind> kinds = {
@@ -240,7 +245,7 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
     }
 
     std::cout << "largest differences: positions " << worstPosition * 60 << "', refracted above 5° "
-              << worstRefracted * 60 << "', events " << worstEvent << " s, grazing events " << worstGrazing
+              << worstRefracted * 60 << "', Moon's lit fraction " << worstFraction << ", events " << worstEvent << " s, grazing events " << worstGrazing
               << " s in " << grazing << " cases, quarters " << worstQuarter << " s\n";
 }
 
