@@ -119,6 +119,8 @@ std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule&
         day.date = date;
         day.start = zone.LocalToUtc(date, 0);
         day.end = zone.LocalToUtc(NextDate(date), 0);
+        // A date the zone skipped (a move across the date line) has no row.
+        if (DaysBetween(day.start, day.end) <= 0) continue;
         const JulianDate noon = zone.LocalToUtc(date, 720);
         day.utcOffsetMinutes = zone.OffsetMinutes(noon);
         day.events = FindDayEvents(track, site, day.start, day.end);

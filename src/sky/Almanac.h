@@ -64,7 +64,7 @@ struct AlmanacDay {
     std::vector<QuarterEvent> quarters;
 };
 
-// One row per local day from first to last, both included.
+// One row per local day from first to last, both included; a date the zone skips has none.
 std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
                                        const CivilDate& last);
 

@@ -162,6 +162,17 @@ TEST_F(SkyCommandTest, AlmanacTextAndCsvAtThePolarDay) {
     EXPECT_NE(lines[5].find("Full Moon 02:08"), std::string::npos);
 }
 
+TEST_F(SkyCommandTest, AlmanacSkipsADateTheZoneLeftOut) {
+    // Samoa moved across the date line: 30 December 2011 never came there.
+    const Outcome outcome = Run({"almanac", "--lat", "13:50S", "--lon", "171:45W", "--tz", "Pacific/Apia", "--from",
+                                 "2011-12-29", "--to", "2011-12-31", "--format", "csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 17), "2011-12-29,-10:00");
+    EXPECT_EQ(lines[2].substr(0, 17), "2011-12-31,+14:00");
+}
+
 TEST_F(SkyCommandTest, RefusedSkyOptions) {
     struct Case {
         std::vector<std::string> args;
