@@ -182,6 +182,7 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"table", "--model", "exact"}, "malformed value 'exact' for --model (expected precise or spec)"},
         {{"almanac", "--from", "2024-01-01", "--model", "precise"}, "unknown option --model for almanac"},
         {{"riseset", "--from", "2024-01-01"}, "unknown option --from for riseset"},
+        {{"almanac", "--from", "2024-01-01", "--output", "rows.txt"}, "unknown option --output for almanac"},
         {{"almanac"}, "almanac needs --from DATE"},
         {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
         {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
