@@ -47,7 +47,8 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     return std::pair{*width, *height};
 }
 
-int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
+                    const SkyModel* model) {
     if (!request.output && !request.print) {
         err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
         return 2;
@@ -63,7 +64,7 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
     }
 
     ResultsTable table;
-    RunPositionTable(settings, table, prompt);
+    RunPositionTable(settings, table, prompt, nullptr, model);
     DisplayListServer server;
     const std::int16_t window = server.AddWindow(request.width, request.height);
     ChartDrawing chart;
