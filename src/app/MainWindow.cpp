@@ -38,7 +38,7 @@ MainWindowGeometry MeasureScreen() {
 MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent), settings_(settings), prompt_(prompt), measures_(MeasureScreen()),
       helpDirectory_(FindHelpDirectory(QCoreApplication::applicationDirPath())),
-      view_(new ResultsView(table_, this)) {
+      view_(new ResultsView(table_, this)), promptOwner_(prompt, Owner::MainWindow, this) {
     EnsureResources();
     setWindowTitle(QStringLiteral("Quorva 2.2"));
     setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
@@ -52,11 +52,9 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     view_->SetTableShown(!startup_.Running());
     startupTimer_.setInterval(kStartupTimerMs);
     connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::StartupTick);
-
-    RegisterPromptOwner(Owner::MainWindow, this);
 }
 
-MainWindow::~MainWindow() { RegisterPromptOwner(Owner::MainWindow, nullptr); }
+MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
     QAction* action = new QAction(text, this);

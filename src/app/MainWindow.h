@@ -13,6 +13,7 @@
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
+#include "settings/qt/QtPrompt.h"
 
 class QAction;
 
@@ -91,6 +92,7 @@ private:
     QTimer startupTimer_;
     QString helpDirectory_;
     ResultsView* view_;
+    PromptOwner promptOwner_;
     QPointer<HelpWindow> help_;
     std::map<int, QAction*> actions_;
 };
