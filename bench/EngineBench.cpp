@@ -13,17 +13,19 @@
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace {
 
 using namespace quorva;
 
-// Answers every box with OK and cancels every file choice.
-class OkPrompt : public UserPrompt {
-public:
-    Answer Ask(Owner, std::string_view, std::string_view, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<std::string> ChooseSaveFile(Owner, const SaveFileRequest&) override { return std::nullopt; }
-};
+// Answers every question No, keeping nothing, however often it is asked.
+test::ScriptedPrompt QuietPrompt() {
+    test::ScriptedPrompt prompt;
+    prompt.AnswerUnqueued(Answer::No);
+    prompt.RecordBoxes(false);
+    return prompt;
+}
 
 AppSettings DefaultSettings() { return AppSettings{}; }
 
@@ -40,7 +42,7 @@ BENCHMARK(BM_ComputePositions);
 
 void BM_Moonrise(benchmark::State& state) {
     AppSettings settings = DefaultSettings();
-    OkPrompt prompt;
+    test::ScriptedPrompt prompt = QuietPrompt();
     RiseSetResult result;
     for (auto _ : state) {
         MOONRISE(settings, result, prompt);
@@ -73,7 +75,7 @@ void BM_PositionRun101(benchmark::State& state) {
     settings.timeOfDay.startHour = 0;
     settings.timeOfDay.stopHour = 25;
     settings.timeOfDay.incrementMinutes = 15;
-    OkPrompt prompt;
+    test::ScriptedPrompt prompt = QuietPrompt();
     ResultsTable table;
     for (auto _ : state) {
         const bool completed = RunPositionTable(settings, table, prompt);
