@@ -40,7 +40,7 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
       helpDirectory_(FindHelpDirectory(QCoreApplication::applicationDirPath())),
       view_(new ResultsView(table_, this)), promptOwner_(prompt, Owner::MainWindow, this) {
     EnsureResources();
-    setWindowTitle(QStringLiteral("Quorva 2.2"));
+    setWindowTitle(QStringLiteral("Quorva " QUORVA_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
     setAccessibleName(QStringLiteral("Quorva"));
     setCentralWidget(view_);

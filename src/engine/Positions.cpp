@@ -265,11 +265,11 @@ float EclipseCode(float sunAzimuth, float sunElevation, float moonAzimuth, float
     const Wide azimuthGap = std::fabs(static_cast<Wide>(sunAzimuth) - moonAzimuth);
     if (sunElevation > 0.5L && azimuthGap <= 1.0L &&
         std::fabs(static_cast<Wide>(sunElevation) - moonElevation) <= 1.0L)
-        code = 11;
+        code = kSolarEclipseCode;
     // Tested second, so it wins if both pass.
     if (moonElevation > 0.5L && std::fabs(azimuthGap - 180) <= 1.0L &&
         std::fabs(static_cast<Wide>(sunElevation) + moonElevation) <= 1.0L)
-        code = 10;
+        code = kLunarEclipseCode;
     return code;
 }
 

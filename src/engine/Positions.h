@@ -12,9 +12,12 @@ struct BodyPositions {
     float moonRightAscension = 0;  // [0, 360)
     float moonDeclination = 0;     // −90 to 90
     float phaseAngle = 0;          // −180 to 180, negative while waxing
-    float eclipseCode = 0;         // 0 none, 10 lunar possible, 11 solar possible
+    float eclipseCode = 0;         // 0 none, else kLunarEclipseCode or kSolarEclipseCode
     float tiltAngle = 0;           // −90 to 90
 };
+
+// The eclipse codes of BodyPositions: an eclipse of the Moon, or of the Sun, is possible.
+constexpr int kLunarEclipseCode = 10, kSolarEclipseCode = 11;
 
 struct EquatorialPosition {
     float rightAscension = 0;  // degrees, [0, 360)

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kSampleCount = 25;  // local standard hours 0 to 24
 static_assert(std::tuple_size_v<HourlySamples> == kSampleCount + 1);
-constexpr int kLunarEclipseCode = 10;
-constexpr int kSolarEclipseCode = 11;
 
 constexpr const char* kImaginaryRootText =
     "QUORVA BUG: IMAGINARY RISE OR SET TIME ENCOUNTERED!\nPLEASE SEND AUTHOR DETAILS OF CASE BEING RUN.";

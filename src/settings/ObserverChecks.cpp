@@ -12,12 +12,6 @@ namespace {
 constexpr std::string_view kMinuteRangeCaption = "Minute Range Error !";
 constexpr std::string_view kDesignatorCaption = "Error !";
 
-std::string UpperCased(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // A number field as read, and its text rewritten from the number.
 struct NumberField {
     float value = 0;
@@ -92,7 +86,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     const NumberField longitudeDegrees = ReadNumberField(entry.longitudeDegrees, kLongitudeDegreesLimit, 3);
     changed = changed || longitudeDegrees.value != observer.longitudeDegrees;
     const std::string longitudeLetter =
-        UpperCased(ReadFieldText(entry.longitudeHemisphere, kLongitudeHemisphereLimit));
+        AsciiUpperCase(ReadFieldText(entry.longitudeHemisphere, kLongitudeHemisphereLimit));
     changed = changed || longitudeLetter != observer.longitudeHemisphere;
     const NumberField longitudeMinutes = ReadNumberField(entry.longitudeMinutes, kLongitudeMinutesLimit, 2);
     changed = changed || longitudeMinutes.value != observer.longitudeMinutes;
@@ -105,7 +99,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     const NumberField latitudeDegrees = ReadNumberField(entry.latitudeDegrees, kLatitudeDegreesLimit, 2);
     changed = changed || latitudeDegrees.value != observer.latitudeDegrees;
     const std::string latitudeLetter =
-        UpperCased(ReadFieldText(entry.latitudeHemisphere, kLatitudeHemisphereLimit));
+        AsciiUpperCase(ReadFieldText(entry.latitudeHemisphere, kLatitudeHemisphereLimit));
     changed = changed || latitudeLetter != observer.latitudeHemisphere;
     const NumberField latitudeMinutes = ReadNumberField(entry.latitudeMinutes, kLatitudeMinutesLimit, 2);
     changed = changed || latitudeMinutes.value != observer.latitudeMinutes;
