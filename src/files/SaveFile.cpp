@@ -76,19 +76,25 @@ int WriteInPlace(const std::filesystem::path& target, std::string_view content) 
 }
 
 // Puts the temporary at target unless something is there by now; EEXIST when it is.
-int PlaceWithoutReplacing(const std::string& temporary, const std::filesystem::path& target) {
+int PlaceWithoutReplacing(TemporaryFile& temporary, const std::filesystem::path& target) {
+    const char* const from = temporary.Path().c_str();
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        temporary.Keep();
+        return 0;
+    }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
 #endif
-    // A hard link fails on an existing name just the same; the temporary name goes with the
-    // TemporaryFile.
-    if (::link(temporary.c_str(), target.c_str()) == 0) return 0;
+    // A hard link fails on an existing name just the same; the temporary's own name is then
+    // removed with it.
+    if (::link(from, target.c_str()) == 0) return 0;
     if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return errno;
     // A file system with neither: the narrowest check left.
     struct stat status {};
     if (::lstat(target.c_str(), &status) == 0) return EEXIST;
-    return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (::rename(from, target.c_str()) != 0) return errno;
+    temporary.Keep();
+    return 0;
 }
 
 // The rename is durable once its folder is synced. A folder that cannot be opened for
@@ -136,7 +142,7 @@ WriteOutcome WriteFile(const std::string& path, std::string_view content, bool m
         if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return {errno};
         temporary.Keep();
     } else {
-        const int placed = PlaceWithoutReplacing(temporary.Path(), target);
+        const int placed = PlaceWithoutReplacing(temporary, target);
         if (placed == EEXIST) return {0, true};
         if (placed != 0) return {placed};
     }

@@ -1,6 +1,7 @@
 #include "files/SaveFile.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "files/TemporaryFile.h"
@@ -44,33 +44,56 @@ private:
     mode_t old_;
 };
 
+// The unprivileged user a root test process drops to.
+constexpr gid_t kNobodyGroup = 65534;
+constexpr uid_t kNobody = 65534;
+
 class SaveFileTest : public testing::Test {
 protected:
     TempDir dir{"save"};
 };
 
-TEST_F(SaveFileTest, NonRegularTargetsAreWrittenInPlace) {
-    // A FIFO keeps being a FIFO and its reader gets the bytes.
+TEST_F(SaveFileTest, AFifoIsWrittenInPlace) {
+    // A FIFO keeps being a FIFO and its reader gets the bytes. The reading end is open
+    // before the write, so that nothing waits, whatever the writer does.
     const std::string fifo = dir.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string received;
-    std::thread reader([&] { received = ReadBytes(fifo); });
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     EXPECT_EQ(WriteFileAtomically(fifo, "through the pipe\n"), std::nullopt);
-    reader.join();
-    EXPECT_EQ(received, "through the pipe\n");
+    char buffer[64] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(got > 0 ? got : 0)), "through the pipe\n");
     struct stat status {};
     ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 
-    // A device stays a device, whoever runs the test.
-    EXPECT_EQ(WriteFileAtomically("/dev/null", "discarded"), std::nullopt);
-    ASSERT_EQ(::lstat("/dev/null", &status), 0);
-    EXPECT_TRUE(S_ISCHR(status.st_mode));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"pipe"});
+}
 
-    const std::optional<std::string> full = WriteFileAtomically("/dev/full", "no room");
-    ASSERT_TRUE(full);
-    EXPECT_EQ(*full, "Could not write /dev/full: No space left on device");
+// A device stays a device. Written by an unprivileged process, so that a writer gone wrong
+// fails here instead of replacing the machine's /dev/null.
+TEST(SaveFileDeviceTest, DevicesAreWrittenInPlace) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(3);
+        const bool discarded = WriteFileAtomically("/dev/null", "discarded") == std::nullopt;
+        const bool full = WriteFileAtomically("/dev/full", "no room") ==
+                          std::optional<std::string>("Could not write /dev/full: No space left on device");
+        ::_exit((discarded ? 0 : 1) | (full ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: /dev/null not written, 2: /dev/full not reported, 3: no privileges dropped";
+    for (const char* device : {"/dev/null", "/dev/full"}) {
+        struct stat kind {};
+        ASSERT_EQ(::lstat(device, &kind), 0);
+        EXPECT_TRUE(S_ISCHR(kind.st_mode)) << device;
+    }
 }
 
 TEST_F(SaveFileTest, LinksAreFollowedAndADanglingOneCreatesItsFile) {
@@ -192,6 +215,40 @@ TEST_F(SaveFileTest, AnIgnoredSignalStaysIgnoredAndHandlersAreRestored) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+}
+
+// Permissions do not bind the superuser: as root the write runs in a child that has dropped
+// to an unprivileged user first.
+TEST_F(SaveFileTest, AFolderWithoutWritePermissionKeepsItsFileAndSaysWhy) {
+    const std::string path = dir.File("kept.txt");
+    WriteBytes(path, "previous");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const auto attempt = [&path] {
+        const std::optional<std::string> failure = WriteFileAtomically(path, "new");
+        return failure && *failure == "Could not write " + path + ": Permission denied";
+    };
+    bool refused = false;
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+        refused = attempt();
+        ::chmod(dir.Path().c_str(), 0755);
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+            ::_exit(attempt() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 3) << "could not drop privileges";
+        refused = WEXITSTATUS(status) == 0;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(path), "previous");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"kept.txt"});
 }
 
 // A file that appears between the check and the write is not replaced unasked.
