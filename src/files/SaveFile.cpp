@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/TemporaryFile.h"
+#include "settings/MessageText.h"
 
 namespace quorva {
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 
 std::string Failure(const std::string& path, int error) {
-    return "Could not write " + path + ": " + std::generic_category().message(error);
+    return "Could not write " + EscapedForMessage(path) + ": " + std::generic_category().message(error);
 }
 
 // What one write did: failed (with errno), found a file it may not replace, or wrote.
@@ -161,7 +162,8 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
 namespace {
 
 Answer AskOverwrite(Owner owner, const std::string& path, UserPrompt& prompt) {
-    return prompt.Ask(owner, "Destroy file: " + path + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
+    // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
+    return prompt.Ask(owner, "Destroy file: " + EscapedForMessage(path) + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
                       Icon::Question);
 }
 
@@ -203,7 +205,7 @@ std::optional<std::string> WriteConfirmedFile(Owner owner, SaveState& state, std
         // Created by someone else after the check found nothing there.
         state.overwriteAnswer = AskOverwrite(owner, path, prompt);
         state.replaceAgreed = state.overwriteAnswer == Answer::Yes;
-        if (!state.replaceAgreed) return "Not written: " + path + " appeared meanwhile and was kept";
+        if (!state.replaceAgreed) return "Not written: " + EscapedForMessage(path) + " appeared meanwhile and was kept";
         outcome = WriteFile(path, content, true);
         if (outcome.keptExisting) return Failure(path, EEXIST);
     }
