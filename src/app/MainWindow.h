@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <map>
+#include <memory>
 
 #include "app/HelpWindow.h"
 #include "app/StartupPicture.h"
@@ -14,6 +15,7 @@
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
+#include "results/SkyModel.h"
 #include "settings/qt/QtPrompt.h"
 
 class QAction;
@@ -27,7 +29,7 @@ class ResultsView;
 // Menu command ids.
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
 constexpr int kPrintCommand = 106;
-constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202;
+constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;
@@ -66,6 +68,9 @@ public:
     const QString& HelpDirectory() const { return helpDirectory_; }
     HelpWindow* Help() const { return help_; }
 
+    // The precise engine while "Precise sky" is checked; nullptr for the built-in one.
+    const SkyModel* Model() const { return preciseSky_ ? precise_.get() : nullptr; }
+
     ResultsTable& Table() { return table_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
@@ -85,6 +90,7 @@ private:
     void Graph();
     void About();
     void RepaintTable();
+    void SetPreciseSky(bool on);
 
     AppSettings& settings_;
     UserPrompt& prompt_;
@@ -101,6 +107,8 @@ private:
     PromptOwner promptOwner_;
     QPointer<HelpWindow> help_;
     std::map<int, QAction*> actions_;
+    std::unique_ptr<SkyModel> precise_;
+    bool preciseSky_ = false;
 };
 
 }  // namespace quorva
