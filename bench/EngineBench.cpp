@@ -8,7 +8,7 @@
 
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
-#include "engine/RiseSet.h"
+#include "results/RiseSetSearch.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
