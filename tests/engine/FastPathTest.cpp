@@ -24,9 +24,9 @@
 namespace quorva {
 namespace {
 
-// Under the sanitizers (an unoptimised build) a fiftieth of the cases.
+// Under the sanitizers (an unoptimised build) a tenth of the cases.
 #ifdef QUORVA_SLOW_BUILD
-constexpr long kScale = 50;
+constexpr long kScale = 10;
 #else
 constexpr long kScale = 1;
 #endif
