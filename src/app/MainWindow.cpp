@@ -9,9 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/AboutDialog.h"
 #include "results/PositionRun.h"
+#include "results/qt/ResultsPrinting.h"
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
@@ -63,6 +67,8 @@ QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, cons
     action->setData(id);
     if (!shortcuts.isEmpty()) {
         action->setShortcuts(shortcuts);
+        // Menus shown outside a menu bar count as context menus, which hide shortcuts by default.
+        action->setShortcutVisibleInContextMenu(true);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
             QString(text).remove(QLatin1Char('&')), shortcuts.front().toString(QKeySequence::NativeText)));
     }
@@ -79,12 +85,14 @@ void MainWindow::BuildMenus() {
     bar->setNativeMenuBar(false);
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence::New});
-    AddCommand(file, kSaveAsCommand, QStringLiteral("Save&As"), {QKeySequence::SaveAs});
+    // The keys are spelled out: the standard keys for Save As and Quit are empty on desktops
+    // without a platform theme.
+    AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddCommand(file, kSaveAsCommand, QStringLiteral("Save&As"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
-    AddCommand(file, kPrintCommand, QStringLiteral("&Print"), {QKeySequence::Print});
+    AddCommand(file, kPrintCommand, QStringLiteral("&Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     file->addSeparator();
-    AddCommand(file, kExitCommand, QStringLiteral("E&xit"), {QKeySequence::Quit});
+    AddCommand(file, kExitCommand, QStringLiteral("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* control = bar->addMenu(QStringLiteral("&Control Data"));
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
@@ -97,13 +105,13 @@ void MainWindow::BuildMenus() {
     AddCommand(bar, kViewCommand, QStringLiteral("&View"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    AddCommand(help, kHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence::HelpContents});
+    AddCommand(help, kHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence(Qt::Key_F1)});
     AddCommand(help, kHelpOnHelpCommand, QStringLiteral("&Help on Help"));
     help->addSeparator();
     AddCommand(help, kAboutCommand, QStringLiteral("&About Quorva..."));
 
     // Save has no menu entry; its shortcut still reaches it.
-    addAction(AddCommand(nullptr, kSaveCommand, QStringLiteral("Save"), {QKeySequence::Save}));
+    addAction(AddCommand(nullptr, kSaveCommand, QStringLiteral("Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}));
 }
 
 QAction* MainWindow::CommandAction(int id) const {
@@ -117,7 +125,7 @@ void MainWindow::Command(int id) {
         case kNewCommand: Reset(); break;
         case kSaveCommand:
         case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_); break;
-        case kPrintCommand: break;
+        case kPrintCommand: PrintResults(table_, prompt_); break;
         case kExitCommand: close(); break;
         case kObserverCommand: {
             ObserverDialog dialog(settings_, prompt_, this);
@@ -158,13 +166,29 @@ void MainWindow::StartStartupTimer() {
     if (startup_.Running()) startupTimer_.start();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once, and not after a Run has already ended the phase.
+    if (pictureSearched_ || startup_.TickCount() != 0 || !startup_.Running()) return;
+    pictureSearched_ = true;
+    std::error_code error;
+    const char* path = std::getenv("PATH");
+    const bool found = picture_.SearchAndLoad(std::filesystem::current_path(error).string(), path ? path : "", prompt_);
+    startup_ = StartupPhase(found);
+}
+
 void MainWindow::StartupTick() {
     const StartupPhase::TickOutcome outcome = startup_.Tick();
+    if (outcome.drawPicture) {
+        const int lineHeight = view_->Measures().lineHeight;
+        picture_.Show(view_->viewport(), StartupPictureTarget(measures_.width, measures_.height, lineHeight));
+    }
     if (outcome.endPhase) EndStartupPhase();
 }
 
 void MainWindow::EndStartupPhase() {
     startupTimer_.stop();
+    picture_.Hide();
     view_->SetTableShown(true);
     Reset();
 }
@@ -173,6 +197,7 @@ void MainWindow::Run() {
     if (startup_.Running()) {
         startup_.EndEarly();
         startupTimer_.stop();
+        picture_.Hide();
         view_->SetTableShown(true);
     }
     Reset();

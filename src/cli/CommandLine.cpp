@@ -19,6 +19,7 @@
 #include "results/ResultsTable.h"
 #include "results/RiseSetReport.h"
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
 #include "settings/SettingsFile.h"
 #include "settings/TimeOfDayChecks.h"
@@ -120,7 +121,45 @@ std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Control bytes of an argument are shown escaped, so an error message cannot drive the terminal.
+std::string Quoted(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
+
+// The error text when part of a value has more characters than its dialog field takes: the
+// field would cut it and change its meaning (02024 would be year 202).
+std::optional<std::string> LongerThanField(std::string_view option, std::string_view part, std::size_t limit,
+                                           std::string_view what) {
+    if (part.size() <= limit) return std::nullopt;
+    return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
+           " field takes at most " + std::to_string(limit) + " characters";
+}
+
+// The first part of an option's value that is longer than its field.
+std::optional<std::string> FieldLengthError(std::string_view name, const Options& options) {
+    std::optional<std::string> error;
+    const auto check = [&](std::string_view part, std::size_t limit, std::string_view what) {
+        if (!error) error = LongerThanField(name, part, limit, what);
+    };
+    if (name == "lat") {
+        check(options.latitude->degrees, kLatitudeDegreesLimit, "latitude degrees");
+        check(options.latitude->minutes, kLatitudeMinutesLimit, "latitude minutes");
+    } else if (name == "lon") {
+        check(options.longitude->degrees, kLongitudeDegreesLimit, "longitude degrees");
+        check(options.longitude->minutes, kLongitudeMinutesLimit, "longitude minutes");
+    } else if (name == "zone") {
+        check(*options.timeZone, kTimeZoneLimit, "time zone");
+    } else if (name == "date") {
+        check(options.date->year, kYearLimit, "year");
+        check(options.date->month, kMonthLimit, "month");
+        check(options.date->day, kDayLimit, "day");
+    } else if (name == "start") {
+        check(*options.startHour, kStartHourLimit, "start hour");
+    } else if (name == "stop") {
+        check(*options.stopHour, kStopHourLimit, "stop hour");
+    } else if (name == "step") {
+        check(*options.increment, kIncrementLimit, "increment");
+    }
+    return error;
+}
 
 // Puts one option's value into options; the error text when the value is refused.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
@@ -144,17 +183,17 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && options.command == "table") {
+    } else if (name == "output" && options.command != "riseset") {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
-    } else if (name == "format") {
+    } else if (name == "format" && options.command != "print") {
         std::optional<Format> format = ParseFormat(value, options.command == "table");
         if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
         options.format = *format;
     } else {
         return "unknown option --" + std::string(name) + " for " + options.command;
     }
-    return std::nullopt;
+    return FieldLengthError(name, options);
 }
 
 bool IsValueOption(std::string_view name) {
@@ -167,7 +206,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset") return {"unknown command " + Quoted(args[0])};
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print") return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -181,7 +220,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.yes = true;
             continue;
         }
-        if (!IsValueOption(name)) return {"unknown option --" + std::string(name) + " for " + options.command};
+        if (!IsValueOption(name)) return {"unknown option --" + EscapedForMessage(name) + " for " + options.command};
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
@@ -290,13 +329,13 @@ int WriteOutput(const std::string& path, const std::string* content, ResultsTabl
     SaveState state;
     state.currentFileName = path;
     if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
-        err << "quorva: " << path << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(path) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const std::optional<std::string> failure =
         content != nullptr ? WriteFileAtomically(path, *content) : WriteResultsFile(table, path);
     if (failure) {
-        err << "quorva: " << *failure << '\n';
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
     return 0;
@@ -380,16 +419,33 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     return 0;
 }
 
+PrintCommand printCommand = nullptr;
+
+int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+    if (printCommand == nullptr) {
+        err << "quorva: print needs the desktop build (Qt)\n";
+        return 1;
+    }
+    ResultsTable table;
+    const bool complete = RunPositionTable(settings, table, prompt);
+    const int status = printCommand(table, options.output, prompt, err);
+    return status != 0 ? status : (complete ? 0 : 1);
+}
+
 }  // namespace
+
+void SetPrintCommand(PrintCommand command) { printCommand = command; }
 
 std::string UsageText() {
     return "usage: quorva                     the desktop program\n"
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
+           "       quorva print [options] [--output FILE.pdf]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
            "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
+           "print    the table's pages on the default printer, or as a PDF with --output\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -435,6 +491,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (!ApplyEntries(options, settings, prompt)) return 2;
 
     if (options.command == "table") return RunTable(options, settings, prompt, out, err);
+    if (options.command == "print") return RunPrint(options, settings, prompt, err);
     return RunRiseSet(options, settings, prompt, out);
 }
 
