@@ -162,7 +162,7 @@ void MainWindow::SetPreciseSky(bool on) {
     preciseSky_ = on;
     // The stored rise and set result came from the other engine.
     settings_.runState.riseSetStale = true;
-    setWindowTitle(on ? QStringLiteral("Quorva 2.2 - Precise sky") : QStringLiteral("Quorva 2.2"));
+    setWindowTitle(on ? QStringLiteral("Quorva " QUORVA_VERSION " - Precise sky") : QStringLiteral("Quorva " QUORVA_VERSION));
 }
 
 void MainWindow::Reset() {
