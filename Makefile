@@ -18,20 +18,21 @@ run: build
 test: deps test-normal test-sanitize fuzz
 
 test-normal:
-	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B build-asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF
+	cmake -S . -B build-asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF \
+		-DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
-		-DQUORVA_GUI=OFF -DQUORVA_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_settings_file fuzz_observer_entry fuzz_time_of_day_entry fuzz_startup_picture fuzz_chart
+		-DQUORVA_GUI=OFF -DBUILD_TESTING=OFF -DQUORVA_WARNINGS_AS_ERRORS=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 bench: build

@@ -9,26 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "settings/UserPrompt.h"
+#include "support/ScriptedPrompt.h"
 
 namespace fuzz {
 
 // OK boxes are answered OK; a question Yes or No by the next bit of its byte, round the eight.
-class BitPrompt : public quorva::UserPrompt {
+class BitPrompt : public quorva::test::ScriptedPrompt {
 public:
-    explicit BitPrompt(std::uint8_t bits) : bits_(bits) {}
-    quorva::Answer Ask(quorva::Owner, std::string_view, std::string_view, quorva::Buttons buttons,
-                       quorva::Icon) override {
-        if (buttons == quorva::Buttons::Ok) return quorva::Answer::Ok;
-        const bool yes = (bits_ >> (asked_++ % 8)) & 1u;
-        if (buttons == quorva::Buttons::OkCancel) return yes ? quorva::Answer::Ok : quorva::Answer::Cancel;
-        return yes ? quorva::Answer::Yes : quorva::Answer::No;
-    }
-    std::optional<std::string> ChooseSaveFile(quorva::Owner, const quorva::SaveFileRequest&) override { return std::nullopt; }
-
-private:
-    std::uint8_t bits_;
-    unsigned asked_ = 0;
+    explicit BitPrompt(std::uint8_t bits) { AnswerUnqueuedByBits(bits); }
 };
 
 // The next field up to a line feed; the input is consumed as it goes.

@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     name->setFont(nameFont);
     layout->addWidget(name);
     layout->addWidget(CentredLabel(tr("Positions, rises and sets of the Moon and the Sun for one observer and date"), this));
-    layout->addWidget(CentredLabel(QStringLiteral("Version 2.2"), this));
+    layout->addWidget(CentredLabel(QStringLiteral("Version " QUORVA_VERSION), this));
     layout->addWidget(CentredLabel(tr("Written by the Quorva developers"), this));
     ok_ = new QPushButton(tr("OK"), this);
     ok_->setDefault(true);

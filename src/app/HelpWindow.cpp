@@ -35,9 +35,10 @@ QStringList HelpDirectoryCandidates(const QString& executableDir) {
 #ifdef QUORVA_HELP_INSTALL_DIR
     candidates << QStringLiteral(QUORVA_HELP_INSTALL_DIR);
 #endif
-#ifdef QUORVA_HELP_SOURCE_DIR
-    candidates << QStringLiteral(QUORVA_HELP_SOURCE_DIR);
-#endif
+    // A program run from its build tree reads the pages being edited, through the build's
+    // link to them; an installed one has no such neighbours.
+    if (!executableDir.isEmpty() && QFileInfo::exists(QDir(executableDir).filePath(QStringLiteral("CMakeCache.txt"))))
+        candidates << QDir(executableDir).filePath(QStringLiteral("help"));
     candidates << QString::fromLatin1(kEmbeddedHelpDirectory);
     return candidates;
 }

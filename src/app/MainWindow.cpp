@@ -44,9 +44,10 @@ MainWindowGeometry MeasureScreen() {
 MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent), settings_(settings), prompt_(prompt), measures_(MeasureScreen()),
       helpDirectory_(FindHelpDirectory(QCoreApplication::applicationDirPath())),
-      view_(new ResultsView(table_, this)), precise_(std::make_unique<sky::PreciseSky>()) {
+      view_(new ResultsView(table_, this)), promptOwner_(prompt, Owner::MainWindow, this),
+      precise_(std::make_unique<sky::PreciseSky>()) {
     EnsureResources();
-    setWindowTitle(QStringLiteral("Quorva 2.2"));
+    setWindowTitle(QStringLiteral("Quorva " QUORVA_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
     setAccessibleName(QStringLiteral("Quorva"));
     setCentralWidget(view_);
@@ -60,7 +61,6 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::StartupTick);
 
     graphics_.SetPictureSink(&pictureSink_);
-    RegisterPromptOwner(Owner::MainWindow, this);
 }
 
 MainWindow::~MainWindow() {
@@ -68,7 +68,6 @@ MainWindow::~MainWindow() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow()) delete child;
     CloseGraphicsServer(settings_, graphics_);
-    RegisterPromptOwner(Owner::MainWindow, nullptr);
 }
 
 QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
@@ -171,7 +170,7 @@ void MainWindow::SetPreciseSky(bool on) {
     preciseSky_ = on;
     // The stored rise and set result came from the other engine.
     settings_.runState.riseSetStale = true;
-    setWindowTitle(on ? QStringLiteral("Quorva 2.2 - Precise sky") : QStringLiteral("Quorva 2.2"));
+    setWindowTitle(on ? QStringLiteral("Quorva " QUORVA_VERSION " - Precise sky") : QStringLiteral("Quorva " QUORVA_VERSION));
 }
 
 void MainWindow::Reset() {

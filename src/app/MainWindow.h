@@ -18,6 +18,7 @@
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
 #include "results/SkyModel.h"
+#include "settings/qt/QtPrompt.h"
 
 class QAction;
 
@@ -107,6 +108,7 @@ private:
     QTimer startupTimer_;
     QString helpDirectory_;
     ResultsView* view_;
+    PromptOwner promptOwner_;
     QPointer<HelpWindow> help_;
     std::map<int, QAction*> actions_;
     std::unique_ptr<SkyModel> precise_;

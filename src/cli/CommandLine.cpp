@@ -350,24 +350,14 @@ private:
     std::vector<Record> records_;
 };
 
-// The results file's lines with plain line feeds.
-std::string TableText(const ResultsTable& table) {
-    std::string text = ResultsBanner() + "\n\n\n";
-    for (const TableRow& row : table.Rows()) text += ResultsFileLine(row.cells) + "\n";
-    return text;
-}
-
-int WriteOutput(const std::string& path, const std::string* content, ResultsTable& table, UserPrompt& prompt,
-                std::ostream& err) {
+int WriteOutput(const std::string& path, const std::string& content, UserPrompt& prompt, std::ostream& err) {
     SaveState state;
     state.currentFileName = path;
     if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
         err << "quorva: " << EscapedForMessage(path) << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    const std::optional<std::string> failure =
-        content != nullptr ? WriteFileAtomically(path, *content) : WriteResultsFile(table, path);
-    if (failure) {
+    if (const std::optional<std::string> failure = WriteConfirmedFile(Owner::MainWindow, state, content, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
@@ -379,15 +369,17 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     ResultsTable table;
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
-    std::optional<std::string> content;
+    std::string content;
     if (options.format == Format::Csv) content = collector.Csv();
     if (options.format == Format::Json) content = collector.Json();
+    // The results file as saved, or with plain line feeds on standard output.
+    if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
     int status = 0;
     if (options.output) {
-        status = WriteOutput(*options.output, content ? &*content : nullptr, table, prompt, err);
+        status = WriteOutput(*options.output, content, prompt, err);
     } else {
-        out << (content ? *content : TableText(table));
+        out << content;
     }
     return status != 0 ? status : (complete ? 0 : 1);
 }

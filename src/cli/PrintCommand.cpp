@@ -41,7 +41,7 @@ int PrintTableCommand(const ResultsTable& table, const std::optional<std::string
         err << "quorva: " << EscapedForMessage(*output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    if (const std::optional<std::string> failure = WritePdfFile(job, *output)) {
+    if (const std::optional<std::string> failure = WritePdfFile(job, state, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }

@@ -1,8 +1,11 @@
 // Entry point: the desktop program without arguments, the command line with a subcommand.
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 
 #if defined(QUORVA_WITH_GUI) && __has_include("app/Application.h")
 #include "app/Application.h"
@@ -19,5 +22,7 @@ int main(int argc, char** argv) {
     QtChartRenderer chartRenderer;
     SetChartRenderer(&chartRenderer);
 #endif
-    return RunCommandLine(argc, argv, std::cout, std::cerr);
+    DescriptorStream out(STDOUT_FILENO);
+    const int status = RunCommandLine(argc, argv, out, std::cerr);
+    return FinishOutput(out, std::cerr, status);
 }

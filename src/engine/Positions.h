@@ -12,9 +12,12 @@ struct BodyPositions {
     float moonRightAscension = 0;  // [0, 360)
     float moonDeclination = 0;     // −90 to 90
     float phaseAngle = 0;          // −180 to 180, negative while waxing
-    float eclipseCode = 0;         // 0 none, 10 lunar possible, 11 solar possible
+    float eclipseCode = 0;         // 0 none, else kLunarEclipseCode or kSolarEclipseCode
     float tiltAngle = 0;           // −90 to 90
 };
+
+// The eclipse codes of BodyPositions: an eclipse of the Moon, or of the Sun, is possible.
+constexpr int kLunarEclipseCode = 10, kSolarEclipseCode = 11;
 
 struct EquatorialPosition {
     float rightAscension = 0;  // degrees, [0, 360)
@@ -52,5 +55,14 @@ float EclipseCode(float sunAzimuth, float sunElevation, float moonAzimuth, float
 
 // longitude east positive, latitude north positive, degrees.
 BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
+
+// The same with every intermediate in long double. The functions above compute in double and
+// fall back to these wherever a stored float could differ, so both give the same floats.
+namespace reference {
+SeriesValues LunarSolarSeries(double daysSinceJ2000);
+EquatorialPosition EclipticToEquatorial(float longitude, float latitude);
+HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, float declination);
+BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
+}  // namespace reference
 
 }  // namespace quorva

@@ -5,60 +5,54 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "files/TemporaryFile.h"
 #include "settings/MessageText.h"
 
 namespace quorva {
 
 namespace {
 
+// The kernel's own limit on links followed in one path.
+constexpr int kMaxLinkHops = 40;
+
 std::string Failure(const std::string& path, int error) {
     return "Could not write " + EscapedForMessage(path) + ": " + std::generic_category().message(error);
 }
 
-// Closes the descriptor and removes the temporary unless the write went through.
-class TemporaryFile {
-public:
-    TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!kept_) ::unlink(path_.c_str());
-    }
-    int Fd() const { return fd_; }
-    const std::string& Path() const { return path_; }
-    // The descriptor's own close result: errors of delayed writes show up here.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-    void Keep() { kept_ = true; }
-
-private:
-    int fd_;
-    std::string path_;
-    bool kept_ = false;
+// What one write did: failed (with errno), found a file it may not replace, or wrote.
+struct WriteOutcome {
+    int error = 0;
+    bool keptExisting = false;
 };
 
-// A new file beside the target; -1 with errno set when none could be made.
-int CreateTemporary(const std::filesystem::path& directory, const std::string& name, std::string& tempPath) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path candidate =
-            directory / ("." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            tempPath = candidate.string();
-            return fd;
+// The path with the symbolic links of its last part followed, so the write lands in the file
+// a link names, existing or not, as a shell's redirection does; errno on a loop.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path, int& error) {
+    for (int hop = 0;; ++hop) {
+        struct stat status {};
+        // Anything but a link, or a path that cannot be looked at, is the target as it is.
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (hop == kMaxLinkHops) {
+            error = ELOOP;
+            return std::nullopt;
         }
+        std::vector<char> buffer(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
+        const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0) {
+            error = errno;
+            return std::nullopt;
+        }
+        // A link that grew between lstat and readlink is read again.
+        if (static_cast<std::size_t>(length) == buffer.size()) continue;
+        const std::filesystem::path next(std::string(buffer.data(), static_cast<std::size_t>(length)));
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    errno = EEXIST;
-    return -1;
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -73,46 +67,110 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-}  // namespace
+// A FIFO, a device or a terminal: written in place, as a redirection would.
+int WriteInPlace(const std::filesystem::path& target, std::string_view content) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno;
+    const int writeError = WriteAll(fd, content) ? 0 : errno;
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    return writeError != 0 ? writeError : closeError;
+}
 
-namespace {
+// Puts the temporary at target unless something is there by now; EEXIST when it is.
+int PlaceWithoutReplacing(TemporaryFile& temporary, const std::filesystem::path& target) {
+    const char* const from = temporary.Path().c_str();
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        temporary.Keep();
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+#endif
+    // A hard link fails on an existing name just the same; the temporary's own name is then
+    // removed with it.
+    if (::link(from, target.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return errno;
+    // A file system with neither: the narrowest check left.
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0) return EEXIST;
+    if (::rename(from, target.c_str()) != 0) return errno;
+    temporary.Keep();
+    return 0;
+}
 
-// The file a path names: a symbolic link is followed, so the rename replaces its target and
-// the link stays. A dangling link or a loop is left as given; the write then reports it.
-std::filesystem::path FinalTarget(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    return error ? std::filesystem::path(path) : resolved;
+// The rename is durable once its folder is synced. A folder that cannot be opened for
+// reading, or a file system that syncs no folders, is left as it is.
+int SyncFolder(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == ENOTSUP || error == EROFS) error = 0;
+    ::close(fd);
+    return error;
+}
+
+// mayReplace: a file found at the path may be replaced.
+WriteOutcome WriteFile(const std::string& path, std::string_view content, bool mayReplace) {
+    int error = 0;
+    const std::optional<std::filesystem::path> followed = FollowLinks(path, error);
+    if (!followed) return {error};
+    const std::filesystem::path& target = *followed;
+    const std::string name = target.filename().string();
+    if (name.empty() || name == "." || name == "..") return {EISDIR};
+    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return {errno};
+    if (exists && S_ISDIR(existing.st_mode)) return {EISDIR};
+    if (exists && !mayReplace) return {0, true};
+    if (exists && !S_ISREG(existing.st_mode)) return {WriteInPlace(target, content)};
+
+    // A replaced file keeps its permissions; a new one gets what a shell would give it.
+    const unsigned mode = exists ? existing.st_mode & 07777u : 0666u;
+    TemporaryFile temporary(directory.string(), name, mode);
+    if (temporary.Error() != 0) return {temporary.Error()};
+    if (exists) {
+        // The umask may have taken bits away from the mode of the file replaced.
+        struct stat made {};
+        if (::fstat(temporary.Fd(), &made) != 0) return {errno};
+        if ((made.st_mode & 07777u) != mode && ::fchmod(temporary.Fd(), static_cast<mode_t>(mode)) != 0) return {errno};
+    }
+    if (!WriteAll(temporary.Fd(), content)) return {errno};
+    if (::fsync(temporary.Fd()) != 0 && errno != EINVAL) return {errno};
+    if (temporary.Close() != 0) return {errno};
+    if (exists) {
+        if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return {errno};
+        temporary.Keep();
+    } else {
+        const int placed = PlaceWithoutReplacing(temporary, target);
+        if (placed == EEXIST) return {0, true};
+        if (placed != 0) return {placed};
+    }
+    return {SyncFolder(directory)};
 }
 
 }  // namespace
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::filesystem::path target = FinalTarget(path);
-    const std::string name = target.filename().string();
-    if (name.empty() || name == "." || name == "..") return Failure(path, EISDIR);
-    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-
-    std::string tempPath;
-    const int fd = CreateTemporary(directory, name, tempPath);
-    if (fd < 0) return Failure(path, errno);
-    TemporaryFile temporary(fd, tempPath);
-
-    // A replaced file keeps its permissions.
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(temporary.Fd(), existing.st_mode & 07777);
-
-    if (!WriteAll(temporary.Fd(), content)) return Failure(path, errno);
-    if (::fsync(temporary.Fd()) != 0 && errno != EINVAL) return Failure(path, errno);
-    if (temporary.Close() != 0) return Failure(path, errno);
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) return Failure(path, errno);
-    temporary.Keep();
+    const WriteOutcome outcome = WriteFile(path, content, true);
+    if (outcome.keptExisting) return Failure(path, EEXIST);
+    if (outcome.error != 0) return Failure(path, outcome.error);
     return std::nullopt;
 }
 
+namespace {
+
+Answer AskOverwrite(Owner owner, const std::string& path, UserPrompt& prompt) {
+    // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
+    return prompt.Ask(owner, "Destroy file: " + EscapedForMessage(path) + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
+                      Icon::Question);
+}
+
+}  // namespace
+
 bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt) {
+    state.replaceAgreed = false;
     const auto isFile = [](const std::filesystem::path& candidate) {
         std::error_code error;
         const auto status = std::filesystem::status(candidate, error);
@@ -134,10 +192,25 @@ bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt) {
         }
     }
     if (!exists) return true;
-    // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
-    state.overwriteAnswer = prompt.Ask(owner, "Destroy file: " + EscapedForMessage(state.currentFileName) + " ?",
-                                       "* File Already Exists! *", Buttons::YesNoCancel, Icon::Question);
-    return state.overwriteAnswer == Answer::Yes;
+    state.overwriteAnswer = AskOverwrite(owner, state.currentFileName, prompt);
+    state.replaceAgreed = state.overwriteAnswer == Answer::Yes;
+    return state.replaceAgreed;
+}
+
+std::optional<std::string> WriteConfirmedFile(Owner owner, SaveState& state, std::string_view content,
+                                              UserPrompt& prompt) {
+    const std::string& path = state.currentFileName;
+    WriteOutcome outcome = WriteFile(path, content, state.replaceAgreed);
+    if (outcome.keptExisting) {
+        // Created by someone else after the check found nothing there.
+        state.overwriteAnswer = AskOverwrite(owner, path, prompt);
+        state.replaceAgreed = state.overwriteAnswer == Answer::Yes;
+        if (!state.replaceAgreed) return "Not written: " + EscapedForMessage(path) + " appeared meanwhile and was kept";
+        outcome = WriteFile(path, content, true);
+        if (outcome.keptExisting) return Failure(path, EEXIST);
+    }
+    if (outcome.error != 0) return Failure(path, outcome.error);
+    return std::nullopt;
 }
 
 }  // namespace quorva

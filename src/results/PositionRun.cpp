@@ -27,7 +27,6 @@ using Cells = std::array<std::string, 8>;
 
 constexpr int kHeadingBlockLines = 20;  // headings plus 17 data rows
 constexpr int kFirstDataLine = 4;       // linesSinceHeading of the first data row of a block
-constexpr int kEclipseCodeLunar = 10, kEclipseCodeSolar = 11;
 
 const std::string kBlankCell(kCellWidth, ' ');
 
@@ -154,8 +153,8 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
                                                 position.latitude);
 
         const std::int16_t eclipseCode = TruncToInt16(positions.eclipseCode);
-        if (eclipseCode == kEclipseCodeLunar) settings.runState.lunarEclipsePossible = true;
-        if (eclipseCode == kEclipseCodeSolar) settings.runState.solarEclipsePossible = true;
+        if (eclipseCode == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
+        if (eclipseCode == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
 
         const Cells cells{Cell(localClock),
                           Cell(RealMod(utClock, 2400)),

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace quorva {
+#include "results/ResultsTable.h"
 
-class ResultsTable;
+namespace quorva {
 
 constexpr int kHorizontalUnit = 8;     // pixels per horizontal scroll unit (a "column")
 constexpr int kHorizontalRange = 80;   // columns
-constexpr int kVerticalRange = 200;    // lines, the table's capacity
+constexpr int kVerticalRange = kTableCapacity;  // lines
 constexpr int kArrowColumns = 5;       // Left and Right move this many columns
 
 // Right edge of cell k (1-8) in column units; the gap after cell 3 is one unit narrower.

@@ -1,7 +1,5 @@
 #include "results/ResultsFile.h"
 
-#include <sstream>
-
 #include "results/ResultsTable.h"
 
 namespace quorva {
@@ -11,8 +9,8 @@ namespace {
 constexpr std::size_t kLineWidth = 70;
 constexpr std::size_t kCreditWidth = 52;
 const char* const kCredit = "  Moon and Sun positions for one observer and date";
-const char* const kBannerEnd = "\n\n\r\n";
-const char* const kLineEnd = "\r\n";
+// Two bare line feeds close the banner, then the first line end of the file's kind.
+const char* const kBannerEnd = "\n\n";
 
 }  // namespace
 
@@ -32,15 +30,17 @@ std::string ResultsBanner() {
     return std::string(11, ' ') + "QUORVA" + credit;
 }
 
-void WriteResults(const ResultsTable& table, std::ostream& out) {
-    out << ResultsBanner() << kBannerEnd;
-    for (const TableRow& row : table.Rows()) out << ResultsFileLine(row.cells) << kLineEnd;
+std::string ResultsText(const ResultsTable& table, LineEnds lineEnds) {
+    const char* const lineEnd = lineEnds == LineEnds::File ? "\r\n" : "\n";
+    std::string text = ResultsBanner() + kBannerEnd + lineEnd;
+    for (const TableRow& row : table.Rows()) text += ResultsFileLine(row.cells) + lineEnd;
+    return text;
 }
 
+void WriteResults(const ResultsTable& table, std::ostream& out) { out << ResultsText(table); }
+
 std::optional<std::string> WriteResultsFile(ResultsTable& table, const std::string& path) {
-    std::ostringstream content;
-    WriteResults(table, content);
-    if (auto failure = WriteFileAtomically(path, content.str())) return failure;
+    if (auto failure = WriteFileAtomically(path, ResultsText(table))) return failure;
     table.dataChanged = false;
     return std::nullopt;
 }
@@ -50,10 +50,11 @@ namespace {
 enum class SaveOutcome { Written, Failed, Cancelled };
 
 SaveOutcome WriteChosenFile(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
-    if (auto failure = WriteResultsFile(table, state.currentFileName)) {
+    if (auto failure = WriteConfirmedFile(Owner::MainWindow, state, ResultsText(table), prompt)) {
         prompt.Ask(Owner::MainWindow, *failure, "Save failed", Buttons::Ok, Icon::Stop);
         return SaveOutcome::Failed;
     }
+    table.dataChanged = false;
     return SaveOutcome::Written;
 }
 

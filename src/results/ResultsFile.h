@@ -19,7 +19,10 @@ std::string ResultsFileLine(const std::array<std::string, 8>& cells);
 // The 69 characters of the banner, without its line ends.
 std::string ResultsBanner();
 
-// The whole file: banner, then every row, CR LF line ends.
+// The file's line ends (CR LF), or plain line feeds for a terminal.
+enum class LineEnds { File, Plain };
+// The whole file: banner, then every row.
+std::string ResultsText(const ResultsTable& table, LineEnds lineEnds = LineEnds::File);
 void WriteResults(const ResultsTable& table, std::ostream& out);
 
 // Writes atomically (a temporary beside the target, then renamed). On success clears

@@ -14,12 +14,6 @@ namespace {
 constexpr std::string_view kMinuteRangeCaption = "Minute Range Error !";
 constexpr std::string_view kDesignatorCaption = "Error !";
 
-std::string UpperCased(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // A number field as read, and its text rewritten from the number.
 struct NumberField {
     float value = 0;
@@ -87,12 +81,12 @@ bool IsAcceptedMinutes(float minutes) { return minutes >= 0 && minutes <= 60; }
 bool IsAcceptedTimeZone(float zone) { return (zone >= -11 && zone <= 12) || zone == kDerivedTimeZoneMarker; }
 
 bool IsAcceptedLongitudeLetter(std::string_view text) {
-    const std::string letter = UpperCased(ReadFieldText(text, kLongitudeHemisphereLimit));
+    const std::string letter = AsciiUpperCase(ReadFieldText(text, kLongitudeHemisphereLimit));
     return letter == "E" || letter == "W";
 }
 
 bool IsAcceptedLatitudeLetter(std::string_view text) {
-    const std::string letter = UpperCased(ReadFieldText(text, kLatitudeHemisphereLimit));
+    const std::string letter = AsciiUpperCase(ReadFieldText(text, kLatitudeHemisphereLimit));
     return letter == "N" || letter == "S";
 }
 
@@ -119,7 +113,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     const NumberField longitudeDegrees = ReadNumberField(entry.longitudeDegrees, kLongitudeDegreesLimit, 3);
     changed = changed || longitudeDegrees.value != observer.longitudeDegrees;
     const std::string longitudeLetter =
-        UpperCased(ReadFieldText(entry.longitudeHemisphere, kLongitudeHemisphereLimit));
+        AsciiUpperCase(ReadFieldText(entry.longitudeHemisphere, kLongitudeHemisphereLimit));
     changed = changed || longitudeLetter != observer.longitudeHemisphere;
     const NumberField longitudeMinutes = ReadNumberField(entry.longitudeMinutes, kLongitudeMinutesLimit, 2);
     changed = changed || longitudeMinutes.value != observer.longitudeMinutes;
@@ -132,7 +126,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     const NumberField latitudeDegrees = ReadNumberField(entry.latitudeDegrees, kLatitudeDegreesLimit, 2);
     changed = changed || latitudeDegrees.value != observer.latitudeDegrees;
     const std::string latitudeLetter =
-        UpperCased(ReadFieldText(entry.latitudeHemisphere, kLatitudeHemisphereLimit));
+        AsciiUpperCase(ReadFieldText(entry.latitudeHemisphere, kLatitudeHemisphereLimit));
     changed = changed || latitudeLetter != observer.latitudeHemisphere;
     const NumberField latitudeMinutes = ReadNumberField(entry.latitudeMinutes, kLatitudeMinutesLimit, 2);
     changed = changed || latitudeMinutes.value != observer.latitudeMinutes;

@@ -35,7 +35,6 @@ constexpr std::string_view kLocaleProblemCaption = "* MYLOCALE.INI PROBLEM ENCOU
 constexpr std::string_view kLineBlanks = " \t";
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -157,10 +156,6 @@ float ApplyComponent(std::string& text, int width) {
     return value;
 }
 
-void UpperCase(std::string& text) {
-    for (char& c : text) c = AsciiUpper(c);
-}
-
 }  // namespace
 
 std::filesystem::path LocaleFilePath() {
@@ -271,7 +266,7 @@ void ApplyObserverTexts(ObserverPosition& observer) {
     const long double longitude = static_cast<long double>(observer.longitudeDegrees) +
                                   static_cast<long double>(observer.longitudeMinutes) / 60 +
                                   static_cast<long double>(observer.longitudeSeconds) / 3600;
-    UpperCase(observer.longitudeHemisphere);
+    observer.longitudeHemisphere = AsciiUpperCase(observer.longitudeHemisphere);
     // Any letter but W, an invalid one included, leaves the longitude east.
     const bool west = !observer.longitudeHemisphere.empty() && observer.longitudeHemisphere.front() == 'W';
     observer.longitude = static_cast<float>(west ? -longitude : longitude);
@@ -279,7 +274,7 @@ void ApplyObserverTexts(ObserverPosition& observer) {
     const long double latitude = static_cast<long double>(observer.latitudeDegrees) +
                                  static_cast<long double>(observer.latitudeMinutes) / 60 +
                                  static_cast<long double>(observer.latitudeSeconds) / 3600;
-    UpperCase(observer.latitudeHemisphere);
+    observer.latitudeHemisphere = AsciiUpperCase(observer.latitudeHemisphere);
     const bool south = !observer.latitudeHemisphere.empty() && observer.latitudeHemisphere.front() == 'S';
     observer.latitude = static_cast<float>(south ? -latitude : latitude);
 

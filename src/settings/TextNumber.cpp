@@ -151,4 +151,10 @@ std::string ReadFieldText(std::string_view fieldText, std::size_t limit) {
     return text;
 }
 
+std::string AsciiUpperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 }  // namespace quorva

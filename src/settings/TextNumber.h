@@ -26,5 +26,7 @@ std::string FormatInt(long value, int width);
 
 // The first limit characters of a field's text with every blank removed.
 std::string ReadFieldText(std::string_view fieldText, std::size_t limit);
+// The text with a to z made A to Z; every other byte as it is.
+std::string AsciiUpperCase(std::string text);
 
 }  // namespace quorva

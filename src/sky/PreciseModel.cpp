@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
@@ -12,8 +13,6 @@
 namespace quorva::sky {
 
 namespace {
-
-constexpr int kLunarEclipseCode = 10, kSolarEclipseCode = 11;
 
 // Azimuth in the table's range (0, 360].
 float TableAzimuth(double azimuth) { return static_cast<float>(azimuth == 0 ? 360 : azimuth); }

@@ -1,10 +1,13 @@
 #include "support/ScriptedPrompt.h"
 
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 namespace quorva::test {
 
 namespace {
+
 const char* OwnerName(Owner owner) {
     switch (owner) {
         case Owner::MainWindow: return "MainWindow";
@@ -18,6 +21,14 @@ const char* OwnerName(Owner owner) {
     }
     return "?";
 }
+
+void PrintAndAbort(const std::string& message) {
+    std::fprintf(stderr, "ScriptedPrompt: %s\n", message.c_str());
+    std::abort();
+}
+
+ScriptedPrompt::FailureHandler gFailureHandler = PrintAndAbort;
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const RecordedBox& box) {
@@ -26,24 +37,49 @@ std::ostream& operator<<(std::ostream& out, const RecordedBox& box) {
                << static_cast<int>(box.icon) << "}";
 }
 
+void ScriptedPrompt::SetFailureHandler(FailureHandler handler) { gFailureHandler = handler ? handler : PrintAndAbort; }
+
+void ScriptedPrompt::AnswerUnqueued(Answer answer) {
+    unqueued_ = Unqueued::Fixed;
+    fixedAnswer_ = answer;
+}
+
+void ScriptedPrompt::AnswerUnqueuedByBits(std::uint8_t bits) {
+    unqueued_ = Unqueued::Bits;
+    bits_ = bits;
+    bitsUsed_ = 0;
+}
+
 Answer ScriptedPrompt::Ask(Owner owner, std::string_view text, std::string_view caption,
                            Buttons buttons, Icon icon) {
-    boxes_.push_back({owner, std::string(text), std::string(caption), buttons, icon});
+    const RecordedBox box{owner, std::string(text), std::string(caption), buttons, icon};
+    if (record_) boxes_.push_back(box);
     if (buttons == Buttons::Ok) return Answer::Ok;
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unexpected question: " << boxes_.back();
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    if (!answers_.empty()) {
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
     }
-    const Answer answer = answers_.front();
-    answers_.pop_front();
-    return answer;
+    switch (unqueued_) {
+        case Unqueued::Fixed: return fixedAnswer_;
+        case Unqueued::Bits: {
+            const bool yes = (bits_ >> (bitsUsed_++ % 8)) & 1u;
+            if (buttons == Buttons::OkCancel) return yes ? Answer::Ok : Answer::Cancel;
+            return yes ? Answer::Yes : Answer::No;
+        }
+        case Unqueued::Fail: break;
+    }
+    std::ostringstream message;
+    message << "unexpected question: " << box;
+    gFailureHandler(message.str());
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
 std::optional<std::string> ScriptedPrompt::ChooseSaveFile(Owner, const SaveFileRequest& request) {
     requests_.push_back(request);
     ++fileChoices_;
     if (files_.empty()) {
-        ADD_FAILURE() << "unexpected file choice";
+        if (unqueued_ == Unqueued::Fail) gFailureHandler("unexpected file choice");
         return std::nullopt;
     }
     auto path = files_.front();

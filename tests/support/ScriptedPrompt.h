@@ -1,7 +1,9 @@
 #pragma once
-// Test double for UserPrompt: records every box, replays queued answers, and fails the test
-// on a box (or a file choice) that nobody queued an answer for.
+// The one test double for UserPrompt, for tests, benchmarks and fuzzers: records every box,
+// replays queued answers, and by default fails on a question (or a file choice) nobody queued
+// an answer for. Told so, it answers such questions itself instead.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -30,6 +32,15 @@ public:
     // Results of file choices, in order; nullopt is a cancelled dialog.
     void QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
+    // A question with no queued answer gets answer, and an unqueued file choice is cancelled,
+    // without a failure.
+    void AnswerUnqueued(Answer answer);
+    // Such questions are answered Yes or No by the bits of bits in turn, lowest first, round
+    // the eight.
+    void AnswerUnqueuedByBits(std::uint8_t bits);
+    // Whether boxes are recorded (a benchmark that asks again and again need not keep them).
+    void RecordBoxes(bool record) { record_ = record; }
+
     Answer Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                Icon icon) override;
     std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) override;
@@ -42,7 +53,19 @@ public:
     bool AllAnswersUsed() const { return answers_.empty() && files_.empty(); }
     void Clear() { boxes_.clear(); answers_.clear(); files_.clear(); fileChoices_ = 0; requests_.clear(); }
 
+    // Where the failures go: a test framework's report. Without one, a failure is printed
+    // and the program aborts, so a fuzzer reports it as a crash.
+    using FailureHandler = void (*)(const std::string& message);
+    static void SetFailureHandler(FailureHandler handler);
+
 private:
+    enum class Unqueued { Fail, Fixed, Bits };
+    Unqueued unqueued_ = Unqueued::Fail;
+    Answer fixedAnswer_ = Answer::No;
+    std::uint8_t bits_ = 0;
+    unsigned bitsUsed_ = 0;
+    bool record_ = true;
+
     std::vector<RecordedBox> boxes_;
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> files_;

@@ -23,7 +23,7 @@ ChartWindow::ChartWindow(AppSettings& settings, UserPrompt& prompt, DisplayListS
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint),
       settings_(settings), prompt_(prompt), server_(server), table_(table), showHelp_(std::move(showHelp)),
-      surfaceView_(new SurfaceWidget(server, this)) {
+      surfaceView_(new SurfaceWidget(server, this)), promptOwner_(prompt, Owner::ChartWindow, this) {
     setWindowTitle(QStringLiteral("Quorva Graphs"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(surfaceView_);
@@ -44,14 +44,12 @@ ChartWindow::ChartWindow(AppSettings& settings, UserPrompt& prompt, DisplayListS
     // The frame is the window manager's: the rectangle is the window's own area, fixed.
     setGeometry(rect.x, rect.y, rect.width, rect.height);
     setFixedSize(rect.width, rect.height);
-    RegisterPromptOwner(Owner::ChartWindow, this);
 }
 
 ChartWindow::~ChartWindow() {
     settings_.runState.chartWindowOpen = false;
     surfaceView_->ShowSurface(0);
     if (window_ != 0) server_.RemoveWindow(window_);
-    if (PromptParent(Owner::ChartWindow) == this) RegisterPromptOwner(Owner::ChartWindow, nullptr);
 }
 
 void ChartWindow::AddCommand(QWidget* menu, int id, const QString& text) {
@@ -71,7 +69,7 @@ bool ChartWindow::Setup() {
     if (layout() != nullptr) layout()->activate();
     const QSize client = surfaceView_->size();
     window_ = server_.AddWindow(client.width(), client.height());
-    RegisterPromptOwner(Owner::ChartWindow, this);
+    const PromptOwner drawing(prompt_, Owner::ChartWindow, this);
     if (!DrawChart(drawing_, window_, table_, settings_, server_, prompt_)) return false;
     surfaceView_->ShowSurface(drawing_.surfaceHandle);
     return true;
@@ -83,7 +81,7 @@ void ChartWindow::Draw() {
 
 void ChartWindow::Command(int id) {
     // The boxes of this command belong to this window, also with a second chart window open.
-    RegisterPromptOwner(Owner::ChartWindow, this);
+    const PromptOwner acting(prompt_, Owner::ChartWindow, this);
     switch (id) {
         case kChartExitCommand: close(); break;
         case kChartPrintCommand:

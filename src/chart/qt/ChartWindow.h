@@ -8,6 +8,7 @@
 
 #include "app/HelpWindow.h"
 #include "chart/ChartModel.h"
+#include "settings/qt/QtPrompt.h"
 
 class QAction;
 
@@ -50,6 +51,7 @@ private:
     std::int16_t window_ = 0;
     ChartDrawing drawing_;
     std::map<int, QAction*> actions_;
+    PromptOwner promptOwner_;
 };
 
 }  // namespace quorva

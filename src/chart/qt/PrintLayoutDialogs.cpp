@@ -11,16 +11,9 @@
 
 namespace quorva {
 
-namespace {
-
-Owner OwnerOf(PrintLayoutDialog::Kind kind) {
-    return kind == PrintLayoutDialog::Kind::Scale ? Owner::PrintScaleDialog : Owner::PrintOriginDialog;
-}
-
-}  // namespace
-
 PrintLayoutDialog::PrintLayoutDialog(Kind kind, AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : EntryDialog(settings, prompt, parent), kind_(kind) {
+    : EntryDialog(settings, prompt, parent), kind_(kind),
+      promptOwner_(prompt, kind == Kind::Scale ? Owner::PrintScaleDialog : Owner::PrintOriginDialog, this) {
     const bool scale = kind == Kind::Scale;
     setWindowTitle(scale ? QStringLiteral("Print Scaling Data") : QStringLiteral("Print Origin Data"));
     setModal(true);
@@ -53,11 +46,7 @@ PrintLayoutDialog::PrintLayoutDialog(Kind kind, AppSettings& settings, UserPromp
     layout->addLayout(AddButtonRow(previous));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fields_.at(kPrintXFieldId)->setFocus();
-
-    RegisterPromptOwner(OwnerOf(kind_), this);
 }
-
-PrintLayoutDialog::~PrintLayoutDialog() { RegisterPromptOwner(OwnerOf(kind_), nullptr); }
 
 void PrintLayoutDialog::OnOk() {
     const PrintPairEntry entry{TextOf(kPrintXFieldId), TextOf(kPrintYFieldId)};

@@ -3,6 +3,7 @@
 // each, checked as texts on OK.
 
 #include "settings/qt/EntryDialog.h"
+#include "settings/qt/QtPrompt.h"
 
 namespace quorva {
 
@@ -13,11 +14,11 @@ public:
     enum class Kind { Scale, Origin };
     // The fields start with the layout's texts; settings and prompt outlive the dialog.
     PrintLayoutDialog(Kind kind, AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
-    ~PrintLayoutDialog() override;
 
 private:
     void OnOk() override;
     Kind kind_;
+    PromptOwner promptOwner_;
 };
 
 }  // namespace quorva

@@ -79,10 +79,11 @@ std::optional<QByteArray> RenderPdf(const PrintJob& job) {
     return bytes;
 }
 
-std::optional<std::string> WritePdfFile(const PrintJob& job, const std::string& path) {
+std::optional<std::string> WritePdfFile(const PrintJob& job, SaveState& state, UserPrompt& prompt) {
     const std::optional<QByteArray> pdf = RenderPdf(job);
-    if (!pdf) return "Could not make the PDF pages for " + EscapedForMessage(path) + ".";
-    return WriteFileAtomically(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    if (!pdf) return "Could not make the PDF pages for " + EscapedForMessage(state.currentFileName) + ".";
+    return WriteConfirmedFile(job.owner, state,
+                              std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())), prompt);
 }
 
 PrintOutcome PrintOrOfferPdf(const PrintJob& job, UserPrompt& prompt) {
@@ -97,7 +98,7 @@ PrintOutcome PrintOrOfferPdf(const PrintJob& job, UserPrompt& prompt) {
     for (;;) {
         const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, ".pdf");
         if (!path) return PrintOutcome::NotPrinted;
-        const std::optional<std::string> written = WritePdfFile(job, *path);
+        const std::optional<std::string> written = WritePdfFile(job, state, prompt);
         if (!written) return PrintOutcome::SavedAsPdf;
         // A folder without rights or a full disk: say so and let the user choose again.
         prompt.Ask(job.owner, *written, "Save failed", Buttons::Ok, Icon::Stop);

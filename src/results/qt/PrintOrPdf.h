@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "files/SaveFile.h"
 #include "settings/UserPrompt.h"
 
 class QPagedPaintDevice;
@@ -32,8 +33,9 @@ std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job);
 // The same pages as a PDF on A4 at 300 dots per inch; nullopt when painting failed.
 std::optional<QByteArray> RenderPdf(const PrintJob& job);
 
-// Renders the PDF and writes it atomically; the message on failure.
-std::optional<std::string> WritePdfFile(const PrintJob& job, const std::string& path);
+// Renders the PDF and writes it atomically to state.currentFileName once ConfirmOverwrite has
+// allowed it (a file that appeared since brings the question); the message on failure.
+std::optional<std::string> WritePdfFile(const PrintJob& job, SaveState& state, UserPrompt& prompt);
 
 enum class PrintOutcome { Printed, SavedAsPdf, NotPrinted };
 

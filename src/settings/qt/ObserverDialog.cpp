@@ -20,7 +20,7 @@ constexpr int kMinutesColumn = 3, kMinutesLabelColumn = 4, kLetterColumn = 5, kL
 }  // namespace
 
 ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : EntryDialog(settings, prompt, parent) {
+    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::ObserverDialog, this) {
     setWindowTitle(QStringLiteral("Observer Position"));
     setModal(true);
 
@@ -77,16 +77,12 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fields_.at(kLatitudeDegreesId)->setFocus();
-
-    RegisterPromptOwner(Owner::ObserverDialog, this);
 }
 
 void ObserverDialog::OnOk() {
     ObserverEntry entry;
     for (int id : kObserverFieldIds) *EntryField(entry, id) = TextOf(id);
 
-    // The boxes of the checks are owned by this dialog, also when another one was opened since.
-    RegisterPromptOwner(Owner::ObserverDialog, this);
     ApplyVerdict(CheckObserverEntry(entry, settings_, prompt_));
 }
 

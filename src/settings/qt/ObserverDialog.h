@@ -2,6 +2,7 @@
 // The "Observer Position" dialog: latitude, longitude and time zone as texts, checked on OK.
 
 #include "settings/qt/EntryDialog.h"
+#include "settings/qt/QtPrompt.h"
 
 namespace quorva {
 
@@ -15,6 +16,8 @@ public:
 
 private:
     void OnOk() override;
+
+    PromptOwner promptOwner_;
 };
 
 }  // namespace quorva

@@ -4,20 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
-#include <array>
+#include <algorithm>
 
 namespace quorva {
 
 namespace {
-
-constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::PrintOriginDialog) + 1;
-
-std::array<QPointer<QWidget>, kOwnerCount>& Owners() {
-    static std::array<QPointer<QWidget>, kOwnerCount> owners;
-    return owners;
-}
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -59,22 +52,33 @@ Answer EscapeAnswer(Buttons buttons) {
 
 }  // namespace
 
-void RegisterPromptOwner(Owner owner, QWidget* widget) {
-    const auto index = static_cast<std::size_t>(owner);
-    if (index < kOwnerCount) Owners()[index] = widget;
+PromptOwner::PromptOwner(UserPrompt& prompt, Owner owner, QWidget* widget)
+    : prompt_(dynamic_cast<QtPrompt*>(&prompt)) {
+    if (!prompt_) return;
+    id_ = ++prompt_->nextId_;
+    prompt_->owners_.push_back({owner, widget, id_});
 }
 
-QWidget* PromptParent(Owner owner) {
-    const auto index = static_cast<std::size_t>(owner);
-    if (index < kOwnerCount && Owners()[index]) return Owners()[index];
+PromptOwner::~PromptOwner() {
+    if (!prompt_) return;
+    std::erase_if(prompt_->owners_, [this](const QtPrompt::Registration& entry) { return entry.id == id_; });
+}
+
+QWidget* QtPrompt::Parent(Owner owner) const {
+    const auto newest = [this](Owner wanted) -> QWidget* {
+        for (auto entry = owners_.rbegin(); entry != owners_.rend(); ++entry)
+            if (entry->owner == wanted && entry->widget) return entry->widget;
+        return nullptr;
+    };
+    if (QWidget* registered = newest(owner)) return registered;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return Owners()[static_cast<std::size_t>(Owner::MainWindow)];
+    return newest(Owner::MainWindow);
 }
 
 Answer QtPrompt::Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                      Icon icon) {
     QMessageBox box(BoxIcon(icon), LiteralTitle(FromView(caption)), FromView(text), BoxButtons(buttons),
-                    PromptParent(owner));
+                    Parent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons == Buttons::Ok || buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
@@ -92,11 +96,15 @@ std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner, const SaveFileR
     QStringList filters;
     for (const FileFilter& filter : request.filters)
         filters << FromView(filter.label) + QStringLiteral(" (") + FromView(filter.patterns) + QStringLiteral(")");
-    if (filters.isEmpty()) filters << QStringLiteral("*.*");
-    const QString path = QFileDialog::getSaveFileName(PromptParent(owner), FromView(request.caption),
-                                                      QDir::currentPath(), filters.join(QStringLiteral(";;")),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    // Shown as "*.*" but matching every name, with or without a period.
+    if (filters.isEmpty()) filters << QStringLiteral("*.* (*)");
+    const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+    const QString path = QFileDialog::getSaveFileName(Parent(owner), FromView(request.caption), folder,
+                                                      filters.join(QStringLiteral(";;")), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
+    // A No to the overwrite question brings the dialog back here.
+    lastFolder_ = QFileInfo(path).absolutePath();
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }
 

@@ -12,7 +12,7 @@
 namespace quorva {
 
 TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : EntryDialog(settings, prompt, parent) {
+    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::TimeOfDayDialog, this) {
     setWindowTitle(QStringLiteral("Time of Day Data"));
     setModal(true);
 
@@ -58,15 +58,12 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fields_.at(kMonthId)->setFocus();
-
-    RegisterPromptOwner(Owner::TimeOfDayDialog, this);
 }
 
 void TimeOfDayDialog::OnOk() {
     TimeOfDayEntry entry;
     for (int id : kTimeOfDayFieldIds) *EntryField(entry, id) = TextOf(id);
 
-    RegisterPromptOwner(Owner::TimeOfDayDialog, this);
     // Hours and step are stored even when a check fails; the fields keep what was typed
     // apart from the rewrites the checks ask for.
     ApplyVerdict(CheckTimeOfDayEntry(entry, settings_, prompt_));

@@ -2,6 +2,7 @@
 // The "Time of Day Data" dialog: date, hours and step as texts, checked on OK.
 
 #include "settings/qt/EntryDialog.h"
+#include "settings/qt/QtPrompt.h"
 
 namespace quorva {
 
@@ -15,6 +16,8 @@ public:
 
 private:
     void OnOk() override;
+
+    PromptOwner promptOwner_;
 };
 
 }  // namespace quorva

@@ -37,6 +37,21 @@ TEST(HelpDirectoryTest, AnInstalledTreeBesideTheProgramComesFirst) {
     EXPECT_EQ(candidates.back(), QStringLiteral(":/quorva/help"));
 }
 
+// An installed program looks beside itself, in its install folder and in its own copy; only
+// a program run from its build tree (a CMakeCache.txt beside it) adds that tree's pages.
+TEST(HelpDirectoryTest, NoSourceTreePlaceOutsideABuildTree) {
+    EXPECT_EQ(HelpDirectoryCandidates(QStringLiteral("/nonexistent/bin")),
+              (QStringList{QStringLiteral("/nonexistent/share/quorva/help"), QStringLiteral(QUORVA_HELP_INSTALL_DIR),
+                           QStringLiteral(":/quorva/help")}));
+
+    QTemporaryDir build;
+    ASSERT_TRUE(build.isValid());
+    const QString pages = QDir(build.path()).filePath(QStringLiteral("help"));
+    EXPECT_FALSE(HelpDirectoryCandidates(build.path()).contains(pages));
+    ASSERT_TRUE(WriteFile(QDir(build.path()).filePath(QStringLiteral("CMakeCache.txt")), ""));
+    EXPECT_TRUE(HelpDirectoryCandidates(build.path()).contains(pages));
+}
+
 TEST(HelpDirectoryTest, WithoutAnInstalledTreeThePagesAreStillFound) {
     // From a build tree: the configured directories, or at the very least the embedded copy.
     const QString directory = FindHelpDirectory(QStringLiteral("/nonexistent/bin"));

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -104,9 +106,9 @@ TEST(QtPromptTest, BoxShowsTextAndCaptionExactlyAndMapsButtonsAndIcons) {
 TEST(QtPromptTest, BoxIsParentedToItsOwnerThenFallsBack) {
     QtPrompt prompt;
     auto main = std::make_unique<QWidget>();
-    RegisterPromptOwner(Owner::MainWindow, main.get());
+    auto mainOwner = std::make_unique<PromptOwner>(prompt, Owner::MainWindow, main.get());
     auto chart = std::make_unique<QWidget>();
-    RegisterPromptOwner(Owner::ChartWindow, chart.get());
+    const PromptOwner chartOwner(prompt, Owner::ChartWindow, chart.get());
 
     SeenBox seen;
     AskAndAnswer(prompt, Owner::ChartWindow, "t", "c", Buttons::Ok, Icon::None, QMessageBox::Ok, seen);
@@ -114,7 +116,7 @@ TEST(QtPromptTest, BoxIsParentedToItsOwnerThenFallsBack) {
 
     // A destroyed owner is forgotten; with no modal window up, the main window owns the box.
     chart.reset();
-    EXPECT_EQ(PromptParent(Owner::ChartWindow), main.get());
+    EXPECT_EQ(prompt.Parent(Owner::ChartWindow), main.get());
     AskAndAnswer(prompt, Owner::ChartWindow, "t", "c", Buttons::Ok, Icon::None, QMessageBox::Ok, seen);
     EXPECT_EQ(seen.parent, main.get());
 
@@ -122,44 +124,86 @@ TEST(QtPromptTest, BoxIsParentedToItsOwnerThenFallsBack) {
     QDialog dialog(main.get());
     QWidget* parentSeenInsideDialog = nullptr;
     ModalWatcher watcher([&](QWidget* modal) {
-        parentSeenInsideDialog = PromptParent(Owner::MoonView);
+        parentSeenInsideDialog = prompt.Parent(Owner::MoonView);
         static_cast<QDialog*>(modal)->accept();
     });
-    RegisterPromptOwner(Owner::MoonView, nullptr);
     dialog.exec();
     EXPECT_EQ(parentSeenInsideDialog, &dialog);
 
-    RegisterPromptOwner(Owner::MainWindow, nullptr);
-    EXPECT_EQ(PromptParent(Owner::MainWindow), nullptr);
+    mainOwner.reset();
+    EXPECT_EQ(prompt.Parent(Owner::MainWindow), nullptr);
 }
 
-TEST(QtPromptTest, SaveFileDialogStartsInTheCurrentDirectoryAndReturnsTheChoice) {
-    QtPrompt prompt;
-    QFileDialog* seenDialog = nullptr;
+// Windows that are not modal come and go in any order; each prompt keeps its own owners.
+TEST(QtPromptTest, RegistrationsAreScopedAndBelongToTheirPrompt) {
+    QtPrompt prompt, other;
+    QWidget first, second;
+    auto firstOwner = std::make_unique<PromptOwner>(prompt, Owner::MoonView, &first);
+    auto secondOwner = std::make_unique<PromptOwner>(prompt, Owner::MoonView, &second);
+    EXPECT_EQ(prompt.Parent(Owner::MoonView), &second) << "the newest registration";
+    EXPECT_EQ(other.Parent(Owner::MoonView), nullptr);
+
+    // The older one ends first: the newer one stays the owner.
+    firstOwner.reset();
+    EXPECT_EQ(prompt.Parent(Owner::MoonView), &second);
+    firstOwner = std::make_unique<PromptOwner>(prompt, Owner::MoonView, &first);
+    secondOwner.reset();
+    EXPECT_EQ(prompt.Parent(Owner::MoonView), &first);
+    firstOwner.reset();
+    EXPECT_EQ(prompt.Parent(Owner::MoonView), nullptr);
+}
+
+// Chooses a file in the next save dialog and notes what the dialog showed.
+struct SeenFileDialog {
     QString title, directory;
     QStringList filters;
     bool confirmsOverwrite = true;
-    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("chosen.txt"));
+    bool seen = false;
+};
+
+std::optional<std::string> ChooseInDialog(QtPrompt& prompt, const QString& chosen, SeenFileDialog& seen) {
     ModalWatcher choose([&](QWidget* modal) {
-        seenDialog = qobject_cast<QFileDialog*>(modal);
-        if (!seenDialog) return;
-        title = seenDialog->windowTitle();
-        directory = seenDialog->directory().absolutePath();
-        filters = seenDialog->nameFilters();
-        confirmsOverwrite = !seenDialog->testOption(QFileDialog::DontConfirmOverwrite);
+        QFileDialog* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return;
+        seen.seen = true;
+        seen.title = dialog->windowTitle();
+        seen.directory = dialog->directory().absolutePath();
+        seen.filters = dialog->nameFilters();
+        seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         // selectFile leaves a focused file-name field alone.
-        if (QWidget* focused = seenDialog->focusWidget()) focused->clearFocus();
-        seenDialog->selectFile(chosen);
-        static_cast<QDialog*>(seenDialog)->accept();
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
     });
-    const std::optional<std::string> path = prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{});
-    ASSERT_NE(seenDialog, nullptr);
-    EXPECT_EQ(title, QStringLiteral("File Save As"));
-    EXPECT_EQ(directory, QDir::current().absolutePath());
-    EXPECT_EQ(filters, QStringList{QStringLiteral("*.*")});
-    EXPECT_FALSE(confirmsOverwrite) << "the overwrite question is asked by the caller";
+    return prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{});
+}
+
+TEST(QtPromptTest, SaveFileDialogShowsEveryFileAndReopensInTheLastFolder) {
+    QtPrompt prompt;
+    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("chosen.txt"));
+    SeenFileDialog seen;
+    const std::optional<std::string> path = ChooseInDialog(prompt, chosen, seen);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, QStringLiteral("File Save As"));
+    EXPECT_EQ(seen.directory, QDir::current().absolutePath());
+    ASSERT_EQ(seen.filters.size(), 1);
+    EXPECT_FALSE(seen.confirmsOverwrite) << "the overwrite question is asked by the caller";
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, QDir::toNativeSeparators(chosen).toStdString());
+
+    // The patterns in parentheses, as the dialog reads them, match names without a period too.
+    const QRegularExpressionMatch inParentheses =
+        QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(seen.filters.front());
+    ASSERT_TRUE(inParentheses.hasMatch()) << seen.filters.front().toStdString();
+    for (const char* name : {"README", "results.txt", "Makefile"})
+        EXPECT_TRUE(QDir::match(inParentheses.captured(1), QString::fromLatin1(name))) << name;
+
+    // After a choice the dialog opens where the user was, not in the working folder.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ChooseInDialog(prompt, QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("first.txt")), seen);
+    ChooseInDialog(prompt, QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("second.txt")), seen);
+    EXPECT_EQ(seen.directory, QDir(elsewhere.path()).canonicalPath());
 
     ModalWatcher cancel([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{}), std::nullopt);
