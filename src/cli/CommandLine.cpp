@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/ConsolePrompt.h"
+#include "cli/MoonCommand.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
@@ -45,6 +46,7 @@ struct Options {
     std::optional<Date> date;
     std::optional<std::string> startHour, stopHour, increment;
     std::optional<std::string> output;
+    std::optional<std::string> size;
     Format format = Format::Text;
     bool yes = false;
 
@@ -144,9 +146,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && options.command == "table") {
+    } else if (name == "output" && (options.command == "table" || options.command == "moon")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
+    } else if (name == "size" && options.command == "moon") {
+        if (!ParsePictureSize(value)) return malformed("WIDTHxHEIGHT in pixels, e.g. 720x688");
+        options.size = std::string(value);
     } else if (name == "format") {
         std::optional<Format> format = ParseFormat(value, options.command == "table");
         if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
@@ -158,7 +163,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format"})
+    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size"})
         if (name == known) return true;
     return false;
 }
@@ -167,7 +172,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset") return {"unknown command " + Quoted(args[0])};
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "moon") return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -226,15 +231,6 @@ bool ApplyEntries(const Options& options, AppSettings& settings, UserPrompt& pro
         accepted = CheckTimeOfDayEntry(entry, settings, prompt).accepted && accepted;
     }
     return accepted;
-}
-
-// Shortest text that reads back as the same float.
-std::string RealText(float value, bool json) {
-    if (std::isnan(value)) return json ? "null" : "nan";
-    if (std::isinf(value)) return json ? "null" : (value > 0 ? "inf" : "-inf");
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
@@ -382,14 +378,25 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
 
 }  // namespace
 
+std::string RealText(float value, bool json) {
+    if (std::isnan(value)) return json ? "null" : "nan";
+    if (std::isinf(value)) return json ? "null" : (value > 0 ? "inf" : "-inf");
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string UsageText() {
     return "usage: quorva                     the desktop program\n"
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
+           "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
            "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
+           "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
+           "         (.bmp, .wmf, .wfm, .png or .svg; --size defaults to 720x688)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -435,6 +442,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (!ApplyEntries(options, settings, prompt)) return 2;
 
     if (options.command == "table") return RunTable(options, settings, prompt, out, err);
+    if (options.command == "moon")
+        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
     return RunRiseSet(options, settings, prompt, out);
 }
 

@@ -9,7 +9,7 @@
 namespace quorva {
 
 enum class Owner { MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView };
-enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };
 enum class Answer { Ok, Yes, No, Cancel };
 

@@ -30,7 +30,7 @@ Answer ScriptedPrompt::Ask(Owner owner, std::string_view text, std::string_view 
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question: " << boxes_.back();
-        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+        return buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
     }
     const Answer answer = answers_.front();
     answers_.pop_front();

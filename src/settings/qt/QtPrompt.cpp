@@ -40,6 +40,7 @@ QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
     switch (buttons) {
         case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
         case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case Buttons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -49,7 +50,8 @@ QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
 Answer EscapeAnswer(Buttons buttons) {
     switch (buttons) {
         case Buttons::YesNo: return Answer::No;
-        case Buttons::YesNoCancel: return Answer::Cancel;
+        case Buttons::YesNoCancel:
+        case Buttons::OkCancel: return Answer::Cancel;
         case Buttons::Ok: break;
     }
     return Answer::Ok;

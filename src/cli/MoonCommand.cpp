@@ -1,0 +1,101 @@
+#include "cli/MoonCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "cli/CommandLine.h"
+#include "files/SaveFile.h"
+#include "moonview/MoonGeometry.h"
+#include "settings/TextNumber.h"
+
+namespace quorva {
+
+namespace {
+
+MoonPictureRenderer& Renderer() {
+    static MoonPictureRenderer renderer;
+    return renderer;
+}
+
+std::optional<int> Dimension(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > 8192) return std::nullopt;
+    return value;
+}
+
+// Where the lit part lies as drawn, or NaN for a Moon below the horizon or an unfilled disc.
+float LitSide(const MoonSample& sample) {
+    if (!DiscIsDrawn(sample.phaseAngle) || !DiscHasFill(sample.phaseAngle))
+        return std::numeric_limits<float>::quiet_NaN();
+    return ChooseDiscDrawing(sample.phaseAngle, sample.tiltAngle, sample.sunDirection).litSideDirection;
+}
+
+}  // namespace
+
+std::optional<PictureSize> ParsePictureSize(std::string_view text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = Dimension(text.substr(0, x)), height = Dimension(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return PictureSize{*width, *height};
+}
+
+void SetMoonPictureRenderer(MoonPictureRenderer renderer) { Renderer() = std::move(renderer); }
+
+std::string MoonSamplesText(const MoonSamples& samples, bool json) {
+    std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const MoonSample& s = samples[i];
+        const float lit = LitSide(s);
+        if (json) {
+            text += std::string(i == 0 ? "\n  " : ",\n  ") + "{\"clock\": " + std::to_string(s.clock) +
+                    ", \"tiltAngle\": " + RealText(s.tiltAngle, true) + ", \"phaseAngle\": " +
+                    RealText(s.phaseAngle, true) + ", \"skyColour\": " + std::to_string(s.skyColour) +
+                    ", \"litSide\": " + RealText(lit, true) + "}";
+        } else {
+            text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
+                    " " + FormatInt(s.skyColour, 10) + " " +
+                    (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
+        }
+    }
+    return json ? text + "\n]\n" : text;
+}
+
+int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
+            std::ostream& err) {
+    MoonSamples samples;
+    ComputeMoonSamples(settings, samples);
+    if (!options.output) {
+        out << MoonSamplesText(samples, options.json);
+        return 0;
+    }
+    const PictureFormat format = PictureFormatOf(FileExtension(*options.output));
+    if (format == PictureFormat::None) {
+        err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
+        return 2;
+    }
+    if (!Renderer()) {
+        err << "quorva: this build cannot draw the picture\n";
+        return 1;
+    }
+    SaveState state;
+    state.currentFileName = *options.output;
+    if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
+        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    const PictureSize size = options.size ? ParsePictureSize(*options.size).value_or(kDefaultPictureSize)
+                                          : kDefaultPictureSize;
+    std::string bytes;
+    std::optional<std::string> failure = Renderer()(settings, samples, size, format, bytes);
+    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    if (failure) {
+        err << "quorva: " << *failure << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quorva
