@@ -1,6 +1,6 @@
 #pragma once
 // UserPrompt for the command line: every box goes to standard error as "caption: text";
-// a question is answered No, or Yes when told to.
+// a question is answered No (Cancel), or Yes (OK) when told to.
 
 #include <ostream>
 

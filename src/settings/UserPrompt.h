@@ -8,7 +8,9 @@
 
 namespace quorva {
 
-enum class Owner { MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView };
+enum class Owner {
+    MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView, PrintScaleDialog, PrintOriginDialog
+};
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };
 enum class Answer { Ok, Yes, No, Cancel };

@@ -13,6 +13,8 @@ const char* OwnerName(Owner owner) {
         case Owner::ReportDialog: return "ReportDialog";
         case Owner::ChartWindow: return "ChartWindow";
         case Owner::MoonView: return "MoonView";
+        case Owner::PrintScaleDialog: return "PrintScaleDialog";
+        case Owner::PrintOriginDialog: return "PrintOriginDialog";
     }
     return "?";
 }
@@ -30,7 +32,7 @@ Answer ScriptedPrompt::Ask(Owner owner, std::string_view text, std::string_view 
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question: " << boxes_.back();
-        return buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     const Answer answer = answers_.front();
     answers_.pop_front();

@@ -12,7 +12,7 @@ namespace quorva {
 
 namespace {
 
-constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::MoonView) + 1;
+constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::PrintOriginDialog) + 1;
 
 std::array<QPointer<QWidget>, kOwnerCount>& Owners() {
     static std::array<QPointer<QWidget>, kOwnerCount> owners;
@@ -76,7 +76,7 @@ Answer QtPrompt::Ask(Owner owner, std::string_view text, std::string_view captio
     QMessageBox box(BoxIcon(icon), LiteralTitle(FromView(caption)), FromView(text), BoxButtons(buttons),
                     PromptParent(owner));
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    box.setDefaultButton(buttons == Buttons::Ok || buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok: return Answer::Ok;

@@ -1,0 +1,635 @@
+#include "chart/GraphicsServer.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "settings/AppSettings.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::array<PaletteRgb, 16> kPalette{{
+    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},   {170, 0, 0},     {170, 0, 170},
+    {170, 85, 0},    {170, 170, 170}, {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+}};
+
+constexpr const char* kServerFailureText =
+    "Oop's: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named "
+    "in your AUTOEXEC.BAT's PATH=... statement";
+constexpr const char* kServerFailureCaption = "GSW Open failure!";
+
+// The page the recorder reports when it answers alone.
+constexpr double kRecorderWindowWidth = 450, kRecorderWindowHeight = 430;
+constexpr double kRecorderPageWidth = 2000, kRecorderPageHeight = 3000;
+
+// The extent a reader stores, or -1.0 when it reports failure.
+template <typename Reader>
+double ReadExtent(Reader reader) {
+    double extent = 0;
+    return reader(extent) == 0 ? extent : -1.0;
+}
+
+// Lower left and upper right corners of what an operation can touch.
+struct Bounds {
+    double left, bottom, right, top;
+};
+
+Bounds OpBounds(const DrawOp& op) {
+    struct Visitor {
+        Bounds operator()(const FillOp& o) const { return {o.rect.x, o.rect.y, o.rect.x + o.rect.width, o.rect.y + o.rect.height}; }
+        Bounds operator()(const LineOp& o) const {
+            const double pad = o.width;
+            return {std::min(o.x1, o.x2) - pad, std::min(o.y1, o.y2) - pad, std::max(o.x1, o.x2) + pad,
+                    std::max(o.y1, o.y2) + pad};
+        }
+        Bounds operator()(const PolylineOp& o) const {
+            Bounds b{1e300, 1e300, -1e300, -1e300};
+            for (std::size_t k = 0; k + 1 < o.xy.size(); k += 2) {
+                b.left = std::min(b.left, o.xy[k] - o.width);
+                b.right = std::max(b.right, o.xy[k] + o.width);
+                b.bottom = std::min(b.bottom, o.xy[k + 1] - o.width);
+                b.top = std::max(b.top, o.xy[k + 1] + o.width);
+            }
+            return b;
+        }
+        Bounds operator()(const EllipseOp& o) const { return {o.cx - o.rx - 1, o.cy - o.ry - 1, o.cx + o.rx + 1, o.cy + o.ry + 1}; }
+        Bounds operator()(const ShadeOp& o) const { return {o.x, o.y, o.x, o.y}; }
+        Bounds operator()(const TextOp& o) const {
+            return {o.box.x, o.box.y, o.box.x + o.box.width, o.box.y + o.box.height};
+        }
+    };
+    return std::visit(Visitor{}, op);
+}
+
+bool Inside(const Bounds& b, const SurfaceRect& r) {
+    return b.left >= r.x && b.bottom >= r.y && b.right <= r.x + r.width && b.top <= r.y + r.height;
+}
+
+std::string Number(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+PaletteRgb PaletteColour(int index) { return kPalette[static_cast<std::size_t>(((index % 16) + 16) % 16)]; }
+
+double AxExtent(GraphicsServer& server, std::int16_t window) {
+    return ReadExtent([&](double& extent) { return server.GetAxExt(extent, window); });
+}
+double AyExtent(GraphicsServer& server, std::int16_t window) {
+    return ReadExtent([&](double& extent) { return server.GetAyExt(extent, window); });
+}
+double WxExtent(GraphicsServer& server, std::int16_t a, std::int16_t b) {
+    return ReadExtent([&](double& extent) { return server.GetWxExt(extent, a, b); });
+}
+double WyExtent(GraphicsServer& server, std::int16_t a, std::int16_t b) {
+    return ReadExtent([&](double& extent) { return server.GetWyExt(extent, a, b); });
+}
+double PrnWidth(GraphicsServer& server, std::int16_t a) {
+    return ReadExtent([&](double& extent) { return server.GetPrnWid(extent, a); });
+}
+double PrnHeight(GraphicsServer& server, std::int16_t a) {
+    return ReadExtent([&](double& extent) { return server.GetPrnHt(extent, a); });
+}
+
+bool OpenGraphicsServer(AppSettings& settings, GraphicsServer& server) {
+    if (settings.graphicsServerStatus == kGraphicsServerNotOpened)
+        settings.graphicsServerStatus = server.OpenServer("", "C");
+    return settings.graphicsServerStatus == 0;
+}
+
+void CloseGraphicsServer(AppSettings& settings, GraphicsServer& server) {
+    if (settings.graphicsServerStatus == 0) server.CloseServer();
+}
+
+void ReportGraphicsServerFailure(UserPrompt& prompt, Owner owner) {
+    prompt.Ask(owner, kServerFailureText, kServerFailureCaption, Buttons::Ok, Icon::None);
+}
+
+// DisplayListServer
+
+std::int16_t DisplayListServer::OpenServer(std::string_view, std::string_view) {
+    ++openCount_;
+    open_ = openResult_ == 0;
+    return openResult_;
+}
+
+void DisplayListServer::CloseServer() { open_ = false; }
+
+std::int16_t DisplayListServer::AddWindow(double width, double height) {
+    const std::int16_t handle = nextWindow_++;
+    windows_[handle] = Window{width, height};
+    return handle;
+}
+
+void DisplayListServer::RemoveWindow(std::int16_t window) {
+    windows_.erase(window);
+    for (auto it = surfaces_.begin(); it != surfaces_.end();) {
+        if (it->second->window == window) {
+            listeners_.erase(it->first);
+            if (currentSurface_ == it->first) currentSurface_ = 0;
+            it = surfaces_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Surface* DisplayListServer::FindSurface(std::int16_t surface) const {
+    const auto it = surfaces_.find(surface);
+    return it == surfaces_.end() ? nullptr : it->second.get();
+}
+
+void DisplayListServer::SetSurfaceListener(std::int16_t surface, std::function<void()> listener) {
+    if (listener) listeners_[surface] = std::move(listener);
+    else listeners_.erase(surface);
+}
+
+Surface* DisplayListServer::Current() {
+    const auto it = surfaces_.find(currentSurface_);
+    return it == surfaces_.end() ? nullptr : it->second.get();
+}
+
+const View* DisplayListServer::CurrentView() {
+    Surface* surface = Current();
+    if (surface == nullptr || currentView_ < 0 || static_cast<std::size_t>(currentView_) >= surface->views.size())
+        return nullptr;
+    return &surface->views[static_cast<std::size_t>(currentView_)];
+}
+
+void DisplayListServer::Record(DrawOp op) {
+    Surface* surface = Current();
+    if (surface == nullptr) return;
+    if (const FillOp* fill = std::get_if<FillOp>(&op)) {
+        // An opaque fill hides what lies wholly under it; dropping that keeps redrawn lists short.
+        // A shade depends on everything before it, so with one in the list only a fill of the
+        // whole surface drops anything.
+        const bool anyShade = std::any_of(surface->ops.begin(), surface->ops.end(),
+                                          [](const DrawOp& o) { return std::holds_alternative<ShadeOp>(o); });
+        const bool coversAll = Inside(Bounds{0, 0, surface->width, surface->height}, fill->rect);
+        if (coversAll) {
+            surface->ops.clear();
+        } else if (!anyShade) {
+            std::erase_if(surface->ops, [&](const DrawOp& o) { return Inside(OpBounds(o), fill->rect); });
+        }
+    }
+    surface->ops.push_back(std::move(op));
+    ++surface->revision;
+    if (const auto it = listeners_.find(surface->handle); it != listeners_.end() && it->second) it->second();
+}
+
+std::int16_t DisplayListServer::OpenChildWin(std::int16_t window, double, double, double width, double height,
+                                             double scale, std::int16_t, std::int16_t, std::string_view) {
+    const auto found = windows_.find(window);
+    if (!(width > 0) && found != windows_.end()) width = found->second.width;
+    if (!(height > 0) && found != windows_.end()) height = found->second.height;
+    auto surface = std::make_unique<Surface>();
+    surface->handle = nextSurface_++;
+    surface->window = window;
+    surface->width = width > 0 ? width : 1;
+    surface->height = height > 0 ? height : 1;
+    surface->views.push_back(View{SurfaceRect{0, 0, surface->width, surface->height}, scale > 0 ? scale : 1});
+    const std::int16_t handle = surface->handle;
+    surfaces_[handle] = std::move(surface);
+    currentSurface_ = handle;
+    currentView_ = 0;
+    return handle;
+}
+
+std::int16_t DisplayListServer::GetAxExt(double& extent, std::int16_t window) {
+    const auto it = windows_.find(window);
+    if (it == windows_.end()) return 1;
+    extent = it->second.width;
+    return 0;
+}
+
+std::int16_t DisplayListServer::GetAyExt(double& extent, std::int16_t window) {
+    const auto it = windows_.find(window);
+    if (it == windows_.end()) return 1;
+    extent = it->second.height;
+    return 0;
+}
+
+std::int16_t DisplayListServer::GetWxExt(double& extent, std::int16_t, std::int16_t) {
+    const Surface* surface = Current();
+    if (surface == nullptr) return 1;
+    extent = surface->width;
+    return 0;
+}
+
+std::int16_t DisplayListServer::GetWyExt(double& extent, std::int16_t, std::int16_t) {
+    const Surface* surface = Current();
+    if (surface == nullptr) return 1;
+    extent = surface->height;
+    return 0;
+}
+
+std::int16_t DisplayListServer::GetPrnWid(double& extent, std::int16_t) {
+    if (!printerOpen_ || printer_ == nullptr) return 1;
+    extent = printer_->PageWidth();
+    return 0;
+}
+
+std::int16_t DisplayListServer::GetPrnHt(double& extent, std::int16_t) {
+    if (!printerOpen_ || printer_ == nullptr) return 1;
+    extent = printer_->PageHeight();
+    return 0;
+}
+
+std::int16_t DisplayListServer::OpenView(double surfaceNumber, double x, double y, double width, double height,
+                                         double units) {
+    const auto handle = static_cast<std::int16_t>(surfaceNumber);
+    const auto it = surfaces_.find(handle);
+    if (it == surfaces_.end()) return -1;
+    Surface& surface = *it->second;
+    surface.views.push_back(View{SurfaceRect{x, y, width, height}, units > 0 ? units : 1});
+    currentSurface_ = handle;
+    currentView_ = static_cast<std::int16_t>(surface.views.size() - 1);
+    return currentView_;
+}
+
+void DisplayListServer::UseView(std::int16_t surfaceHandle, std::int16_t view) {
+    const auto it = surfaces_.find(surfaceHandle);
+    if (it == surfaces_.end() || view < 0 || static_cast<std::size_t>(view) >= it->second->views.size()) return;
+    currentSurface_ = surfaceHandle;
+    currentView_ = view;
+}
+
+void DisplayListServer::SetBg(std::int16_t colour) { background_ = colour; }
+
+void DisplayListServer::ClearView(std::int16_t) {
+    if (const View* view = CurrentView()) Record(FillOp{view->rect, background_});
+}
+
+void DisplayListServer::LineAbs(double x1, double y1, double x2, double y2, std::int16_t, std::int16_t width,
+                                std::int16_t colour) {
+    const View* view = CurrentView();
+    if (view == nullptr) return;
+    Record(LineOp{view->SurfaceX(x1), view->SurfaceY(y1), view->SurfaceX(x2), view->SurfaceY(y2), colour,
+                  width > 1 ? static_cast<double>(width) : 1.0, LinePattern::Solid});
+}
+
+void DisplayListServer::Circle(double x, double y, double radius, std::int16_t fill, std::int16_t,
+                               std::int16_t colour) {
+    const View* view = CurrentView();
+    if (view == nullptr) return;
+    Record(EllipseOp{view->SurfaceX(x), view->SurfaceY(y), radius / view->units * view->rect.width,
+                     radius / view->units * view->rect.height, fill == 2 ? static_cast<int>(colour) : -1, colour});
+}
+
+void DisplayListServer::Shade(double x, double y, std::int16_t, std::int16_t colour) {
+    const View* view = CurrentView();
+    if (view == nullptr) return;
+    Record(ShadeOp{view->SurfaceX(x), view->SurfaceY(y), colour});
+}
+
+void DisplayListServer::VText(double x, double y, double width, double height, double angle, std::int16_t align,
+                              std::int16_t font, std::int16_t colour, std::string_view text) {
+    const View* view = CurrentView();
+    if (view == nullptr) return;
+    TextOp op;
+    op.box = SurfaceRect{view->SurfaceX(x), view->SurfaceY(y), width / view->units * view->rect.width,
+                         height / view->units * view->rect.height};
+    op.align = align == 1 ? TextAlign::Right : (align == 2 ? TextAlign::Centre : TextAlign::Left);
+    op.bold = font >= 32;
+    op.angle = angle;
+    op.colour = colour;
+    op.text = std::string(text);
+    Record(std::move(op));
+}
+
+void DisplayListServer::AgOpen() { chart_ = ChartState{}; chart_->currentBold = true; }
+void DisplayListServer::AgClose() { chart_.reset(); }
+
+void DisplayListServer::AgDist(std::span<const double> xValues) {
+    if (!chart_) AgOpen();
+    chart_->xValues.assign(xValues.begin(), xValues.end());
+}
+
+void DisplayListServer::AgAmp(std::int16_t pointCount, std::int16_t seriesCount, std::span<const double> values) {
+    if (!chart_) AgOpen();
+    chart_->pointCount = std::max<std::int16_t>(pointCount, 0);
+    chart_->seriesCount = std::max<std::int16_t>(seriesCount, 0);
+    const std::size_t wanted = static_cast<std::size_t>(chart_->pointCount) * static_cast<std::size_t>(chart_->seriesCount);
+    chart_->values.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(wanted, values.size())));
+    chart_->values.resize(wanted, 0.0);
+}
+
+void DisplayListServer::AgTitleG(std::string_view title) {
+    if (!chart_) AgOpen();
+    chart_->title = std::string(title);
+    chart_->titleBold = chart_->currentBold;
+}
+
+void DisplayListServer::AgTitleX(std::string_view title) {
+    if (!chart_) AgOpen();
+    chart_->xTitle = std::string(title);
+    chart_->xTitleBold = chart_->currentBold;
+}
+
+void DisplayListServer::AgTitleY(std::string_view title) {
+    if (!chart_) AgOpen();
+    chart_->yTitle = std::string(title);
+    chart_->yTitleBold = chart_->currentBold;
+}
+
+void DisplayListServer::AgFontStyle(std::int16_t style, std::int16_t, std::int16_t, std::int16_t) {
+    if (!chart_) AgOpen();
+    chart_->currentBold = (style & 1) != 0;
+}
+
+void DisplayListServer::AgLegend(std::span<const std::string> labels) {
+    if (!chart_) AgOpen();
+    chart_->legend.assign(labels.begin(), labels.end());
+}
+
+void DisplayListServer::AgPatt(std::span<const std::int16_t> patterns) {
+    if (!chart_) AgOpen();
+    chart_->patterns.assign(patterns.begin(), patterns.end());
+}
+
+void DisplayListServer::AgClr(std::span<const std::int16_t> colours) {
+    if (!chart_) AgOpen();
+    chart_->colours.assign(colours.begin(), colours.end());
+}
+
+void DisplayListServer::AgXAxisStyle(std::int16_t style, std::int16_t divisions, std::int16_t, double from, double to) {
+    if (!chart_) AgOpen();
+    chart_->xAxis = ChartState::Axis{style, divisions, from, to};
+}
+
+void DisplayListServer::AgYAxisStyle(std::int16_t style, std::int16_t divisions, std::int16_t, double from, double to) {
+    if (!chart_) AgOpen();
+    chart_->yAxis = ChartState::Axis{style, divisions, from, to};
+}
+
+void DisplayListServer::AgShow(std::int16_t, std::int16_t, std::int16_t) {
+    if (!chart_) AgOpen();
+    const View* view = CurrentView();
+    if (view == nullptr) return;
+    const View shown = *view;
+    Record(FillOp{shown.rect, background_});
+    std::vector<DrawOp> ops;
+    LayOutChart(*chart_, shown, ops);
+    for (DrawOp& op : ops) Record(std::move(op));
+}
+
+std::int16_t DisplayListServer::OpenPrn(std::string_view, std::string_view, std::int16_t) {
+    printRect_.reset();
+    printerOpen_ = printer_ != nullptr && printer_->Open();
+    return printerOpen_ ? 0 : 1;
+}
+
+void DisplayListServer::PrnSetup(double x1, double y1, double x2, double y2, std::int16_t, std::int16_t) {
+    printRect_ = PrintRect{x1, y1, x2, y2};
+}
+
+std::int16_t DisplayListServer::PrnOut(std::int16_t, std::int16_t, std::int16_t) {
+    const Surface* surface = Current();
+    if (!printerOpen_ || printer_ == nullptr || !printRect_ || surface == nullptr) return 1;
+    return printer_->Print(*surface, *printRect_) ? 0 : 1;
+}
+
+void DisplayListServer::ClosePrn() {
+    if (printerOpen_ && printer_ != nullptr) printer_->Close();
+    printerOpen_ = false;
+}
+
+std::int16_t DisplayListServer::PicWrite(double, double, double, double, std::int16_t format, std::int16_t,
+                                         std::string_view fileName) {
+    const Surface* surface = Current();
+    if (pictures_ == nullptr || surface == nullptr) return 1;
+    return pictures_->Write(*surface, format, std::string(fileName));
+}
+
+// CallRecorder
+
+std::int16_t CallRecorder::OpenServer(std::string_view name, std::string_view mode) {
+    out_ << "OpenServer " << Quoted(name) << ' ' << Quoted(mode) << '\n';
+    return inner_ != nullptr ? inner_->OpenServer(name, mode) : 0;
+}
+
+void CallRecorder::CloseServer() {
+    out_ << "CloseServer\n";
+    if (inner_ != nullptr) inner_->CloseServer();
+}
+
+std::int16_t CallRecorder::OpenChildWin(std::int16_t window, double x, double y, double width, double height,
+                                        double scale, std::int16_t a, std::int16_t b, std::string_view name) {
+    out_ << "OpenChildWin " << window << ' ' << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' '
+         << Number(height) << ' ' << Number(scale) << ' ' << a << ' ' << b << ' ' << Quoted(name) << '\n';
+    return inner_ != nullptr ? inner_->OpenChildWin(window, x, y, width, height, scale, a, b, name) : 1;
+}
+
+namespace {
+
+template <typename Call>
+std::int16_t RecordExtent(std::ostream& out, const char* name, std::string_view args, double& extent,
+                          GraphicsServer* inner, double alone, Call call) {
+    const std::int16_t result = inner != nullptr ? call(*inner) : 0;
+    if (inner == nullptr) extent = alone;
+    out << name << ' ' << args << " -> " << result;
+    if (result == 0) out << ' ' << Number(extent);
+    out << '\n';
+    return result;
+}
+
+}  // namespace
+
+std::int16_t CallRecorder::GetAxExt(double& extent, std::int16_t window) {
+    return RecordExtent(out_, "GetAxExt", std::to_string(window), extent, inner_, kRecorderWindowWidth,
+                        [&](GraphicsServer& s) { return s.GetAxExt(extent, window); });
+}
+std::int16_t CallRecorder::GetAyExt(double& extent, std::int16_t window) {
+    return RecordExtent(out_, "GetAyExt", std::to_string(window), extent, inner_, kRecorderWindowHeight,
+                        [&](GraphicsServer& s) { return s.GetAyExt(extent, window); });
+}
+std::int16_t CallRecorder::GetWxExt(double& extent, std::int16_t a, std::int16_t b) {
+    return RecordExtent(out_, "GetWxExt", std::to_string(a) + " " + std::to_string(b), extent, inner_,
+                        kRecorderWindowWidth, [&](GraphicsServer& s) { return s.GetWxExt(extent, a, b); });
+}
+std::int16_t CallRecorder::GetWyExt(double& extent, std::int16_t a, std::int16_t b) {
+    return RecordExtent(out_, "GetWyExt", std::to_string(a) + " " + std::to_string(b), extent, inner_,
+                        kRecorderWindowHeight, [&](GraphicsServer& s) { return s.GetWyExt(extent, a, b); });
+}
+std::int16_t CallRecorder::GetPrnWid(double& extent, std::int16_t a) {
+    return RecordExtent(out_, "GetPrnWid", std::to_string(a), extent, inner_, kRecorderPageWidth,
+                        [&](GraphicsServer& s) { return s.GetPrnWid(extent, a); });
+}
+std::int16_t CallRecorder::GetPrnHt(double& extent, std::int16_t a) {
+    return RecordExtent(out_, "GetPrnHt", std::to_string(a), extent, inner_, kRecorderPageHeight,
+                        [&](GraphicsServer& s) { return s.GetPrnHt(extent, a); });
+}
+
+std::int16_t CallRecorder::OpenView(double surface, double x, double y, double width, double height, double units) {
+    const std::int16_t view = inner_ != nullptr ? inner_->OpenView(surface, x, y, width, height, units) : 1;
+    out_ << "OpenView " << Number(surface) << ' ' << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' '
+         << Number(height) << ' ' << Number(units) << " -> " << view << '\n';
+    return view;
+}
+
+void CallRecorder::UseView(std::int16_t surface, std::int16_t view) {
+    out_ << "UseView " << surface << ' ' << view << '\n';
+    if (inner_ != nullptr) inner_->UseView(surface, view);
+}
+
+void CallRecorder::SetBg(std::int16_t colour) {
+    out_ << "SetBg " << colour << '\n';
+    if (inner_ != nullptr) inner_->SetBg(colour);
+}
+
+void CallRecorder::ClearView(std::int16_t mode) {
+    out_ << "ClearView " << mode << '\n';
+    if (inner_ != nullptr) inner_->ClearView(mode);
+}
+
+void CallRecorder::LineAbs(double x1, double y1, double x2, double y2, std::int16_t style, std::int16_t width,
+                           std::int16_t colour) {
+    out_ << "LineAbs " << Number(x1) << ' ' << Number(y1) << ' ' << Number(x2) << ' ' << Number(y2) << ' ' << style
+         << ' ' << width << ' ' << colour << '\n';
+    if (inner_ != nullptr) inner_->LineAbs(x1, y1, x2, y2, style, width, colour);
+}
+
+void CallRecorder::Circle(double x, double y, double radius, std::int16_t fill, std::int16_t style,
+                          std::int16_t colour) {
+    out_ << "Circle " << Number(x) << ' ' << Number(y) << ' ' << Number(radius) << ' ' << fill << ' ' << style << ' '
+         << colour << '\n';
+    if (inner_ != nullptr) inner_->Circle(x, y, radius, fill, style, colour);
+}
+
+void CallRecorder::Shade(double x, double y, std::int16_t mode, std::int16_t colour) {
+    out_ << "Shade " << Number(x) << ' ' << Number(y) << ' ' << mode << ' ' << colour << '\n';
+    if (inner_ != nullptr) inner_->Shade(x, y, mode, colour);
+}
+
+void CallRecorder::VText(double x, double y, double width, double height, double angle, std::int16_t align,
+                         std::int16_t font, std::int16_t colour, std::string_view text) {
+    out_ << "VText " << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' ' << Number(height) << ' '
+         << Number(angle) << ' ' << align << ' ' << font << ' ' << colour << ' ' << Quoted(text) << '\n';
+    if (inner_ != nullptr) inner_->VText(x, y, width, height, angle, align, font, colour, text);
+}
+
+void CallRecorder::AgOpen() {
+    out_ << "AgOpen\n";
+    if (inner_ != nullptr) inner_->AgOpen();
+}
+
+void CallRecorder::AgClose() {
+    out_ << "AgClose\n";
+    if (inner_ != nullptr) inner_->AgClose();
+}
+
+void CallRecorder::AgDist(std::span<const double> xValues) {
+    out_ << "AgDist " << xValues.size();
+    for (double x : xValues) out_ << ' ' << Number(x);
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->AgDist(xValues);
+}
+
+void CallRecorder::AgAmp(std::int16_t pointCount, std::int16_t seriesCount, std::span<const double> values) {
+    out_ << "AgAmp " << pointCount << ' ' << seriesCount;
+    for (double v : values) out_ << ' ' << Number(v);
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->AgAmp(pointCount, seriesCount, values);
+}
+
+void CallRecorder::AgTitleG(std::string_view title) {
+    out_ << "AgTitleG " << Quoted(title) << '\n';
+    if (inner_ != nullptr) inner_->AgTitleG(title);
+}
+
+void CallRecorder::AgTitleX(std::string_view title) {
+    out_ << "AgTitleX " << Quoted(title) << '\n';
+    if (inner_ != nullptr) inner_->AgTitleX(title);
+}
+
+void CallRecorder::AgTitleY(std::string_view title) {
+    out_ << "AgTitleY " << Quoted(title) << '\n';
+    if (inner_ != nullptr) inner_->AgTitleY(title);
+}
+
+void CallRecorder::AgFontStyle(std::int16_t style, std::int16_t family, std::int16_t size, std::int16_t d) {
+    out_ << "AgFontStyle " << style << ' ' << family << ' ' << size << ' ' << d << '\n';
+    if (inner_ != nullptr) inner_->AgFontStyle(style, family, size, d);
+}
+
+void CallRecorder::AgLegend(std::span<const std::string> labels) {
+    out_ << "AgLegend " << labels.size();
+    for (const std::string& label : labels) out_ << ' ' << Quoted(label);
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->AgLegend(labels);
+}
+
+void CallRecorder::AgPatt(std::span<const std::int16_t> patterns) {
+    out_ << "AgPatt " << patterns.size();
+    for (std::int16_t p : patterns) out_ << ' ' << p;
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->AgPatt(patterns);
+}
+
+void CallRecorder::AgClr(std::span<const std::int16_t> colours) {
+    out_ << "AgClr " << colours.size();
+    for (std::int16_t c : colours) out_ << ' ' << c;
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->AgClr(colours);
+}
+
+void CallRecorder::AgXAxisStyle(std::int16_t style, std::int16_t divisions, std::int16_t c, double from, double to) {
+    out_ << "AgXAxisStyle " << style << ' ' << divisions << ' ' << c << ' ' << Number(from) << ' ' << Number(to) << '\n';
+    if (inner_ != nullptr) inner_->AgXAxisStyle(style, divisions, c, from, to);
+}
+
+void CallRecorder::AgYAxisStyle(std::int16_t style, std::int16_t divisions, std::int16_t c, double from, double to) {
+    out_ << "AgYAxisStyle " << style << ' ' << divisions << ' ' << c << ' ' << Number(from) << ' ' << Number(to) << '\n';
+    if (inner_ != nullptr) inner_->AgYAxisStyle(style, divisions, c, from, to);
+}
+
+void CallRecorder::AgShow(std::int16_t type, std::int16_t flags, std::int16_t c) {
+    out_ << "AgShow " << type << ' ' << flags << ' ' << c << '\n';
+    if (inner_ != nullptr) inner_->AgShow(type, flags, c);
+}
+
+std::int16_t CallRecorder::OpenPrn(std::string_view driver, std::string_view device, std::int16_t a) {
+    const std::int16_t result = inner_ != nullptr ? inner_->OpenPrn(driver, device, a) : 0;
+    out_ << "OpenPrn " << Quoted(driver) << ' ' << Quoted(device) << ' ' << a << " -> " << result << '\n';
+    return result;
+}
+
+void CallRecorder::PrnSetup(double x1, double y1, double x2, double y2, std::int16_t a, std::int16_t b) {
+    out_ << "PrnSetup " << Number(x1) << ' ' << Number(y1) << ' ' << Number(x2) << ' ' << Number(y2) << ' ' << a << ' '
+         << b << '\n';
+    if (inner_ != nullptr) inner_->PrnSetup(x1, y1, x2, y2, a, b);
+}
+
+std::int16_t CallRecorder::PrnOut(std::int16_t a, std::int16_t b, std::int16_t c) {
+    const std::int16_t result = inner_ != nullptr ? inner_->PrnOut(a, b, c) : 0;
+    out_ << "PrnOut " << a << ' ' << b << ' ' << c << " -> " << result << '\n';
+    return result;
+}
+
+void CallRecorder::ClosePrn() {
+    out_ << "ClosePrn\n";
+    if (inner_ != nullptr) inner_->ClosePrn();
+}
+
+std::int16_t CallRecorder::PicWrite(double a, double b, double c, double d, std::int16_t format, std::int16_t e,
+                                    std::string_view fileName) {
+    const std::int16_t result = inner_ != nullptr ? inner_->PicWrite(a, b, c, d, format, e, fileName) : 0;
+    out_ << "PicWrite " << Number(a) << ' ' << Number(b) << ' ' << Number(c) << ' ' << Number(d) << ' ' << format
+         << ' ' << e << ' ' << Quoted(fileName) << " -> " << result << '\n';
+    return result;
+}
+
+}  // namespace quorva

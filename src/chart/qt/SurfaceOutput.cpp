@@ -1,0 +1,111 @@
+#include "chart/qt/SurfaceOutput.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+
+#include "chart/qt/SurfacePainter.h"
+#include "files/SaveFile.h"
+
+namespace quorva {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& fileName) {
+    const std::string name = Lower(fileName);
+    if (EndsWith(name, ".png")) return PictureFormat::Png;
+    if (EndsWith(name, ".svg")) return PictureFormat::Svg;
+    if (EndsWith(name, ".pdf")) return PictureFormat::Pdf;
+    if (EndsWith(name, ".bmp")) return PictureFormat::Bmp;
+    return std::nullopt;
+}
+
+std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat format, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+        case PictureFormat::Png:
+        case PictureFormat::Bmp: {
+            const QImage image = RenderSurfaceImage(surface, size);
+            if (!image.save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP")) return std::nullopt;
+            break;
+        }
+        case PictureFormat::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(QStringLiteral("Quorva"));
+            QPainter painter;
+            if (!painter.begin(&svg)) return std::nullopt;
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+            PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            painter.end();
+            break;
+        }
+        case PictureFormat::Pdf: {
+            QPdfWriter pdf(&buffer);
+            pdf.setCreator(QStringLiteral("Quorva"));
+            pdf.setTitle(QStringLiteral("Quorva"));
+            pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+            pdf.setResolution(288);
+            QPainter painter;
+            if (!painter.begin(&pdf)) return std::nullopt;
+            const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+            PaintSurface(surface, painter, page);
+            painter.end();
+            break;
+        }
+    }
+    buffer.close();
+    return bytes.toStdString();
+}
+
+std::optional<std::string> WriteSurfaceFile(const Surface& surface, PictureFormat format, QSize size,
+                                            const std::string& fileName) {
+    const std::optional<std::string> bytes = EncodeSurface(surface, format, size);
+    if (!bytes) return "could not encode the picture for " + fileName;
+    return WriteFileAtomically(fileName, *bytes);
+}
+
+bool PrintSurfaceOn(QPrinter& printer, const Surface& surface, const PrintRect& rect) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // Painter coordinates are device pixels from the printable area's top left corner.
+    const double perPoint = printer.resolution() / 72.0;
+    const QRectF target(QPointF(rect.x1 * perPoint, rect.y1 * perPoint), QPointF(rect.x2 * perPoint, rect.y2 * perPoint));
+    PaintSurface(surface, painter, target.normalized());
+    return painter.end();
+}
+
+std::int16_t QtPictureSink::Write(const Surface& surface, std::int16_t format, const std::string& fileName) {
+    std::optional<PictureFormat> chosen;
+    if (format == kPicturePng) chosen = PictureFormat::Png;
+    if (format == kPictureSvg) chosen = PictureFormat::Svg;
+    if (format == kPicturePdf) chosen = PictureFormat::Pdf;
+    if (format == kPictureBmp) chosen = PictureFormat::Bmp;
+    if (!chosen) return 1;
+    const QSize size(static_cast<int>(std::lround(surface.width)), static_cast<int>(std::lround(surface.height)));
+    return WriteSurfaceFile(surface, *chosen, size, fileName) ? 1 : 0;
+}
+
+}  // namespace quorva

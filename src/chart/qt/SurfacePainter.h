@@ -1,0 +1,26 @@
+#pragma once
+// Replays a surface's recorded operations with QPainter, at any resolution: the screen, a
+// QImage, QSvgGenerator, QPdfWriter or QPrinter.
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+#include "chart/GraphicsServer.h"
+
+class QPainter;
+
+namespace quorva {
+
+QColor PaletteQColor(int index);
+
+// Paints surface stretched over target (the painter's coordinates). On a raster device a
+// surface with shade operations is painted through an exact raster without antialiasing; on a
+// vector device lines, discs and texts stay vectors and each shaded area is an embedded bitmap
+// of shadeScale pixels per surface unit.
+void PaintSurface(const Surface& surface, QPainter& painter, const QRectF& target, double shadeScale = 3.0);
+
+// The surface as an image of size pixels.
+QImage RenderSurfaceImage(const Surface& surface, QSize size);
+
+}  // namespace quorva

@@ -1,0 +1,47 @@
+#include "chart/qt/SurfaceWidget.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include "chart/qt/SurfacePainter.h"
+
+namespace quorva {
+
+SurfaceWidget::SurfaceWidget(DisplayListServer& server, QWidget* parent) : QWidget(parent), server_(server) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+SurfaceWidget::~SurfaceWidget() {
+    if (surface_ != 0) server_.SetSurfaceListener(surface_, nullptr);
+}
+
+void SurfaceWidget::ShowSurface(std::int16_t surface) {
+    if (surface_ != 0) server_.SetSurfaceListener(surface_, nullptr);
+    surface_ = surface;
+    cache_ = QImage();
+    QPointer<SurfaceWidget> self(this);
+    server_.SetSurfaceListener(surface, [self] {
+        if (self) self->update();
+    });
+    update();
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Surface* surface = server_.FindSurface(surface_);
+    if (surface == nullptr) {
+        painter.fillRect(rect(), PaletteQColor(15));
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (cache_.size() != pixels || cachedRevision_ != surface->revision) {
+        cache_ = RenderSurfaceImage(*surface, pixels);
+        cache_.setDevicePixelRatio(ratio);
+        cachedRevision_ = surface->revision;
+        ++renderCount_;
+    }
+    painter.drawImage(QPointF(0, 0), cache_);
+}
+
+}  // namespace quorva

@@ -1,0 +1,36 @@
+#pragma once
+// A window's client area that shows one surface: it keeps what was drawn and shows it again on
+// every repaint, without asking the window to draw anything.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "chart/GraphicsServer.h"
+
+namespace quorva {
+
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceWidget(DisplayListServer& server, QWidget* parent = nullptr);
+    ~SurfaceWidget() override;
+
+    // Shows surface from now on (and repaints whenever it changes).
+    void ShowSurface(std::int16_t surface);
+    std::int16_t SurfaceHandle() const { return surface_; }
+    // How often the surface has been turned into pixels (repaints reuse the last image).
+    int RenderCount() const { return renderCount_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DisplayListServer& server_;
+    std::int16_t surface_ = 0;
+    QImage cache_;
+    std::uint64_t cachedRevision_ = 0;
+    int renderCount_ = 0;
+};
+
+}  // namespace quorva
