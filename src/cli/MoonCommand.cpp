@@ -71,8 +71,8 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         out << MoonSamplesText(samples, options.json);
         return 0;
     }
-    const PictureFormat format = PictureFormatOf(FileExtension(*options.output));
-    if (format == PictureFormat::None) {
+    const PictureType type = PictureTypeOf(FileExtension(*options.output));
+    if (type == PictureType::None) {
         err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
         return 2;
     }
@@ -89,7 +89,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     const PictureSize size = options.size ? ParsePictureSize(*options.size).value_or(kDefaultPictureSize)
                                           : kDefaultPictureSize;
     std::string bytes;
-    std::optional<std::string> failure = Renderer()(settings, samples, size, format, bytes);
+    std::optional<std::string> failure = Renderer()(settings, samples, size, type, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {
         err << "quorva: " << *failure << '\n';

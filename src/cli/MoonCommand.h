@@ -27,7 +27,7 @@ std::optional<PictureSize> ParsePictureSize(std::string_view text);
 
 // Draws the picture of the samples at a size in a format; the bytes, or the error text.
 using MoonPictureRenderer = std::function<std::optional<std::string>(
-    const AppSettings& settings, const MoonSamples& samples, PictureSize size, PictureFormat format, std::string& bytes)>;
+    const AppSettings& settings, const MoonSamples& samples, PictureSize size, PictureType type, std::string& bytes)>;
 
 // Set by the program when it can draw; without one --output is refused.
 void SetMoonPictureRenderer(MoonPictureRenderer renderer);

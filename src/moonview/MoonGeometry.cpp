@@ -8,9 +8,9 @@
 
 namespace quorva {
 
-PlanePoint ViewOffsetFraction(std::size_t view) {
-    constexpr float kLow = 0.0f, kMiddle = 0.333f, kHigh = 0.667f;
-    constexpr PlanePoint kOffsets[8] = {{kMiddle, kHigh}, {kHigh, kHigh}, {kHigh, kMiddle}, {kHigh, kLow},
+ViewOffset ViewOffsetFraction(std::size_t view) {
+    constexpr double kLow = 0, kMiddle = 0.333, kHigh = 0.667;
+    constexpr ViewOffset kOffsets[8] = {{kMiddle, kHigh}, {kHigh, kHigh}, {kHigh, kMiddle}, {kHigh, kLow},
                                         {kMiddle, kLow},  {kLow, kLow},   {kLow, kMiddle},  {kLow, kHigh}};
     return kOffsets[view % 8];
 }

@@ -14,7 +14,7 @@ struct AppSettings;
 constexpr std::int16_t kSurfaceBackgroundColour = 8;
 constexpr std::int16_t kDateLineColour = 12, kPositionLineColour = 11, kTimeLabelColour = 7;
 constexpr std::int16_t kDiscColour = 15;
-constexpr float kViewFraction = 0.333f;        // of the surface's width and height, not 1/3
+constexpr double kViewFraction = 0.333;         // of the surface's width and height, not 1/3
 constexpr float kDiscCentreX = 0.5f, kDiscCentreY = 0.6f, kDiscRadius = 0.25f;  // view units
 constexpr int kTerminatorPoints = 25;
 constexpr float kStubFactor = 1.05f;           // of the half-axis along the cusps
@@ -24,9 +24,14 @@ struct PlanePoint {
     bool operator==(const PlanePoint&) const = default;
 };
 
+struct ViewOffset {
+    double x = 0, y = 0;
+    bool operator==(const ViewOffset&) const = default;
+};
+
 // Lower left corner of view i (0 to 7: 00:00 to 21:00) as fractions of the surface, y upward:
 // clockwise around the free centre cell from the top middle.
-PlanePoint ViewOffsetFraction(std::size_t view);
+ViewOffset ViewOffsetFraction(std::size_t view);
 
 // How the terminator of a sample runs and where the unlit part is filled.
 struct DiscDrawing {

@@ -14,15 +14,15 @@ std::string FileExtension(std::string_view path) {
     return period == std::string_view::npos ? std::string{} : std::string(name.substr(period));
 }
 
-PictureFormat PictureFormatOf(std::string_view extension) {
+PictureType PictureTypeOf(std::string_view extension) {
     std::string upper(extension);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == ".BMP") return PictureFormat::Bmp;
-    if (upper == ".WFM") return PictureFormat::PlainWmf;
-    if (upper == ".WMF") return PictureFormat::Wmf;
-    if (upper == ".PNG") return PictureFormat::Png;
-    if (upper == ".SVG") return PictureFormat::Svg;
-    return PictureFormat::None;
+    if (upper == ".BMP") return PictureType::Bmp;
+    if (upper == ".WFM") return PictureType::PlainWmf;
+    if (upper == ".WMF") return PictureType::Wmf;
+    if (upper == ".PNG") return PictureType::Png;
+    if (upper == ".SVG") return PictureType::Svg;
+    return PictureType::None;
 }
 
 SaveFileRequest PictureSaveRequest() {
@@ -34,8 +34,8 @@ SaveFileRequest PictureSaveRequest() {
 bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, UserPrompt& prompt,
                   const PictureEncoder& encode) {
     fields.extensionText = FileExtension(state.currentFileName);
-    fields.pictureType = PictureFormatOf(fields.extensionText);
-    if (fields.pictureType == PictureFormat::None) {
+    fields.pictureType = PictureTypeOf(fields.extensionText);
+    if (fields.pictureType == PictureType::None) {
         // Nothing is written and nothing removed: a file the user agreed to replace stays.
         prompt.Ask(owner, kUnavailableTypeText, kUnavailableTypeCaption, Buttons::OkCancel, Icon::Exclamation);
         return false;

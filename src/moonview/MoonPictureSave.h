@@ -14,25 +14,25 @@
 namespace quorva {
 
 // Type codes: −1 not written; 2 plain metafile, 3 placeable metafile, 4 bitmap; 5 and 6 ours.
-enum class PictureFormat : std::int16_t { None = -1, PlainWmf = 2, Wmf = 3, Bmp = 4, Png = 5, Svg = 6 };
+enum class PictureType : std::int16_t { None = -1, PlainWmf = 2, Wmf = 3, Bmp = 4, Png = 5, Svg = 6 };
 
 extern const char* const kUnavailableTypeText;     // "Requested file type is not available!"
 extern const char* const kUnavailableTypeCaption;  // "Fatal Problem!"
 
 // The extension of the file's own name, from its last period (".bmp"); empty without one.
 std::string FileExtension(std::string_view path);
-// The format of an extension, compared without regard to case.
-PictureFormat PictureFormatOf(std::string_view extension);
+// The picture type of an extension, compared without regard to case.
+PictureType PictureTypeOf(std::string_view extension);
 
 // The window's fields of a save.
 struct PictureSaveFields {
     bool untitled = true;  // never cleared: Save is Save As
-    PictureFormat pictureType = PictureFormat::None;
+    PictureType pictureType = PictureType::None;
     std::string extensionText;
 };
 
-// The picture's bytes in a format, or the error text.
-using PictureEncoder = std::function<std::optional<std::string>(PictureFormat format, std::string& bytes)>;
+// The picture's bytes in a type, or the error text.
+using PictureEncoder = std::function<std::optional<std::string>(PictureType type, std::string& bytes)>;
 
 // Writes the picture to the exact path in state, or refuses its extension with the box and
 // writes and removes nothing. True when written; a failure is one box.

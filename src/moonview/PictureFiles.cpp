@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/GraphicsServer.h"
+
 namespace quorva {
 
 namespace {
@@ -156,18 +158,18 @@ private:
     std::size_t maxRecordWords_ = 0;
 };
 
-std::string Font(int height) {
+std::string Font(int height, bool bold) {
     Bytes b;
     b.I16(-height);  // negative: the character height without internal leading
     b.I16(0);
     b.I16(0);
     b.I16(0);
-    b.I16(400);
+    b.I16(bold ? 700 : 400);
     for (int k = 0; k < 5; ++k) b.U8(0);  // italic, underline, strike-out, charset, precision
     b.U8(0);
     b.U8(0);
-    b.U8(0x31);  // FIXED_PITCH | FF_MODERN
-    std::string face = "Courier New";
+    b.U8(0x22);  // VARIABLE_PITCH | FF_SWISS
+    std::string face = "Arial";
     face.resize(32, '\0');
     b.Append(face);
     return b.Data();
@@ -210,7 +212,7 @@ void WriteRecord(MetaWriter& w, const MetaPolyline& p) {
 }
 
 void WriteRecord(MetaWriter& w, const MetaText& t) {
-    w.Record(kCreateFont, Font(t.height));
+    w.Record(kCreateFont, Font(t.height, t.bold));
     w.Words(kSelectObject, {0});
     w.Colour(kSetTextColor, t.colour);
     Bytes params;
@@ -244,13 +246,6 @@ void WriteRecord(MetaWriter& w, const MetaImage& image) {
 
 }  // namespace
 
-const std::array<Rgb, 16>& PaletteColours() {
-    static const std::array<Rgb, 16> colours{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-    return colours;
-}
-
 std::string BmpFromRaster(const Raster& raster) { return BitmapFile(Dib(raster), 0); }
 
 std::string BmpFromIndices(int width, int height, const std::vector<std::uint8_t>& indices) {
@@ -267,10 +262,11 @@ std::string BmpFromIndices(int width, int height, const std::vector<std::uint8_t
     b.I32(3780);
     b.U32(16);
     b.U32(16);
-    for (Rgb c : PaletteColours()) {
-        b.U8(c & 0xFF);
-        b.U8((c >> 8) & 0xFF);
-        b.U8((c >> 16) & 0xFF);
+    for (int k = 0; k < 16; ++k) {
+        const PaletteRgb c = PaletteColour(k);
+        b.U8(c.blue);
+        b.U8(c.green);
+        b.U8(c.red);
         b.U8(0);
     }
     for (int y = height - 1; y >= 0; --y) {

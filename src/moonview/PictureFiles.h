@@ -20,12 +20,9 @@ struct Raster {
     Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
 };
 
-// The 16 colours of the palette, by index.
-const std::array<Rgb, 16>& PaletteColours();
-
 // A bitmap file of 24-bit pixels, bottom row first, rows padded to 4 bytes.
 std::string BmpFromRaster(const Raster& raster);
-// A bitmap file of 4-bit palette indices (0 to 15), row by row from the top in indices.
+// A bitmap file of 4-bit indices of the 16-colour palette, row by row from the top.
 std::string BmpFromIndices(int width, int height, const std::vector<std::uint8_t>& indices);
 
 // Drawing records of a metafile, in picture pixels with y downward.
@@ -44,6 +41,7 @@ struct MetaPolyline {
 struct MetaText {
     int left = 0, baseline = 0;  // where the text starts
     int height = 0;              // character height, pixels
+    bool bold = false;
     Rgb colour = 0;
     std::string text;            // Latin-1
 };

@@ -13,11 +13,11 @@ namespace {
 constexpr double kDegToRad = 0.017453292;
 
 TEST(MoonGeometryTest, ViewsGoClockwiseAroundTheFreeCentreFromTheTopMiddle) {
-    const PlanePoint expected[8] = {{0.333f, 0.667f}, {0.667f, 0.667f}, {0.667f, 0.333f}, {0.667f, 0},
-                                    {0.333f, 0},      {0, 0},           {0, 0.333f},      {0, 0.667f}};
+    const ViewOffset expected[8] = {{0.333, 0.667}, {0.667, 0.667}, {0.667, 0.333}, {0.667, 0},
+                                    {0.333, 0},     {0, 0},         {0, 0.333},     {0, 0.667}};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(ViewOffsetFraction(i), expected[i]) << "view " << i + 1;
-        EXPECT_FALSE(ViewOffsetFraction(i) == (PlanePoint{0.333f, 0.333f})) << "the centre stays free";
+        EXPECT_FALSE(ViewOffsetFraction(i) == (ViewOffset{0.333, 0.333})) << "the centre stays free";
     }
 }
 

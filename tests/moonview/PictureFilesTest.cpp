@@ -76,7 +76,7 @@ MetaPicture SamplePicture() {
     picture.records.push_back(MetaRectangle{0, 0, 100, 100, 0x55FFFF});
     picture.records.push_back(MetaEllipse{20, 20, 80, 80, 0xFFFFFF});
     picture.records.push_back(MetaPolyline{{{110, 10}, {190, 10}}, 0xFF5555});
-    picture.records.push_back(MetaText{110, 60, 14, 0xFFFFFF, "15"});
+    picture.records.push_back(MetaText{110, 60, 14, true, 0xFFFFFF, "15"});
     Raster red{20, 10, std::vector<Rgb>(200, 0xAA0000)};
     picture.records.push_back(MetaImage{150, 80, red});
     return picture;
