@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/AboutDialog.h"
+#include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
@@ -56,7 +57,12 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     RegisterPromptOwner(Owner::MainWindow, this);
 }
 
-MainWindow::~MainWindow() { RegisterPromptOwner(Owner::MainWindow, nullptr); }
+MainWindow::~MainWindow() {
+    RegisterPromptOwner(Owner::MainWindow, nullptr);
+    // Child windows hold surfaces of graphics_, which goes before the base class deletes them.
+    qDeleteAll(findChildren<MoonViewWindow*>(Qt::FindDirectChildrenOnly));
+    CloseGraphicsServer(settings_, graphics_);
+}
 
 QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
     QAction* action = new QAction(text, this);
@@ -138,7 +144,7 @@ void MainWindow::Command(int id) {
             break;
         case kResetCommand: Reset(); break;
         case kGraphCommand: Graph(); break;
-        case kViewCommand: break;
+        case kViewCommand: OpenMoonView(); break;
         case kHelpIndexCommand: ShowHelp(HelpPage::Index); break;
         case kHelpOnHelpCommand: ShowHelp(HelpPage::HelpOnHelp); break;
         case kAboutCommand: About(); break;
@@ -187,6 +193,22 @@ void MainWindow::Graph() {
         return;
     }
     // The chart window is not there yet: a completed run has nothing more to do here.
+}
+
+MoonViewWindow* MainWindow::MoonView() const { return moonView_; }
+
+void MainWindow::OpenMoonView() {
+    if (settings_.runState.moonViewOpen) return;
+    QPointer<MoonViewWindow> window = new MoonViewWindow(settings_, prompt_, graphics_, measures_,
+                                                         [this](HelpPage page) { ShowHelp(page); },
+                                                         QStringLiteral("Views of the moon"), this);
+    window->show();
+    window->Setup();
+    // A window that could not open the graphics server has closed itself.
+    if (window && !window->Discarded()) {
+        settings_.runState.moonViewOpen = true;
+        moonView_ = window;
+    }
 }
 
 void MainWindow::About() {

@@ -9,6 +9,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/StartupPhase.h"
+#include "chart/GraphicsServer.h"
 #include "engine/RiseSet.h"
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
@@ -21,6 +22,7 @@ namespace quorva {
 struct AppSettings;
 class UserPrompt;
 class ResultsView;
+class MoonViewWindow;
 
 // Menu command ids.
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
@@ -66,6 +68,10 @@ public:
     ResultsTable& Table() { return table_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
+    // The one graphics server of the process, shared by the chart and the Moon view.
+    DisplayListServer& Graphics() { return graphics_; }
+    // The Moon view opened last, while it exists.
+    MoonViewWindow* MoonView() const;
     // Screen scales and the window rectangle computed at construction.
     const MainWindowGeometry& WindowMeasures() const { return measures_; }
 
@@ -78,6 +84,7 @@ private:
     void EndStartupPhase();
     void Run();
     void Graph();
+    void OpenMoonView();
     void About();
     void RepaintTable();
 
@@ -92,6 +99,8 @@ private:
     QString helpDirectory_;
     ResultsView* view_;
     QPointer<HelpWindow> help_;
+    DisplayListServer graphics_;
+    QPointer<MoonViewWindow> moonView_;
     std::map<int, QAction*> actions_;
 };
 

@@ -1,6 +1,5 @@
 #include "cli/MoonCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,18 +12,6 @@ namespace quorva {
 
 namespace {
 
-MoonPictureRenderer& Renderer() {
-    static MoonPictureRenderer renderer;
-    return renderer;
-}
-
-std::optional<int> Dimension(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > 8192) return std::nullopt;
-    return value;
-}
-
 // Where the lit part lies as drawn, or NaN for a Moon below the horizon or an unfilled disc.
 float LitSide(const MoonSample& sample) {
     if (!DiscIsDrawn(sample.phaseAngle) || !DiscHasFill(sample.phaseAngle))
@@ -33,16 +20,6 @@ float LitSide(const MoonSample& sample) {
 }
 
 }  // namespace
-
-std::optional<PictureSize> ParsePictureSize(std::string_view text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos) return std::nullopt;
-    const std::optional<int> width = Dimension(text.substr(0, x)), height = Dimension(text.substr(x + 1));
-    if (!width || !height) return std::nullopt;
-    return PictureSize{*width, *height};
-}
-
-void SetMoonPictureRenderer(MoonPictureRenderer renderer) { Renderer() = std::move(renderer); }
 
 std::string MoonSamplesText(const MoonSamples& samples, bool json) {
     std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
@@ -76,7 +53,8 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
         return 2;
     }
-    if (!Renderer()) {
+    const MoonPictureRenderer& renderer = CurrentMoonPictureRenderer();
+    if (!renderer) {
         err << "quorva: this build cannot draw the picture\n";
         return 1;
     }
@@ -89,7 +67,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     const PictureSize size = options.size ? ParsePictureSize(*options.size).value_or(kDefaultPictureSize)
                                           : kDefaultPictureSize;
     std::string bytes;
-    std::optional<std::string> failure = Renderer()(settings, samples, size, type, bytes);
+    std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {
         err << "quorva: " << *failure << '\n';

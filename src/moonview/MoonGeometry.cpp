@@ -22,11 +22,11 @@ bool DiscHasFill(float phaseAngle) { return phaseAngle >= -180 && phaseAngle <= 
 namespace {
 
 // The seed points beside the centre across the cusp line: P1 and P2.
-PlanePoint SeedPoint(float m, float tiltDegrees, bool first) {
+PlanePoint SeedPoint(double m, float tiltDegrees, bool first) {
     const Wide t = tiltDegrees * kDegToRad;
     const Wide sign = first ? 1 : -1;
-    return {static_cast<float>(kDiscCentreX + sign * m * std::sin(t)),
-            static_cast<float>(kDiscCentreY - sign * m * std::cos(t))};
+    return {static_cast<double>(kDiscCentreX + sign * m * std::sin(t)),
+            static_cast<double>(kDiscCentreY - sign * m * std::cos(t))};
 }
 
 float NormalDirection(float tiltDegrees, bool first) {
@@ -41,8 +41,8 @@ float NormalDirection(float tiltDegrees, bool first) {
 DiscDrawing TableDiscDrawing(float phaseAngle, float tiltAngle) {
     DiscDrawing d;
     const float phi = phaseAngle;
-    d.b = static_cast<float>(std::abs(std::cos(phi * kDegToRad) * kDiscRadius));
-    const float m = static_cast<float>((static_cast<Wide>(kDiscRadius) + d.b) / 2);
+    d.b = static_cast<double>(std::abs(std::cos(phi * kDegToRad) * kDiscRadius));
+    const double m = (kDiscRadius + d.b) / 2;
     // A tilt of exactly 0 goes with the positive tilts, as the near-quarter seed rule does.
     const bool positive = !(tiltAngle < 0);
     const PlanePoint centre{kDiscCentreX, kDiscCentreY};
@@ -76,7 +76,7 @@ DiscDrawing ChooseDiscDrawing(float phaseAngle, float tiltAngle, float sunDirect
     if (alongFirstNormal == 0) return d;
     const bool sunTowardFirst = alongFirstNormal > 0;
     if (sunTowardFirst == d.litTowardFirstSeed) return d;
-    const float m = static_cast<float>((static_cast<Wide>(kDiscRadius) + d.b) / 2);
+    const double m = (kDiscRadius + d.b) / 2;
     const bool seedAtCentre = d.seed == PlanePoint{kDiscCentreX, kDiscCentreY};
     d.litTowardFirstSeed = sunTowardFirst;
     d.startAngle = d.startAngle == 0 ? 180.0f : 0.0f;
@@ -86,16 +86,16 @@ DiscDrawing ChooseDiscDrawing(float phaseAngle, float tiltAngle, float sunDirect
     return d;
 }
 
-std::vector<PlanePoint> TerminatorPoints(float cx, float cy, float a, float b, float tiltDegrees,
+std::vector<PlanePoint> TerminatorPoints(double cx, double cy, double a, double b, float tiltDegrees,
                                          float startDegrees, int n) {
     const Wide alpha = tiltDegrees * kDegToRad, sigma = startDegrees * kDegToRad;
     const Wide step = kPi / (n - 1);
     const Wide cosAlpha = std::cos(alpha), sinAlpha = std::sin(alpha);
     const auto place = [&](Wide u, Wide v) {
-        return PlanePoint{static_cast<float>(cx + u * cosAlpha - v * sinAlpha),
-                          static_cast<float>(cy + u * sinAlpha + v * cosAlpha)};
+        return PlanePoint{static_cast<double>(cx + u * cosAlpha - v * sinAlpha),
+                          static_cast<double>(cy + u * sinAlpha + v * cosAlpha)};
     };
-    const Wide stub = static_cast<Wide>(kStubFactor) * a * std::cos(sigma);
+    const Wide stub = kStubFactor * a * std::cos(sigma);
     std::vector<PlanePoint> points;
     points.reserve(static_cast<std::size_t>(n) + 2);
     points.push_back(place(stub, 0));

@@ -15,12 +15,13 @@ constexpr std::int16_t kSurfaceBackgroundColour = 8;
 constexpr std::int16_t kDateLineColour = 12, kPositionLineColour = 11, kTimeLabelColour = 7;
 constexpr std::int16_t kDiscColour = 15;
 constexpr double kViewFraction = 0.333;         // of the surface's width and height, not 1/3
-constexpr float kDiscCentreX = 0.5f, kDiscCentreY = 0.6f, kDiscRadius = 0.25f;  // view units
+constexpr double kDiscCentreX = 0.5, kDiscCentreY = 0.6, kDiscRadius = 0.25;  // view units
 constexpr int kTerminatorPoints = 25;
-constexpr float kStubFactor = 1.05f;           // of the half-axis along the cusps
+constexpr double kStubFactor = 1.05;           // of the half-axis along the cusps
 
+// A point of a view, view units.
 struct PlanePoint {
-    float x = 0, y = 0;
+    double x = 0, y = 0;
     bool operator==(const PlanePoint&) const = default;
 };
 
@@ -35,7 +36,7 @@ ViewOffset ViewOffsetFraction(std::size_t view);
 
 // How the terminator of a sample runs and where the unlit part is filled.
 struct DiscDrawing {
-    float b = 0;                  // half-width of the terminator across the cusps, view units
+    double b = 0;                 // half-width of the terminator across the cusps, view units
     float startAngle = 0;         // 0 or 180
     PlanePoint seed;              // the fill's seed, in the unlit part
     bool litTowardFirstSeed = false;  // the lit part lies on P1's side of the cusp line
@@ -46,8 +47,7 @@ struct DiscDrawing {
 };
 
 // Start angle and seed by the phase and tilt table, turned to the other side of the cusp line
-// when that table lights the side away from sunDirection. Phases above 180 give no fill
-// (hasFill false in the caller: see DiscHasFill).
+// when that table lights the side away from sunDirection (for a phase of −180 to 180).
 DiscDrawing ChooseDiscDrawing(float phaseAngle, float tiltAngle, float sunDirection);
 
 // The table's choice alone, before the Sun is looked at.
@@ -60,7 +60,7 @@ bool DiscHasFill(float phaseAngle);
 
 // The points joined by the terminator's n + 1 lines: a stub start outside one cusp, the n points
 // of the half ellipse from the start angle, and a stub end outside the other cusp.
-std::vector<PlanePoint> TerminatorPoints(float cx, float cy, float a, float b, float tiltDegrees,
+std::vector<PlanePoint> TerminatorPoints(double cx, double cy, double a, double b, float tiltDegrees,
                                          float startDegrees, int n);
 
 // "15 Mar 1994": the day in width 2, the month's name, the year's text.

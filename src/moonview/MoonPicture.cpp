@@ -5,7 +5,7 @@
 
 namespace quorva {
 
-void DrawTerminator(GraphicsServer& server, float cx, float cy, float a, float b, float tiltDegrees,
+void DrawTerminator(GraphicsServer& server, double cx, double cy, double a, double b, float tiltDegrees,
                     float startDegrees, int n, std::int16_t colour) {
     const std::vector<PlanePoint> points = TerminatorPoints(cx, cy, a, b, tiltDegrees, startDegrees, n);
     for (std::size_t k = 1; k < points.size(); ++k)

@@ -24,7 +24,7 @@ void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const 
 
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
 // b across, turned by tilt, from the start angle) and a stub, in the current view's units.
-void DrawTerminator(GraphicsServer& server, float cx, float cy, float a, float b, float tiltDegrees,
+void DrawTerminator(GraphicsServer& server, double cx, double cy, double a, double b, float tiltDegrees,
                     float startDegrees, int n, std::int16_t colour);
 
 }  // namespace quorva

@@ -26,11 +26,11 @@ enum class Seed { Centre, P1, P2 };
 PlanePoint SeedOf(Seed seed, float phase, float tilt) {
     const double b = std::abs(std::cos(phase * kDegToRad) * 0.25), m = (0.25 + b) / 2, t = tilt * kDegToRad;
     switch (seed) {
-        case Seed::P1: return {static_cast<float>(0.5 + m * std::sin(t)), static_cast<float>(0.6 - m * std::cos(t))};
-        case Seed::P2: return {static_cast<float>(0.5 - m * std::sin(t)), static_cast<float>(0.6 + m * std::cos(t))};
+        case Seed::P1: return {0.5 + m * std::sin(t), 0.6 - m * std::cos(t)};
+        case Seed::P2: return {0.5 - m * std::sin(t), 0.6 + m * std::cos(t)};
         case Seed::Centre: break;
     }
-    return {0.5f, 0.6f};
+    return {0.5, 0.6};
 }
 
 // The phase and tilt table, row by row and at its edges, with the near-quarter seeds.
@@ -54,9 +54,9 @@ TEST(MoonGeometryTest, TheTableChoosesStartAngleAndSeed) {
         const DiscDrawing d = TableDiscDrawing(c.phase, c.tilt);
         EXPECT_EQ(d.startAngle, c.start);
         const PlanePoint seed = SeedOf(c.seed, c.phase, c.tilt);
-        EXPECT_FLOAT_EQ(d.seed.x, seed.x);
-        EXPECT_FLOAT_EQ(d.seed.y, seed.y);
-        EXPECT_FLOAT_EQ(d.b, static_cast<float>(std::abs(std::cos(c.phase * kDegToRad) * 0.25)));
+        EXPECT_NEAR(d.seed.x, seed.x, 1e-9);
+        EXPECT_NEAR(d.seed.y, seed.y, 1e-9);
+        EXPECT_NEAR(d.b, std::abs(std::cos(c.phase * kDegToRad) * 0.25), 1e-9);
     }
 }
 
@@ -69,12 +69,12 @@ TEST(MoonGeometryTest, TheSkyTurnsTheTableOnlyWhenItLightsTheSideAwayFromTheSun)
     EXPECT_TRUE(turned.changedForSky);
     EXPECT_EQ(turned.startAngle, 180);
     EXPECT_FLOAT_EQ(turned.litSideDirection, 240);
-    EXPECT_EQ(turned.seed, (PlanePoint{0.5f, 0.6f}));
+    EXPECT_EQ(turned.seed, (PlanePoint{0.5, 0.6}));
     // Gibbous: the seed moves to the other side with the lit part.
     const DiscDrawing gibbous = ChooseDiscDrawing(-60, -30, 250);
     EXPECT_EQ(gibbous.startAngle, 0);
-    EXPECT_FLOAT_EQ(gibbous.seed.x, SeedOf(Seed::P2, -60, -30).x);  // the table's seed is P1
-    EXPECT_FLOAT_EQ(gibbous.seed.y, SeedOf(Seed::P2, -60, -30).y);
+    EXPECT_NEAR(gibbous.seed.x, SeedOf(Seed::P2, -60, -30).x, 1e-9);  // the table's seed is P1
+    EXPECT_NEAR(gibbous.seed.y, SeedOf(Seed::P2, -60, -30).y, 1e-9);
     // An unknown direction keeps the table.
     EXPECT_FALSE(ChooseDiscDrawing(-60, -30, std::numeric_limits<float>::quiet_NaN()).changedForSky);
 }
@@ -91,10 +91,11 @@ TEST(MoonGeometryTest, DiscAndFillDependOnThePhaseAlone) {
 }
 
 TEST(MoonGeometryTest, TerminatorIsStubHalfEllipseStub) {
-    const float a = 0.25f, b = 0.1f, tilt = 30;
+    const double a = 0.25, b = 0.1;
+    const float tilt = 30;
     for (float start : {0.0f, 180.0f}) {
         SCOPED_TRACE(testing::Message() << "start " << start);
-        const std::vector<PlanePoint> points = TerminatorPoints(0.5f, 0.6f, a, b, tilt, start, 25);
+        const std::vector<PlanePoint> points = TerminatorPoints(0.5, 0.6, a, b, tilt, start, 25);
         ASSERT_EQ(points.size(), 27u);  // 26 lines
         const double t = tilt * kDegToRad;
         // Back into the frame of the cusps: u along them, v across.

@@ -12,8 +12,8 @@
 #include "chart/SeedFill.h"
 #include "chart/qt/SurfaceOutput.h"
 #include "chart/qt/SurfacePainter.h"
-#include "cli/MoonCommand.h"
 #include "moonview/MoonPicture.h"
+#include "moonview/MoonPictureRenderer.h"
 
 namespace quorva {
 
