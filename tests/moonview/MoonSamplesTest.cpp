@@ -8,9 +8,13 @@
 #include "engine/Positions.h"
 #include "moonview/MoonGeometry.h"
 #include "settings/AppSettings.h"
+#include "support/SunDirection.h"
 
 namespace quorva {
 namespace {
+
+using test::AngleApart;
+using test::SunDirectionByTriangle;
 
 AppSettings Observer(float latitude, float longitude, float zone, std::int16_t year, std::int16_t month,
                      std::int16_t day) {
@@ -62,22 +66,6 @@ TEST(MoonSamplesTest, TheDayOfTheDefaultObserverHasBothSkiesAndAMoonBelow) {
     const std::int16_t expectedSky[8] = {0, 0, 11, 11, 11, 11, 11, 0};
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(samples[i].skyColour, expectedSky[i]) << "sample " << i + 1;
     EXPECT_EQ(samples[2].phaseAngle, kBelowHorizonPhase);
-}
-
-// The Sun's direction from the Moon by the spherical triangle zenith–Moon–Sun: the angle at
-// the Moon from the zenith toward growing azimuth, which is to the right facing the Moon.
-float SunDirectionByTriangle(const BodyPositions& p) {
-    const double d = std::acos(-1.0) / 180;
-    const double dA = (p.sunAzimuth - p.moonAzimuth) * d, hm = p.moonElevation * d, hs = p.sunElevation * d;
-    const double fromZenith =
-        std::atan2(std::sin(dA) * std::cos(hs), std::sin(hs) * std::cos(hm) - std::cos(hs) * std::sin(hm) * std::cos(dA));
-    const double degrees = 90 - fromZenith / d;
-    return static_cast<float>(std::fmod(degrees + 720, 360));
-}
-
-float AngleApart(float a, float b) {
-    const float d = std::fmod(std::abs(a - b), 360.0f);
-    return d > 180 ? 360 - d : d;
 }
 
 // Every sample of a month of nights and days from observers in both hemispheres, with the
