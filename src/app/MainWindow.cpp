@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/AboutDialog.h"
+#include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsView.h"
@@ -54,14 +55,16 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     startupTimer_.setInterval(kStartupTimerMs);
     connect(&startupTimer_, &QTimer::timeout, this, &MainWindow::StartupTick);
 
+    graphics_.SetPictureSink(&pictureSink_);
     RegisterPromptOwner(Owner::MainWindow, this);
 }
 
 MainWindow::~MainWindow() {
-    RegisterPromptOwner(Owner::MainWindow, nullptr);
-    // Child windows hold surfaces of graphics_, which goes before the base class deletes them.
-    qDeleteAll(findChildren<MoonViewWindow*>(Qt::FindDirectChildrenOnly));
+    // The secondary windows use the graphics server, a member: they go before it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow()) delete child;
     CloseGraphicsServer(settings_, graphics_);
+    RegisterPromptOwner(Owner::MainWindow, nullptr);
 }
 
 QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
@@ -192,7 +195,16 @@ void MainWindow::Graph() {
         prompt_.Ask(Owner::MainWindow, kNothingToPlotText, kNoDataCaption, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    // The chart window is not there yet: a completed run has nothing more to do here.
+    if (settings_.runState.chartWindowOpen) return;  // one chart window at a time
+    auto* chart = new ChartWindow(settings_, prompt_, graphics_, table_,
+                                  ComputeChartWindowRect(measures_.screenScaleX, measures_.screenScaleY),
+                                  [this](HelpPage page) { ShowHelp(page); }, this);
+    chart->show();
+    if (!chart->Setup()) {
+        delete chart;
+        return;
+    }
+    settings_.runState.chartWindowOpen = true;
 }
 
 MoonViewWindow* MainWindow::MoonView() const { return moonView_; }

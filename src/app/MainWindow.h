@@ -10,6 +10,7 @@
 #include "app/HelpWindow.h"
 #include "app/StartupPhase.h"
 #include "chart/GraphicsServer.h"
+#include "chart/qt/SurfaceOutput.h"
 #include "engine/RiseSet.h"
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
@@ -66,10 +67,10 @@ public:
     HelpWindow* Help() const { return help_; }
 
     ResultsTable& Table() { return table_; }
+    // The one graphics server of the process, shared by the chart and Moon view windows.
+    DisplayListServer& Graphics() { return graphics_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
-    // The one graphics server of the process, shared by the chart and the Moon view.
-    DisplayListServer& Graphics() { return graphics_; }
     // The Moon view opened last, while it exists.
     MoonViewWindow* MoonView() const;
     // Screen scales and the window rectangle computed at construction.
@@ -99,9 +100,10 @@ private:
     QString helpDirectory_;
     ResultsView* view_;
     QPointer<HelpWindow> help_;
-    DisplayListServer graphics_;
     QPointer<MoonViewWindow> moonView_;
     std::map<int, QAction*> actions_;
+    QtPictureSink pictureSink_;
+    DisplayListServer graphics_;
 };
 
 }  // namespace quorva

@@ -39,12 +39,15 @@ double TextWidth(std::string_view text, double height) { return static_cast<doub
 Frame MeasureFrame(const ChartState& chart, const View& view) {
     const SurfaceRect& v = view.rect;
     Frame f{};
-    f.textHeight = std::clamp(std::min(v.height * 0.06, v.width * 0.025), 7.0, 14.0);
+    // Text grows with the view, so a larger picture is the same chart; charts stacked in one
+    // window share their width and so their text size.
+    f.textHeight = std::max(std::min(v.height * 0.08, v.width * 0.0185), 7.0);
     const double th = f.textHeight;
     f.titleHeight = chart.title.empty() ? 0.0 : 1.5 * th;
     f.xTitleHeight = chart.xTitle.empty() ? 0.0 : 1.4 * th;
     f.yTitleWidth = chart.yTitle.empty() ? 0.0 : 1.5 * th;
-    std::size_t widest = 1;
+    // At least three digits, so that charts stacked in one window line up.
+    std::size_t widest = 3;
     for (int k = 0; k <= Divisions(chart.yAxis); ++k) {
         const double value = Lowest(chart.yAxis) + (Highest(chart.yAxis) - Lowest(chart.yAxis)) * k / Divisions(chart.yAxis);
         widest = std::max(widest, AxisNumber(value).size());
@@ -52,7 +55,7 @@ Frame MeasureFrame(const ChartState& chart, const View& view) {
     f.numberWidth = TextWidth(std::string(widest, '0'), th) + 0.6 * th;
     std::size_t label = 0;
     for (const std::string& text : chart.legend) label = std::max(label, text.size());
-    f.legendWidth = chart.legend.empty() ? 0.5 * th : TextWidth(std::string(label, 'M'), th) * 0.8 + 3.6 * th;
+    f.legendWidth = chart.legend.empty() ? 0.5 * th : TextWidth(std::string(label, 'M'), th) * 0.9 + 3.8 * th;
 
     const double left = v.x + 0.4 * th + f.yTitleWidth + f.numberWidth;
     const double right = v.x + v.width - f.legendWidth - 0.6 * th;
@@ -126,6 +129,19 @@ void AddText(std::vector<DrawOp>& ops, SurfaceRect box, TextAlign align, bool bo
     ops.emplace_back(std::move(op));
 }
 
+void AddGrid(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
+    const SurfaceRect& p = f.plot;
+    const int xDivisions = Divisions(chart.xAxis), yDivisions = Divisions(chart.yAxis);
+    for (int k = 1; k < xDivisions; ++k) {
+        const double x = p.x + p.width * k / xDivisions;
+        ops.emplace_back(LineOp{x, p.y, x, p.y + p.height, kGrid, 0.05 * f.textHeight, LinePattern::Solid});
+    }
+    for (int k = 1; k < yDivisions; ++k) {
+        const double y = p.y + p.height * k / yDivisions;
+        ops.emplace_back(LineOp{p.x, y, p.x + p.width, y, kGrid, 0.05 * f.textHeight, LinePattern::Solid});
+    }
+}
+
 void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
     const SurfaceRect& p = f.plot;
     const double th = f.textHeight, tick = 0.45 * th, minorTick = 0.25 * th;
@@ -134,26 +150,16 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
     const double xLow = Lowest(chart.xAxis), xSpan = Highest(chart.xAxis) - xLow;
     const double yLow = Lowest(chart.yAxis), ySpan = Highest(chart.yAxis) - yLow;
 
-    // Grid first, under everything else.
-    for (int k = 1; k < xDivisions; ++k) {
-        const double x = p.x + p.width * k / xDivisions;
-        ops.emplace_back(LineOp{x, p.y, x, p.y + p.height, kGrid, 0.6, LinePattern::Solid});
-    }
-    for (int k = 1; k < yDivisions; ++k) {
-        const double y = p.y + p.height * k / yDivisions;
-        ops.emplace_back(LineOp{p.x, y, p.x + p.width, y, kGrid, 0.6, LinePattern::Solid});
-    }
-
     const int xMinor = MinorSteps(xSpan / xDivisions), yMinor = MinorSteps(ySpan / yDivisions);
     for (int k = 0; k <= xDivisions * xMinor; ++k) {
         const double x = p.x + p.width * k / (xDivisions * xMinor);
         const double length = k % xMinor == 0 ? tick : minorTick;
-        ops.emplace_back(LineOp{x, p.y, x, p.y - length, kInk, 1, LinePattern::Solid});
+        ops.emplace_back(LineOp{x, p.y, x, p.y - length, kInk, 0.07 * th, LinePattern::Solid});
     }
     for (int k = 0; k <= yDivisions * yMinor; ++k) {
         const double y = p.y + p.height * k / (yDivisions * yMinor);
         const double length = k % yMinor == 0 ? tick : minorTick;
-        ops.emplace_back(LineOp{p.x, y, p.x - length, y, kInk, 1, LinePattern::Solid});
+        ops.emplace_back(LineOp{p.x, y, p.x - length, y, kInk, 0.07 * th, LinePattern::Solid});
     }
 
     const double numberWidth = std::max(TextWidth("0000", th), p.width / xDivisions * 0.8);
@@ -168,16 +174,16 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
                 TextAlign::Right, false, 0, AxisNumber(yLow + ySpan * k / yDivisions));
     }
 
-    // Frame last, over the grid's ends.
-    ops.emplace_back(LineOp{p.x, p.y, p.x + p.width, p.y, kInk, 1.2, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x + p.width, p.y, p.x + p.width, p.y + p.height, kInk, 1.2, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x + p.width, p.y + p.height, p.x, p.y + p.height, kInk, 1.2, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x, p.y + p.height, p.x, p.y, kInk, 1.2, LinePattern::Solid});
+    // The frame over the series' ends, so the plot area's edges always show.
+    ops.emplace_back(LineOp{p.x, p.y, p.x + p.width, p.y, kInk, 0.09 * f.textHeight, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x + p.width, p.y, p.x + p.width, p.y + p.height, kInk, 0.09 * f.textHeight, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x + p.width, p.y + p.height, p.x, p.y + p.height, kInk, 0.09 * f.textHeight, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x, p.y + p.height, p.x, p.y, kInk, 0.09 * f.textHeight, LinePattern::Solid});
 }
 
 void AddSeries(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
     const SurfaceRect& p = f.plot;
-    const double marker = std::clamp(0.28 * f.textHeight, 1.5, 3.0);
+    const double marker = std::max(0.22 * f.textHeight, 1.5);
     const std::size_t points = std::min<std::size_t>(static_cast<std::size_t>(chart.pointCount), chart.xValues.size());
     for (int s = 0; s < chart.seriesCount; ++s) {
         const auto index = static_cast<std::size_t>(s);
@@ -188,7 +194,7 @@ void AddSeries(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops
         };
 
         // One polyline per stretch that stays inside the plot area.
-        PolylineOp line{{}, colour, 1.6, pattern};
+        PolylineOp line{{}, colour, 0.12 * f.textHeight, pattern};
         const auto flush = [&] {
             if (line.xy.size() >= 4) ops.emplace_back(line);
             line.xy.clear();
@@ -239,8 +245,8 @@ void AddTitlesAndLegend(const ChartState& chart, const Frame& f, const View& vie
         const double y = p.y + p.height - (1.0 + 1.6 * static_cast<double>(s)) * th;
         const int colour = s < chart.colours.size() ? chart.colours[s] : 1 + static_cast<int>(s);
         const LinePattern pattern = PatternOf(s < chart.patterns.size() ? chart.patterns[s] : 0);
-        ops.emplace_back(LineOp{left, y, left + swatch, y, colour, 1.6, pattern});
-        const double marker = std::clamp(0.28 * th, 1.5, 3.0);
+        ops.emplace_back(LineOp{left, y, left + swatch, y, colour, 0.12 * th, pattern});
+        const double marker = std::max(0.22 * th, 1.5);
         ops.emplace_back(EllipseOp{left + swatch / 2, y, marker, marker, colour, colour});
         AddText(ops, SurfaceRect{left + swatch + 0.4 * th, y - th / 2, f.legendWidth - swatch - 0.6 * th, th},
                 TextAlign::Left, false, 0, chart.legend[s]);
@@ -253,8 +259,9 @@ SurfaceRect ChartPlotArea(const ChartState& chart, const View& view) { return Me
 
 void LayOutChart(const ChartState& chart, const View& view, std::vector<DrawOp>& ops) {
     const Frame frame = MeasureFrame(chart, view);
-    AddAxes(chart, frame, ops);
+    AddGrid(chart, frame, ops);
     AddSeries(chart, frame, ops);
+    AddAxes(chart, frame, ops);
     AddTitlesAndLegend(chart, frame, view, ops);
 }
 

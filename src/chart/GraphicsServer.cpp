@@ -185,6 +185,15 @@ void DisplayListServer::Record(DrawOp op) {
             std::erase_if(surface->ops, [&](const DrawOp& o) { return Inside(OpBounds(o), fill->rect); });
         }
     }
+    if (const TextOp* text = std::get_if<TextOp>(&op)) {
+        // The same text again in the same place replaces the first: repeated drawings would
+        // otherwise thicken its antialiased edges.
+        std::erase_if(surface->ops, [&](const DrawOp& o) {
+            const TextOp* old = std::get_if<TextOp>(&o);
+            return old != nullptr && old->box == text->box && old->text == text->text && old->colour == text->colour &&
+                   old->bold == text->bold && old->angle == text->angle && old->align == text->align;
+        });
+    }
     surface->ops.push_back(std::move(op));
     ++surface->revision;
     if (const auto it = listeners_.find(surface->handle); it != listeners_.end() && it->second) it->second();

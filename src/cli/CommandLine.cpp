@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
 #include "cli/MoonCommand.h"
 #include "engine/Positions.h"
@@ -46,9 +47,10 @@ struct Options {
     std::optional<Date> date;
     std::optional<std::string> startHour, stopHour, increment;
     std::optional<std::string> output;
-    std::optional<std::string> size;
+    std::optional<PictureSize> size;
     Format format = Format::Text;
     bool yes = false;
+    ChartRequest chart;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -146,13 +148,17 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && (options.command == "table" || options.command == "moon")) {
+    } else if (name == "output" && (options.command == "table" || options.command == "chart" || options.command == "moon")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
-    } else if (name == "size" && options.command == "moon") {
-        if (!ParsePictureSize(value)) return malformed("WIDTHxHEIGHT in pixels, e.g. 720x688");
-        options.size = std::string(value);
-    } else if (name == "format") {
+        options.chart.output = options.output;
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
+        const std::optional<std::pair<int, int>> size = ParseChartSize(value);
+        if (!size) return malformed("width x height in pixels, e.g. 720x688");
+        options.chart.width = size->first;
+        options.chart.height = size->second;
+        options.size = PictureSize{size->first, size->second};
+    } else if (name == "format" && options.command != "chart") {
         std::optional<Format> format = ParseFormat(value, options.command == "table");
         if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
         options.format = *format;
@@ -172,7 +178,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "moon") return {"unknown command " + Quoted(args[0])};
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "chart" && args[0] != "moon")
+        return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -184,6 +191,11 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
         if (name == "yes") {
             if (equals != std::string_view::npos) return {"--yes takes no value"};
             options.yes = true;
+            continue;
+        }
+        if (name == "print" && options.command == "chart") {
+            if (equals != std::string_view::npos) return {"--print takes no value"};
+            options.chart.print = true;
             continue;
         }
         if (!IsValueOption(name)) return {"unknown option --" + std::string(name) + " for " + options.command};
@@ -390,13 +402,16 @@ std::string UsageText() {
     return "usage: quorva                     the desktop program\n"
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
+           "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
            "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
+           "chart    the chart window's elevations and azimuths against local time, as a\n"
+           "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (.bmp, .wmf, .wfm, .png or .svg; --size defaults to 720x688)\n"
+           "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -407,6 +422,8 @@ std::string UsageText() {
            "  --stop HOUR          last local standard hour\n"
            "  --step MINUTES       minutes between rows\n"
            "  --output FILE        write the results file (CR LF lines) to FILE\n"
+           "  --size WxH           chart or Moon picture size in pixels\n"
+           "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
@@ -442,6 +459,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (!ApplyEntries(options, settings, prompt)) return 2;
 
     if (options.command == "table") return RunTable(options, settings, prompt, out, err);
+    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
     return RunRiseSet(options, settings, prompt, out);

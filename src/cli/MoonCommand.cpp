@@ -64,8 +64,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    const PictureSize size = options.size ? ParsePictureSize(*options.size).value_or(kDefaultPictureSize)
-                                          : kDefaultPictureSize;
+    const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);

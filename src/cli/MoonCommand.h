@@ -16,7 +16,7 @@ class UserPrompt;
 
 struct MoonCommandOptions {
     std::optional<std::string> output;
-    std::optional<std::string> size;
+    std::optional<PictureSize> size;
     bool json = false;
 };
 

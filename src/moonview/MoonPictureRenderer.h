@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "moonview/MoonPictureSave.h"
 #include "moonview/MoonSamples.h"
@@ -19,10 +18,7 @@ struct PictureSize {
 };
 
 // The picture of the window on a 1024 × 768 screen: its client area below the menu bar.
-constexpr PictureSize kDefaultPictureSize{720, 664};
-
-// "720x688": both from 1 to 8192 pixels.
-std::optional<PictureSize> ParsePictureSize(std::string_view text);
+constexpr PictureSize kDefaultPictureSize{720, 669};
 
 // Draws the picture of the samples at a size in a type; the bytes, or the error text.
 using MoonPictureRenderer = std::function<std::optional<std::string>(

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -77,6 +78,15 @@ std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat f
         }
     }
     buffer.close();
+    if (format == PictureFormat::Svg) {
+        // The generator gives the size in millimetres, which viewers round differently: the
+        // picture's own pixels instead.
+        const QRegularExpression sizeInMillimetres(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+        const QString header = QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height());
+        QString text = QString::fromUtf8(bytes);
+        text.replace(sizeInMillimetres, header);
+        return text.toStdString();
+    }
     return bytes.toStdString();
 }
 

@@ -1,0 +1,177 @@
+#include "chart/ChartModel.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "results/ResultsTable.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+// Leading blanks, an optional sign, then digits up to the first other character; no digits
+// give 0.
+long IntegerValue(std::string_view text) {
+    std::size_t k = 0;
+    while (k < text.size() && text[k] == ' ') ++k;
+    bool negative = false;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) negative = text[k++] == '-';
+    long value = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) {
+        if (value < 100000000L) value = value * 10 + (text[k] - '0');
+    }
+    return negative ? -value : value;
+}
+
+bool IsHeadingOrBlank(const std::string& cell) { return cell == "       " || cell == "  Local" || cell == "   time"; }
+
+// Banner text box, in the banner view's units: its lowest quarter, clear of the azimuth chart
+// above, centred across the window.
+constexpr double kBannerBoxHeight = 0.25;
+
+}  // namespace
+
+ChartWindowRect ComputeChartWindowRect(float screenScaleX, float screenScaleY) {
+    const auto trunc = [](double value) { return static_cast<int>(std::trunc(value)); };
+    return {trunc(100.0 * screenScaleX), trunc(30.0 * screenScaleY), trunc(450.0 * screenScaleX),
+            trunc(430.0 * screenScaleY)};
+}
+
+std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table) {
+    std::vector<ChartPoint> points;
+    std::int16_t rowLimit = kTableCapacity;
+    double previous = -100.0;
+    for (const TableRow& row : table.Rows()) {
+        if (row.lineNumber > rowLimit) continue;
+        if (IsHeadingOrBlank(row.cells[0])) continue;
+        const double t = ParseReal(row.cells[0]);
+        if (previous > t) {
+            rowLimit = row.lineNumber;
+            continue;
+        }
+        previous = t;
+        if (points.size() >= kChartPointCapacity) continue;
+        const long clock = IntegerValue(row.cells[0]);
+        ChartPoint point;
+        // Hours and minutes of the clock value hhmm: 12:30 lies at 12.5.
+        point.time = static_cast<double>(clock / 100) + static_cast<double>(clock % 100) / 60.0;
+        point.moonElevation = static_cast<double>(std::max(IntegerValue(row.cells[3]), 0L));
+        point.moonAzimuth = ParseReal(row.cells[2]);
+        point.sunAzimuth = static_cast<double>(IntegerValue(row.cells[5]));
+        point.sunElevation = static_cast<double>(std::max(IntegerValue(row.cells[6]), 0L));
+        points.push_back(point);
+    }
+    return points;
+}
+
+std::string ChartTitle(const AppSettings& settings) {
+    const TimeOfDaySettings& when = settings.timeOfDay;
+    const ObserverPosition& where = settings.observer;
+    const int month = when.month >= 1 && when.month <= 12 ? when.month : 0;
+    return "For " + FormatInt(when.day, 2) + " " + settings.calendar.monthNames[static_cast<std::size_t>(month)] + " " +
+           when.yearText + " @ " + FormatFixed(std::fabs(where.latitude), 8, 2) + " " + where.latitudeHemisphere +
+           "," + FormatFixed(std::fabs(where.longitude), 8, 2) + " " + where.longitudeHemisphere;
+}
+
+std::string ChartBanner() { return "QUORVA Moon and Sun elevations and azimuths against local standard time"; }
+
+bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& table, AppSettings& settings,
+               GraphicsServer& server, UserPrompt& prompt) {
+    if (!chart.surfaceOpen) {
+        if (!OpenGraphicsServer(settings, server)) {
+            ReportGraphicsServerFailure(prompt, Owner::ChartWindow);
+            return false;
+        }
+        chart.surfaceWidth = AxExtent(server, window);
+        chart.surfaceHeight = AyExtent(server, window);
+        chart.points = ReadChartPoints(table);
+        chart.title = ChartTitle(settings);
+        chart.surfaceHandle =
+            server.OpenChildWin(window, 0.0, 0.0, chart.surfaceWidth, chart.surfaceHeight, 1000.0, 0, 259, "");
+        WxExtent(server, 0, 0);
+        chart.wyExtent = WyExtent(server, 0, 0);
+        server.SetBg(15);
+        server.ClearView(1);
+        chart.surfaceOpen = true;
+    }
+
+    const double w = chart.surfaceWidth, h = chart.surfaceHeight;
+    const auto count = static_cast<std::int16_t>(chart.points.size());
+    std::vector<double> times, elevations, azimuths;
+    for (const ChartPoint& p : chart.points) {
+        times.push_back(p.time);
+        elevations.insert(elevations.end(), {p.moonElevation, p.sunElevation});
+        azimuths.insert(azimuths.end(), {p.moonAzimuth, p.sunAzimuth});
+    }
+
+    server.AgOpen();
+    server.AgDist(times);
+
+    const std::int16_t elevationView = server.OpenView(chart.surfaceHandle, 0.0, 0.6 * h, w, 0.4 * h, chart.wyExtent);
+    server.UseView(chart.surfaceHandle, elevationView);
+    server.AgAmp(count, 2, elevations);
+    server.AgTitleG(chart.title);
+    server.AgFontStyle(0, 2, 32, 0);
+    server.AgTitleX("Local Time (hours)");
+    server.AgTitleY("Elev.");
+    server.AgFontStyle(1, 2, 0, 0);
+    const std::string legend[] = {"Moon", "Sun "};
+    server.AgLegend(legend);
+    const std::int16_t patterns[] = {0, 2}, colours[] = {1, 4};
+    server.AgPatt(patterns);
+    server.AgClr(colours);
+    server.AgYAxisStyle(28, 3, 0, 90.0, 0.0);
+    server.AgXAxisStyle(28, 4, 0, 24.0, 0.0);
+    server.AgShow(6, 4096, 0);
+
+    const std::int16_t azimuthView = server.OpenView(chart.surfaceHandle, 0.0, 0.05 * h, w, 0.5 * h, chart.wyExtent);
+    server.UseView(chart.surfaceHandle, azimuthView);
+    server.AgAmp(count, 2, azimuths);
+    server.AgFontStyle(3, 2, 0, 0);
+    server.AgTitleG("");
+    server.AgFontStyle(0, 2, 32, 0);
+    server.AgTitleY("Azim.");
+    server.AgFontStyle(1, 2, 0, 0);
+    server.AgYAxisStyle(28, 4, 0, 0.0, 360.0);
+    server.AgShow(6, 4096, 0);
+
+    const std::int16_t bannerView = server.OpenView(chart.surfaceHandle, 0.0, 0.01 * h, w, 0.1 * h, chart.wyExtent);
+    server.UseView(chart.surfaceHandle, bannerView);
+    server.VText(0.0, 0.0, chart.wyExtent, kBannerBoxHeight * chart.wyExtent, 0.0, 2, 1, 1, ChartBanner());
+    server.AgClose();
+    return true;
+}
+
+PrintRect FitPrintRect(double wx, double wy, double pw, double ph, const PrintLayout& layout) {
+    double w = 0, h = 0;
+    if (pw / wx > ph / wy) {
+        h = 0.9 * ph;
+        w = h * wx / wy;
+    } else {
+        w = 0.9 * pw;
+        h = w * wy / wx;
+    }
+    const double x0 = (pw - w) / 2, y0 = (ph - h) / 2;
+    return PrintRect{x0 + layout.xOffset, y0 + layout.yOffset, x0 + layout.xOffset + layout.xScale * w,
+                     y0 + layout.yOffset + layout.yScale * h};
+}
+
+PrintOutcome PrintChart(GraphicsServer& server, std::int16_t surface, const PrintLayout& layout) {
+    // The surface to print becomes the current one: with two chart windows the last drawn
+    // need not be this one.
+    server.UseView(surface, 0);
+    if (server.OpenPrn("", "", 1) != 0) return PrintOutcome::NoPrinter;
+    const double wx = WxExtent(server, 0, 1), wy = WyExtent(server, 0, 1);
+    const double pw = PrnWidth(server, 1), ph = PrnHeight(server, 1);
+    const PrintRect rect = FitPrintRect(wx, wy, pw, ph, layout);
+    server.PrnSetup(rect.x1, rect.y1, rect.x2, rect.y2, 1, 259);
+    const std::int16_t printed = server.PrnOut(0, 1, 6);
+    server.ClosePrn();
+    return printed == 0 ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+}  // namespace quorva

@@ -1,0 +1,23 @@
+#pragma once
+// The "Print Scaling Data" (PSCALE) and "Print Origin Data" (PRTPOS) dialogs: two fields
+// each, checked as texts on OK.
+
+#include "settings/qt/EntryDialog.h"
+
+namespace quorva {
+
+class PrintLayoutDialog : public EntryDialog {
+    Q_OBJECT
+
+public:
+    enum class Kind { Scale, Origin };
+    // The fields start with the layout's texts; settings and prompt outlive the dialog.
+    PrintLayoutDialog(Kind kind, AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
+    ~PrintLayoutDialog() override;
+
+private:
+    void OnOk() override;
+    Kind kind_;
+};
+
+}  // namespace quorva

@@ -1,0 +1,20 @@
+#pragma once
+// The command line's chart pictures and printing over Qt, without a display.
+
+#include "cli/ChartCommand.h"
+
+namespace quorva {
+
+class QtChartRenderer : public ChartRenderer {
+public:
+    ~QtChartRenderer() override;
+    std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
+                                            int height) override;
+    PrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) override;
+
+private:
+    void EnsureApplication();
+    bool ownApplication_ = false;
+};
+
+}  // namespace quorva

@@ -1,0 +1,99 @@
+#include "cli/ChartCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "files/SaveFile.h"
+#include "results/PositionRun.h"
+#include "results/ResultsTable.h"
+#include "settings/AppSettings.h"
+
+namespace quorva {
+
+namespace {
+
+ChartRenderer*& Renderer() {
+    static ChartRenderer* renderer = nullptr;
+    return renderer;
+}
+
+bool HasPictureExtension(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* extension : {".png", ".svg", ".pdf"}) {
+        const std::string_view e(extension);
+        if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetChartRenderer(ChartRenderer* renderer) { Renderer() = renderer; }
+
+std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        if (digits.empty() || digits.size() > 5) return std::nullopt;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || end != digits.data() + digits.size() || value < 1 || value > 10000) return std::nullopt;
+        return value;
+    };
+    const std::optional<int> width = number(text.substr(0, cross)), height = number(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+    if (!request.output && !request.print) {
+        err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
+        return 2;
+    }
+    if (request.output && !HasPictureExtension(*request.output)) {
+        err << "quorva: " << *request.output << ": the chart is written as .png, .svg or .pdf\n";
+        return 2;
+    }
+    ChartRenderer* renderer = Renderer();
+    if (renderer == nullptr) {
+        err << "quorva: this build has no picture output or printing for the chart\n";
+        return 1;
+    }
+
+    ResultsTable table;
+    RunPositionTable(settings, table, prompt);
+    DisplayListServer server;
+    const std::int16_t window = server.AddWindow(request.width, request.height);
+    ChartDrawing chart;
+    if (!DrawChart(chart, window, table, settings, server, prompt)) return 1;
+    const Surface& surface = *server.FindSurface(chart.surfaceHandle);
+
+    if (request.output) {
+        SaveState state;
+        state.currentFileName = *request.output;
+        if (!ConfirmOverwrite(Owner::ChartWindow, state, prompt)) {
+            err << "quorva: " << *request.output << " not replaced (--yes replaces it)\n";
+            return 1;
+        }
+        if (const std::optional<std::string> failure =
+                renderer->WritePicture(surface, *request.output, request.width, request.height)) {
+            err << "quorva: " << *failure << '\n';
+            return 1;
+        }
+    }
+    if (request.print) {
+        switch (renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
+            case PrintOutcome::Printed: break;
+            case PrintOutcome::NoPrinter:
+                err << "quorva: no printer is ready, so the chart was not printed (--output FILE.pdf writes it)\n";
+                return 1;
+            case PrintOutcome::Failed:
+                err << "quorva: the printer could not print the chart\n";
+                return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace quorva

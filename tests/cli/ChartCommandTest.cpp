@@ -1,0 +1,129 @@
+#include "cli/ChartCommand.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = 0;
+    std::string err;
+};
+
+Outcome RunInProcess(std::vector<std::string> args) {
+    args.insert(args.begin(), "quorva");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    Outcome outcome;
+    outcome.status = RunCommandLine(static_cast<int>(args.size()), argv.data(), out, err);
+    outcome.err = err.str();
+    return outcome;
+}
+
+// Standard output of a shell command, and its exit status.
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+bool HaveTool(const char* name) { return Shell(std::string("command -v ") + name + " >/dev/null 2>&1").first == 0; }
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+TEST(ChartCommandTest, RefusedRequests) {
+    test::TempDir dir("chart-cli");
+    test::ScopedEnvironment config("XDG_CONFIG_HOME", dir.Path().c_str());
+    struct Case { std::vector<std::string> args; int status; const char* message; };
+    const Case cases[] = {
+        {{"chart"}, 2, "chart needs --output FILE"},
+        {{"chart", "--output", dir.File("chart.gif")}, 2, "written as .png, .svg or .pdf"},
+        {{"chart", "--size", "0x10", "--print"}, 2, "malformed value '0x10' for --size"},
+        {{"chart", "--size", "720", "--print"}, 2, "malformed value '720' for --size"},
+        {{"chart", "--format", "json", "--print"}, 2, "unknown option --format for chart"},
+        {{"chart", "--print=yes"}, 2, "--print takes no value"},
+        {{"table", "--size", "10x10"}, 2, "unknown option --size for table"},
+        {{"table", "--print"}, 2, "unknown option --print for table"},
+        {{"chart", "--lat", "95N", "--print"}, 2, "Latitude"},
+        // The core alone has no picture writer: the desktop build installs one.
+        {{"chart", "--output", dir.File("chart.png")}, 1, "no picture output"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Outcome outcome = RunInProcess(c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("chart.png")));
+}
+
+TEST(ChartCommandTest, SizeIsWidthByHeightInPixels) {
+    EXPECT_EQ(ParseChartSize("720x688"), (std::pair{720, 688}));
+    EXPECT_EQ(ParseChartSize("1x10000"), (std::pair{1, 10000}));
+    for (const char* bad : {"", "x", "720x", "x688", "0x5", "5x0", "10001x5", "-5x5", "5 x5", "5x5x5", "7e2x5"})
+        EXPECT_FALSE(ParseChartSize(bad)) << bad;
+}
+
+// The program itself, without a display, read back by independent tools.
+TEST(ChartCommandTest, WritesPngSvgAndPdfThatOtherProgramsRead) {
+    for (const char* tool : {"identify", "rsvg-convert", "pdftoppm", "pdftotext"})
+        if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+    test::TempDir dir("chart-files");
+    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) +
+                                " " + Quoted(QUORVA_BINARY) + " chart ";
+
+    const std::string png = dir.File("chart.png");
+    ASSERT_EQ(Shell(program + "--output " + Quoted(png) + " 2>/dev/null").first, 0);
+    EXPECT_EQ(Shell("identify -format '%m %w %h' " + Quoted(png)).second, "PNG 720 688");
+
+    const std::string svg = dir.File("day.svg"), svgPng = dir.File("day-svg.png");
+    ASSERT_EQ(Shell(program + "--start 0 --stop 24 --step 20 --size 400x380 --output " + Quoted(svg) + " 2>/dev/null").first, 0);
+    ASSERT_EQ(Shell("rsvg-convert " + Quoted(svg) + " -o " + Quoted(svgPng)).first, 0);
+    EXPECT_EQ(Shell("identify -format '%w %h' " + Quoted(svgPng)).second, "400 380");
+
+    const std::string pdf = dir.File("chart.pdf");
+    ASSERT_EQ(Shell(program + "--output " + Quoted(pdf) + " 2>/dev/null").first, 0);
+    const std::string text = Shell("pdftotext " + Quoted(pdf) + " -").second;
+    EXPECT_NE(text.find("Local Time (hours)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Azim."), std::string::npos);
+    ASSERT_EQ(Shell("pdftoppm -r 72 -png -singlefile " + Quoted(pdf) + " " + Quoted(dir.File("pdf"))).first, 0);
+    EXPECT_EQ(Shell("identify -format '%w %h' " + Quoted(dir.File("pdf.png"))).second, "720 688");
+
+    // An existing file is kept unless --yes.
+    EXPECT_EQ(Shell(program + "--output " + Quoted(png) + " 2>/dev/null").first, 1);
+    EXPECT_EQ(Shell(program + "--yes --output " + Quoted(png) + " 2>/dev/null").first, 0);
+}
+
+TEST(ChartCommandTest, PrintWithoutAPrinterSaysSoAndFails) {
+    test::TempDir dir("chart-print");
+    // A CUPS server that is not there: no printer at all.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=" + Quoted(dir.File("no-cups.sock")) +
+                                " XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) + " " + Quoted(QUORVA_BINARY) +
+                                " chart --print 2>&1";
+    const auto [status, output] = Shell(command);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("no printer is ready, so the chart was not printed"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace quorva
