@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "chart/qt/ChartPrinting.h"
+#include "chart/qt/PrintLayoutDialogs.h"
 #include "chart/qt/SurfaceWidget.h"
 #include "moonview/MoonSamples.h"
 #include "moonview/qt/MoonPictureFiles.h"
@@ -115,11 +117,26 @@ void MoonViewWindow::SavePicture() {
 }
 
 void MoonViewWindow::Command(int id) {
+    // The boxes of this command belong to this window, also when an earlier view is still open.
+    RegisterPromptOwner(Owner::MoonView, this);
     switch (id) {
         case kMoonSaveCommand:  // untitled never clears: Save is Save As
         case kMoonSaveAsCommand: SavePicture(); break;
         case kMoonExitCommand: close(); break;
         case kMoonRedrawCommand: DrawPicture(); break;
+        case kMoonPrintCommand:
+            if (surfaceOpen_)
+                PrintOrOfferPdf(server_, surface_.surfaceHandle, settings_.printLayout, prompt_, Owner::MoonView,
+                                "Views of the moon");
+            break;
+        case kMoonPrintScaleCommand:
+        case kMoonPrintOriginCommand: {
+            PrintLayoutDialog dialog(id == kMoonPrintScaleCommand ? PrintLayoutDialog::Kind::Scale
+                                                                  : PrintLayoutDialog::Kind::Origin,
+                                     settings_, prompt_, this);
+            dialog.exec();
+            break;
+        }
         case kMoonHelpIndexCommand: openHelp_(HelpPage::Index); break;
         case kMoonHelpOnHelpCommand: openHelp_(HelpPage::HelpOnHelp); break;
         case kMoonNewCommand:

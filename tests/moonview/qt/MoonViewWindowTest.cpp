@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,6 +261,35 @@ TEST_F(MoonViewWindowTest, AServerThatCannotOpenIsTriedOnceAndLeavesNoWindow) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(main_->findChildren<MoonViewWindow*>().empty());
     }
+}
+
+// The commands the menu does not offer: printing through the chart's printing (here with no
+// printer, so its PDF offer), and the scale and origin dialogs owned by this window.
+TEST_F(MoonViewWindowTest, PrintingAndThePrintLayoutDialogsWithoutAMenuEntry) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    for (int id : {kMoonPrintScaleCommand, kMoonPrintOriginCommand}) {
+        QString title;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                parent = dialog->parentWidget();
+                dialog->close();
+            }
+        });
+        window->Command(id);
+        EXPECT_EQ(title, id == kMoonPrintScaleCommand ? "Print Scaling Data" : "Print Origin Data");
+        EXPECT_EQ(parent, window);
+    }
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is ready: nothing to offer";
+    TempDir dir("moon-print");
+    prompt_.QueueAnswer(Answer::Yes);
+    prompt_.QueueFile(dir.File("moon.pdf"));
+    window->Command(kMoonPrintCommand);
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+    EXPECT_EQ(test::ReadBytes(dir.File("moon.pdf")).substr(0, 5), "%PDF-");
 }
 
 // Standard output of a shell command.
