@@ -93,7 +93,7 @@ MetaText TextRecord(const TextOp& op, const PixelMap& map) {
 }
 
 // The area a shade fills, as the exact raster of everything before it shows it after the fill:
-// the bounding box of the filled pixels, cut from that raster.
+// the bounding box of the filled pixels and a margin, cut from that raster.
 std::optional<MetaImage> ShadeImage(const Surface& surface, std::size_t shadeIndex, QSize size) {
     Surface before = surface;
     before.ops.resize(shadeIndex);
@@ -119,6 +119,13 @@ std::optional<MetaImage> ShadeImage(const Surface& surface, std::size_t shadeInd
                 top = std::min(top, row);
                 bottom = std::max(bottom, row);
             }
+    // A margin of the raster around the area covers the edges the vector shapes draw a little
+    // wider (smoothed, or as polygons).
+    constexpr int kMargin = 2;
+    left = std::max(0, left - kMargin);
+    top = std::max(0, top - kMargin);
+    right = std::min(image.width() - 1, right + kMargin);
+    bottom = std::min(image.height() - 1, bottom + kMargin);
     return MetaImage{left, top, RasterOf(image.copy(left, top, right - left + 1, bottom - top + 1))};
 }
 
@@ -126,6 +133,56 @@ std::optional<MetaImage> ShadeImage(const Surface& surface, std::size_t shadeInd
 template <typename Record>
 void Add(MetaPicture& picture, Record record) {
     picture.records.emplace_back(std::in_place_type<Record>, std::move(record));
+}
+
+QString Colour(Rgb c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+
+QString Escaped(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped(); }
+
+// The metafile's records as SVG elements in the same order; images as embedded PNG.
+std::string SvgOf(const MetaPicture& picture) {
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%1\" height=\"%2\" "
+                                 "viewBox=\"0 0 %1 %2\">\n<title>Views of the moon</title>\n")
+                      .arg(picture.width)
+                      .arg(picture.height);
+    const auto points = [](const std::vector<std::array<int, 2>>& list) {
+        QStringList texts;
+        for (const auto& [x, y] : list) texts << QStringLiteral("%1,%2").arg(x).arg(y);
+        return texts.join(QLatin1Char(' '));
+    };
+    for (const MetaRecord& record : picture.records) {
+        if (const auto* r = std::get_if<MetaRectangle>(&record)) {
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                       .arg(r->left).arg(r->top).arg(r->right - r->left).arg(r->bottom - r->top).arg(Colour(r->fill));
+        } else if (const auto* e = std::get_if<MetaEllipse>(&record)) {
+            svg += QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"/>\n")
+                       .arg((e->left + e->right) / 2.0).arg((e->top + e->bottom) / 2.0)
+                       .arg((e->right - e->left) / 2.0).arg((e->bottom - e->top) / 2.0).arg(Colour(e->fill));
+        } else if (const auto* p = std::get_if<MetaPolyline>(&record)) {
+            svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"1\"/>\n")
+                       .arg(points(p->points), Colour(p->colour));
+        } else if (const auto* t = std::get_if<MetaText>(&record)) {
+            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"sans-serif\" font-size=\"%3\" "
+                                  "font-weight=\"%4\" fill=\"%5\" xml:space=\"preserve\">%6</text>\n")
+                       .arg(t->left).arg(t->baseline).arg(t->height)
+                       .arg(t->bold ? QStringLiteral("bold") : QStringLiteral("normal"), Colour(t->colour), Escaped(t->text));
+        } else if (const auto* i = std::get_if<MetaImage>(&record)) {
+            QImage image(i->raster.width, i->raster.height, QImage::Format_RGB32);
+            for (int y = 0; y < i->raster.height; ++y)
+                for (int x = 0; x < i->raster.width; ++x) image.setPixel(x, y, 0xFF000000 | i->raster.At(x, y));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            svg += QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                                  "style=\"image-rendering:pixelated\" href=\"data:image/png;base64,%5\"/>\n")
+                       .arg(i->left).arg(i->top).arg(i->raster.width).arg(i->raster.height)
+                       .arg(QString::fromLatin1(png.toBase64()));
+        }
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toStdString();
 }
 
 }  // namespace
@@ -179,10 +236,11 @@ std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType
         case PictureType::PlainWmf:
             bytes = WmfBytes(MetaPictureOfSurface(surface, size), type == PictureType::Wmf);
             return std::nullopt;
-        case PictureType::Png:
-        case PictureType::Svg: {
-            std::optional<std::string> encoded =
-                EncodeSurface(surface, type == PictureType::Png ? PictureFormat::Png : PictureFormat::Svg, size);
+        case PictureType::Svg:
+            bytes = SvgOf(MetaPictureOfSurface(surface, size));
+            return std::nullopt;
+        case PictureType::Png: {
+            std::optional<std::string> encoded = EncodeSurface(surface, PictureFormat::Png, size);
             if (!encoded) return std::string("The picture could not be encoded.");
             bytes = std::move(*encoded);
             return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// The Moon picture's files: the bitmap and PNG as the window shows it, the metafiles and SVG
-// with their own records (each filled area an embedded bitmap).
+// The Moon picture's files: the bitmap and PNG as the window shows it; the metafiles and the
+// SVG with the same records of their own, each filled area an embedded bitmap.
 
 #include <QSize>
 #include <optional>
