@@ -1,6 +1,7 @@
 #include "moonview/qt/MoonViewWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
@@ -352,6 +353,30 @@ TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
     prompt_.QueueFile(dir.File("again.png"));
     window->Command(kMoonSaveCommand);
     EXPECT_EQ(QImage(QString::fromStdString(dir.File("again.png"))), shown);
+}
+
+// The pictures of the README, grabbed from the real window: QUORVA_SCREENSHOT_DIR=docs.
+TEST(MoonViewScreenshot, WaxingFullWaningAndSouthern) {
+    const QByteArray directory = qgetenv("QUORVA_SCREENSHOT_DIR");
+    if (directory.isEmpty()) GTEST_SKIP() << "QUORVA_SCREENSHOT_DIR not set";
+    struct Shot {
+        const char* file;
+        AppSettings settings;
+    };
+    const Shot shots[] = {{"moon-waxing-crescent.png", Observer(32.32f, -106.78f, -7, 1994, 6, 14)},
+                          {"moon-full.png", Observer(32.32f, -106.78f, -7, 1994, 6, 23)},
+                          {"moon-waning-gibbous.png", Observer(32.32f, -106.78f, -7, 1994, 6, 27)},
+                          {"moon-south-sydney.png", Observer(-33.87f, 151.2f, 10, 1994, 6, 12)}};
+    for (const Shot& shot : shots) {
+        AppSettings settings = shot.settings;
+        ScriptedPrompt prompt;
+        MainWindow main(settings, prompt);
+        main.show();
+        main.Command(kViewCommand);
+        ASSERT_NE(main.MoonView(), nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(main.MoonView()->grab().save(QDir(QString::fromLocal8Bit(directory)).filePath(shot.file)));
+    }
 }
 
 }  // namespace
