@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return RunDesktop(argc, argv);
     QtChartRenderer chartRenderer;
     SetChartRenderer(&chartRenderer);
-    InstallMoonPictureRenderer();
+    MoonPictureRendering moonPictures;
 #endif
     return RunCommandLine(argc, argv, std::cout, std::cerr);
 }

@@ -265,19 +265,24 @@ std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const 
     return EncodeMoonPicture(*server.FindSurface(surface.surfaceHandle), type, size, bytes);
 }
 
-void InstallMoonPictureRenderer() {
-    SetMoonPictureRenderer([](const AppSettings& settings, const MoonSamples& samples, PictureSize size,
-                              PictureType type, std::string& bytes) -> std::optional<std::string> {
-        // Fonts need a running Qt; without a display the offscreen platform serves. It is
-        // never destroyed: after main returns Qt's own statics may already be gone.
+MoonPictureRendering::MoonPictureRendering() {
+    SetMoonPictureRenderer([this](const AppSettings& settings, const MoonSamples& samples, PictureSize size,
+                                  PictureType type, std::string& bytes) -> std::optional<std::string> {
+        // Fonts need a running Qt; without a display the offscreen platform serves.
         if (QCoreApplication::instance() == nullptr) {
             static int argc = 3;
             static char name[] = "quorva", option[] = "-platform", platform[] = "offscreen";
             static char* argv[] = {name, option, platform, nullptr};
             new QGuiApplication(argc, argv);
+            ownApplication_ = true;
         }
         return RenderMoonPicture(settings, samples, QSize(size.width, size.height), type, bytes);
     });
+}
+
+MoonPictureRendering::~MoonPictureRendering() {
+    SetMoonPictureRenderer(nullptr);
+    if (ownApplication_) delete QCoreApplication::instance();
 }
 
 }  // namespace quorva

@@ -25,7 +25,17 @@ std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType
 std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const MoonSamples& samples, QSize size,
                                              PictureType type, std::string& bytes);
 
-// Lets the command line draw: gives it a renderer that brings up an offscreen Qt when needed.
-void InstallMoonPictureRenderer();
+// While it lives, the command line draws Moon pictures: its renderer brings up an offscreen Qt
+// when there is none, which goes again with this object.
+class MoonPictureRendering {
+public:
+    MoonPictureRendering();
+    ~MoonPictureRendering();
+    MoonPictureRendering(const MoonPictureRendering&) = delete;
+    MoonPictureRendering& operator=(const MoonPictureRendering&) = delete;
+
+private:
+    bool ownApplication_ = false;
+};
 
 }  // namespace quorva
