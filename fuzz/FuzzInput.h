@@ -21,6 +21,7 @@ public:
                        quorva::Icon) override {
         if (buttons == quorva::Buttons::Ok) return quorva::Answer::Ok;
         const bool yes = (bits_ >> (asked_++ % 8)) & 1u;
+        if (buttons == quorva::Buttons::OkCancel) return yes ? quorva::Answer::Ok : quorva::Answer::Cancel;
         return yes ? quorva::Answer::Yes : quorva::Answer::No;
     }
     std::optional<std::string> ChooseSaveFile(quorva::Owner, const quorva::SaveFileRequest&) override { return std::nullopt; }

@@ -12,7 +12,7 @@ QLabel* CentredLabel(const QString& text, QWidget* parent) {
     QLabel* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setWordWrap(false);  // each text is one line, the box as wide as the longest
     return label;
 }
 

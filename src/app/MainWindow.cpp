@@ -72,6 +72,8 @@ QAction* MainWindow::AddCommand(QWidget* menu, int id, const QString& text, cons
     action->setData(id);
     if (!shortcuts.isEmpty()) {
         action->setShortcuts(shortcuts);
+        // Menus shown outside a menu bar count as context menus, which hide shortcuts by default.
+        action->setShortcutVisibleInContextMenu(true);
         action->setToolTip(QStringLiteral("%1 (%2)").arg(
             QString(text).remove(QLatin1Char('&')), shortcuts.front().toString(QKeySequence::NativeText)));
     }
@@ -88,12 +90,14 @@ void MainWindow::BuildMenus() {
     bar->setNativeMenuBar(false);
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence::New});
-    AddCommand(file, kSaveAsCommand, QStringLiteral("Save&As"), {QKeySequence::SaveAs});
+    // The keys are spelled out: the standard keys for Save As and Quit are empty on desktops
+    // without a platform theme.
+    AddCommand(file, kNewCommand, QStringLiteral("&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddCommand(file, kSaveAsCommand, QStringLiteral("Save&As"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
-    AddCommand(file, kPrintCommand, QStringLiteral("&Print"), {QKeySequence::Print});
+    AddCommand(file, kPrintCommand, QStringLiteral("&Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     file->addSeparator();
-    AddCommand(file, kExitCommand, QStringLiteral("E&xit"), {QKeySequence::Quit});
+    AddCommand(file, kExitCommand, QStringLiteral("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* control = bar->addMenu(QStringLiteral("&Control Data"));
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
@@ -106,13 +110,13 @@ void MainWindow::BuildMenus() {
     AddCommand(bar, kViewCommand, QStringLiteral("&View"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    AddCommand(help, kHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence::HelpContents});
+    AddCommand(help, kHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence(Qt::Key_F1)});
     AddCommand(help, kHelpOnHelpCommand, QStringLiteral("&Help on Help"));
     help->addSeparator();
     AddCommand(help, kAboutCommand, QStringLiteral("&About Quorva..."));
 
     // Save has no menu entry; its shortcut still reaches it.
-    addAction(AddCommand(nullptr, kSaveCommand, QStringLiteral("Save"), {QKeySequence::Save}));
+    addAction(AddCommand(nullptr, kSaveCommand, QStringLiteral("Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)}));
 }
 
 QAction* MainWindow::CommandAction(int id) const {

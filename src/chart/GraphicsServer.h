@@ -336,7 +336,8 @@ private:
 };
 
 // Writes every call as one line ("LineAbs 0 0 1 1 0 0 4") to out, then passes it on to inner
-// when there is one; without inner it answers as an open server with 450 × 430 extents.
+// when there is one; without inner it answers as an open server with 450 × 430 extents and a
+// 2000 × 3000 printer page.
 class CallRecorder : public GraphicsServer {
 public:
     explicit CallRecorder(std::ostream& out, GraphicsServer* inner = nullptr) : out_(out), inner_(inner) {}

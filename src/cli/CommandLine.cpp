@@ -21,6 +21,7 @@
 #include "results/ResultsTable.h"
 #include "results/RiseSetReport.h"
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
 #include "settings/SettingsFile.h"
 #include "settings/TimeOfDayChecks.h"
@@ -124,7 +125,45 @@ std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Control bytes of an argument are shown escaped, so an error message cannot drive the terminal.
+std::string Quoted(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
+
+// The error text when part of a value has more characters than its dialog field takes: the
+// field would cut it and change its meaning (02024 would be year 202).
+std::optional<std::string> LongerThanField(std::string_view option, std::string_view part, std::size_t limit,
+                                           std::string_view what) {
+    if (part.size() <= limit) return std::nullopt;
+    return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
+           " field takes at most " + std::to_string(limit) + " characters";
+}
+
+// The first part of an option's value that is longer than its field.
+std::optional<std::string> FieldLengthError(std::string_view name, const Options& options) {
+    std::optional<std::string> error;
+    const auto check = [&](std::string_view part, std::size_t limit, std::string_view what) {
+        if (!error) error = LongerThanField(name, part, limit, what);
+    };
+    if (name == "lat") {
+        check(options.latitude->degrees, kLatitudeDegreesLimit, "latitude degrees");
+        check(options.latitude->minutes, kLatitudeMinutesLimit, "latitude minutes");
+    } else if (name == "lon") {
+        check(options.longitude->degrees, kLongitudeDegreesLimit, "longitude degrees");
+        check(options.longitude->minutes, kLongitudeMinutesLimit, "longitude minutes");
+    } else if (name == "zone") {
+        check(*options.timeZone, kTimeZoneLimit, "time zone");
+    } else if (name == "date") {
+        check(options.date->year, kYearLimit, "year");
+        check(options.date->month, kMonthLimit, "month");
+        check(options.date->day, kDayLimit, "day");
+    } else if (name == "start") {
+        check(*options.startHour, kStartHourLimit, "start hour");
+    } else if (name == "stop") {
+        check(*options.stopHour, kStopHourLimit, "stop hour");
+    } else if (name == "step") {
+        check(*options.increment, kIncrementLimit, "increment");
+    }
+    return error;
+}
 
 // Puts one option's value into options; the error text when the value is refused.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
@@ -165,7 +204,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     } else {
         return "unknown option --" + std::string(name) + " for " + options.command;
     }
-    return std::nullopt;
+    return FieldLengthError(name, options);
 }
 
 bool IsValueOption(std::string_view name) {
@@ -198,7 +237,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.chart.print = true;
             continue;
         }
-        if (!IsValueOption(name)) return {"unknown option --" + std::string(name) + " for " + options.command};
+        if (!IsValueOption(name)) return {"unknown option --" + EscapedForMessage(name) + " for " + options.command};
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
@@ -298,13 +337,13 @@ int WriteOutput(const std::string& path, const std::string* content, ResultsTabl
     SaveState state;
     state.currentFileName = path;
     if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
-        err << "quorva: " << path << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(path) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const std::optional<std::string> failure =
         content != nullptr ? WriteFileAtomically(path, *content) : WriteResultsFile(table, path);
     if (failure) {
-        err << "quorva: " << *failure << '\n';
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
     return 0;

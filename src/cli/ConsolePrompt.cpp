@@ -1,10 +1,21 @@
 #include "cli/ConsolePrompt.h"
 
+#include <algorithm>
+
+#include "settings/MessageText.h"
+
 namespace quorva {
 
 Answer ConsolePrompt::Ask(Owner, std::string_view text, std::string_view caption, Buttons buttons,
                           Icon) {
-    err_ << caption << ": " << text << '\n';
+    // The text's own line breaks stay; any other control byte is shown escaped.
+    err_ << EscapedForMessage(caption) << ": ";
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        err_ << EscapedForMessage(text.substr(start, end - start)) << (end < text.size() ? "\n" : "");
+        start = end + 1;
+    }
+    err_ << '\n';
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (buttons == Buttons::OkCancel) {
         err_ << "  -> " << (answerYes_ ? "OK" : "Cancel") << '\n';

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "settings/MessageText.h"
+
 namespace quorva {
 
 namespace {
 
 std::string Failure(const std::string& path, int error) {
-    return "Could not write " + path + ": " + std::generic_category().message(error);
+    return "Could not write " + EscapedForMessage(path) + ": " + std::generic_category().message(error);
 }
 
 // Closes the descriptor and removes the temporary unless the write went through.
@@ -132,7 +134,8 @@ bool ConfirmOverwrite(Owner owner, SaveState& state, UserPrompt& prompt) {
         }
     }
     if (!exists) return true;
-    state.overwriteAnswer = prompt.Ask(owner, "Destroy file: " + state.currentFileName + " ?",
+    // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
+    state.overwriteAnswer = prompt.Ask(owner, "Destroy file: " + EscapedForMessage(state.currentFileName) + " ?",
                                        "* File Already Exists! *", Buttons::YesNoCancel, Icon::Question);
     return state.overwriteAnswer == Answer::Yes;
 }

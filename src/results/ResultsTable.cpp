@@ -1,6 +1,7 @@
 #include "results/ResultsTable.h"
 
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 
 namespace quorva {
 
@@ -11,7 +12,8 @@ constexpr std::size_t kInitialRows = 100;
 TableRow MakeRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells) {
     TableRow row;
     row.lineNumber = lineNumber;
-    for (std::size_t k = 0; k < cells.size(); ++k) row.cells[k] = cells[k].substr(0, kCellWidth);
+    // Texts from outside (the hemisphere letters) must not bring control bytes into the display or the file.
+    for (std::size_t k = 0; k < cells.size(); ++k) row.cells[k] = PrintableAscii(cells[k].substr(0, kCellWidth));
     return row;
 }
 

@@ -19,7 +19,8 @@ struct TableRow {
     std::array<std::string, 8> cells;  // each at most 7 characters
 };
 
-// A row from a line number and eight texts, each cut to its first 7 characters.
+// A row from a line number and eight texts, each cut to its first 7 characters, every byte
+// outside printable ASCII made '?'.
 TableRow MakeRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells);
 
 class ResultsTable {

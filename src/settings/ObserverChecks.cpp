@@ -1,5 +1,7 @@
 #include "settings/ObserverChecks.h"
 
+#include <cmath>
+
 #include "engine/Real.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
@@ -27,6 +29,16 @@ struct NumberField {
 NumberField ReadNumberField(std::string_view fieldText, std::size_t limit, int width) {
     const float value = ParseReal(ReadFieldText(fieldText, limit));
     return {value, FormatFixed(value, width, 0)};
+}
+
+// The zone keeps its fraction. A fraction whose text would not fit the field ("-.125" gives
+// "-0.125") keeps the entry as read, which reads back as the same value.
+NumberField ReadTimeZoneField(std::string_view fieldText) {
+    const std::string read = ReadFieldText(fieldText, kTimeZoneLimit);
+    const float value = ParseReal(read);
+    std::string text = FormatTimeZone(value);
+    if (text.size() > kTimeZoneLimit && std::isfinite(value) && value != std::trunc(value)) text = read;
+    return {value, std::move(text)};
 }
 
 void Complain(UserPrompt& prompt, std::string_view text, std::string_view caption) {
@@ -69,6 +81,21 @@ auto FieldOf(Entry& entry, int controlId) -> decltype(&entry.timeZone) {
 
 }  // namespace
 
+bool IsAcceptedLongitudeDegrees(float degrees) { return degrees >= 0 && degrees <= 180; }
+bool IsAcceptedLatitudeDegrees(float degrees) { return degrees >= 0 && degrees <= 90; }
+bool IsAcceptedMinutes(float minutes) { return minutes >= 0 && minutes <= 60; }
+bool IsAcceptedTimeZone(float zone) { return (zone >= -11 && zone <= 12) || zone == kDerivedTimeZoneMarker; }
+
+bool IsAcceptedLongitudeLetter(std::string_view text) {
+    const std::string letter = UpperCased(ReadFieldText(text, kLongitudeHemisphereLimit));
+    return letter == "E" || letter == "W";
+}
+
+bool IsAcceptedLatitudeLetter(std::string_view text) {
+    const std::string letter = UpperCased(ReadFieldText(text, kLatitudeHemisphereLimit));
+    return letter == "N" || letter == "S";
+}
+
 std::string* EntryField(ObserverEntry& entry, int controlId) { return FieldOf(entry, controlId); }
 const std::string* EntryField(const ObserverEntry& entry, int controlId) { return FieldOf(entry, controlId); }
 
@@ -99,7 +126,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     // Only "E" is east here: an invalid letter, refused below, counts as west.
     const float longitude = SignedDegrees(longitudeDegrees.value, longitudeMinutes.value, longitudeLetter != "E");
 
-    const NumberField timeZone = ReadNumberField(entry.timeZone, kTimeZoneLimit, 3);
+    const NumberField timeZone = ReadTimeZoneField(entry.timeZone);
     changed = changed || timeZone.value != observer.timeZone;
 
     const NumberField latitudeDegrees = ReadNumberField(entry.latitudeDegrees, kLatitudeDegreesLimit, 2);
@@ -115,27 +142,27 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     CheckVerdict verdict;
     bool passed = true;
 
-    if (longitudeDegrees.value > 180 || longitudeDegrees.value < 0) {
+    if (!IsAcceptedLongitudeDegrees(longitudeDegrees.value)) {
         Complain(prompt, "Longitude must be between 0 and 180!", " Longitude Error ");
         verdict.rewrites.push_back({kLongitudeDegreesId, longitudeDegrees.text});
         passed = false;
     }
     passed = CheckMinutes(longitudeMinutes.value, prompt) && passed;
-    if (longitudeLetter != "W" && longitudeLetter != "E") {
+    if (!IsAcceptedLongitudeLetter(longitudeLetter)) {
         Complain(prompt, "Longitude E(ast) or W(est) designator error!", kDesignatorCaption);
         passed = false;
     }
-    if (latitudeDegrees.value > 90 || latitudeDegrees.value < 0) {
+    if (!IsAcceptedLatitudeDegrees(latitudeDegrees.value)) {
         Complain(prompt, "Latitude must be between 0 and 90!", " Latitude Error ");
         passed = false;
     }
     passed = CheckMinutes(latitudeMinutes.value, prompt) && passed;
-    if (latitudeLetter != "S" && latitudeLetter != "N") {
+    if (!IsAcceptedLatitudeLetter(latitudeLetter)) {
         Complain(prompt, "Latitude N(orth) or S(outh) designator error!", kDesignatorCaption);
         passed = false;
     }
     // −25 is the marker for a zone derived from the longitude.
-    if (timeZone.value > 12 || (timeZone.value < -11 && timeZone.value != kDerivedTimeZoneMarker)) {
+    if (!IsAcceptedTimeZone(timeZone.value)) {
         Complain(prompt, "Time zone should be in range -11 to +12!", " TIme Zone Error !");
         verdict.rewrites.push_back({kTimeZoneId, timeZone.text});
         passed = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorva {
@@ -29,6 +30,15 @@ constexpr std::array<int, 7> kObserverFieldIds{kLatitudeDegreesId,  kLatitudeMin
 constexpr std::size_t kLatitudeDegreesLimit = 4, kLatitudeMinutesLimit = 3, kLatitudeHemisphereLimit = 1;
 constexpr std::size_t kLongitudeDegreesLimit = 5, kLongitudeMinutesLimit = 3, kLongitudeHemisphereLimit = 1;
 constexpr std::size_t kTimeZoneLimit = 5;
+
+// The ranges the dialog accepts; NaN is refused.
+bool IsAcceptedLongitudeDegrees(float degrees);  // 0 to 180
+bool IsAcceptedLatitudeDegrees(float degrees);   // 0 to 90
+bool IsAcceptedMinutes(float minutes);           // 0 to 60
+bool IsAcceptedTimeZone(float zone);             // -11 to 12, or the marker -25
+// Hemisphere letters as the dialog reads them: the first character, either case.
+bool IsAcceptedLongitudeLetter(std::string_view text);  // E or W
+bool IsAcceptedLatitudeLetter(std::string_view text);   // N or S
 
 // A field to set in the dialog after the checks.
 struct FieldText {

@@ -1,14 +1,18 @@
 #include "settings/SettingsFile.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
+#include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
 
@@ -64,36 +68,78 @@ std::optional<std::filesystem::path> HomeDirectory() {
     return std::nullopt;
 }
 
-// Up to kMaxLocaleFileBytes of a regular file; nullopt when there is none to read.
-std::optional<std::string> ReadFileHead(const std::filesystem::path& file) {
-    std::error_code error;
-    // Only regular files: a FIFO or a device could block or never end.
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content(kMaxLocaleFileBytes, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    return content;
+// What reading the settings file gave: its first kMaxLocaleFileBytes, nothing for a file that
+// is not there, or why a file that is there could not be read.
+struct LocaleFileRead {
+    std::optional<std::string> content;
+    std::optional<std::string> problem;
+};
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+LocaleFileRead ReadFileHead(const std::filesystem::path& file) {
+    // Non-blocking, so that a FIFO in the file's place cannot hold up the start.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(file.c_str(), &link) == 0) return {std::nullopt, "it is a symbolic link to nothing"};
+        if (error == ENOENT) return {};
+        return {std::nullopt, ErrorText(error)};
+    }
+    LocaleFileRead read;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        read.problem = ErrorText(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        read.problem = "it is a directory";
+    } else if (!S_ISREG(status.st_mode)) {
+        read.problem = "it is not a regular file";
+    } else {
+        std::string content(kMaxLocaleFileBytes, '\0');
+        std::size_t filled = 0;
+        while (filled < content.size()) {
+            const ssize_t count = ::read(fd, content.data() + filled, content.size() - filled);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                read.problem = ErrorText(errno);
+                break;
+            }
+            if (count == 0) break;
+            filled += static_cast<std::size_t>(count);
+        }
+        content.resize(filled);
+        if (!read.problem) read.content = std::move(content);
+    }
+    ::close(fd);
+    return read;
 }
 
 struct LocaleKey {
     std::string_view name;
     std::size_t maxLength;  // longest accepted value; kLocaleValueLength means no limit of its own
     std::string ObserverPosition::*text;
+    bool (*accepted)(std::string_view text);  // what the observer dialog would accept
+    std::string_view acceptedRange;
 };
+
+bool NumberIn(std::string_view text, bool (*accepted)(float)) { return accepted(ParseReal(text)); }
+bool AcceptedLongitudeDegrees(std::string_view text) { return NumberIn(text, IsAcceptedLongitudeDegrees); }
+bool AcceptedLatitudeDegrees(std::string_view text) { return NumberIn(text, IsAcceptedLatitudeDegrees); }
+bool AcceptedMinutes(std::string_view text) { return NumberIn(text, IsAcceptedMinutes); }
+bool AcceptedTimeZone(std::string_view text) { return NumberIn(text, IsAcceptedTimeZone); }
 
 constexpr std::size_t kNoLimit = kLocaleValueLength;
 
 // In the order they are read.
 const std::array<LocaleKey, 7> kLocaleKeys{{
-    {"Longdeg", 3, &ObserverPosition::longitudeDegreesText},
-    {"Longmin", 2, &ObserverPosition::longitudeMinutesText},
-    {"Latdeg", 2, &ObserverPosition::latitudeDegreesText},
-    {"Latmin", 3, &ObserverPosition::latitudeMinutesText},
-    {"Longew", kNoLimit, &ObserverPosition::longitudeHemisphere},
-    {"Latns", kNoLimit, &ObserverPosition::latitudeHemisphere},
-    {"timzon", kNoLimit, &ObserverPosition::timeZoneText},
+    {"Longdeg", 3, &ObserverPosition::longitudeDegreesText, AcceptedLongitudeDegrees, "0 to 180"},
+    {"Longmin", 2, &ObserverPosition::longitudeMinutesText, AcceptedMinutes, "0 to 60"},
+    {"Latdeg", 2, &ObserverPosition::latitudeDegreesText, AcceptedLatitudeDegrees, "0 to 90"},
+    {"Latmin", 3, &ObserverPosition::latitudeMinutesText, AcceptedMinutes, "0 to 60"},
+    {"Longew", kNoLimit, &ObserverPosition::longitudeHemisphere, IsAcceptedLongitudeLetter, "E or W"},
+    {"Latns", kNoLimit, &ObserverPosition::latitudeHemisphere, IsAcceptedLatitudeLetter, "N or S"},
+    {"timzon", kNoLimit, &ObserverPosition::timeZoneText, AcceptedTimeZone, "-11 to 12, or -25"},
 }};
 
 // The value as it comes through the 5-character buffer; nullopt when absent.
@@ -157,7 +203,31 @@ std::optional<std::string> ReadProfileString(std::string_view fileContent, std::
 }
 
 bool ReadLocaleFile(const std::filesystem::path& file, ObserverPosition& observer, UserPrompt& prompt) {
-    return ReadLocaleText(ReadFileHead(file), observer, prompt);
+    const LocaleFileRead read = ReadFileHead(file);
+    if (read.problem) {
+        prompt.Ask(Owner::MainWindow,
+                   "The settings file " + EscapedForMessage(file.string()) + " cannot be read: " + *read.problem +
+                       ".\nThe built-in observer position is used.",
+                   kLocaleProblemCaption, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    return ReadLocaleText(read.content, observer, prompt);
+}
+
+bool LocaleValuesAccepted(const ObserverPosition& observer, UserPrompt& prompt) {
+    std::string refused;
+    for (const LocaleKey& key : kLocaleKeys) {
+        const std::string& value = observer.*key.text;
+        if (!key.accepted(value))
+            refused += "\n" + std::string(key.name) + "=" + EscapedForMessage(value) + " (accepted: " +
+                       std::string(key.acceptedRange) + ")";
+    }
+    if (refused.empty()) return true;
+    prompt.Ask(Owner::MainWindow,
+               "MYLOCALE.INI holds values that the Observer Position dialog would refuse:" + refused +
+                   "\nThe built-in observer position is used.",
+               kLocaleProblemCaption, Buttons::Ok, Icon::Exclamation);
+    return false;
 }
 
 bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosition& observer,
@@ -213,7 +283,10 @@ void ApplyObserverTexts(ObserverPosition& observer) {
     const bool south = !observer.latitudeHemisphere.empty() && observer.latitudeHemisphere.front() == 'S';
     observer.latitude = static_cast<float>(south ? -latitude : latitude);
 
-    observer.timeZone = ApplyComponent(observer.timeZoneText, 3);
+    observer.timeZone = ParseReal(observer.timeZoneText);
+    // A value of the file has at most 4 characters, so its own text always fits the dialog.
+    if (std::string text = FormatTimeZone(observer.timeZone); text.size() <= kTimeZoneLimit)
+        observer.timeZoneText = std::move(text);
 }
 
 void SetBuiltInObserverDefaults(ObserverPosition& observer) {
@@ -229,7 +302,7 @@ void SetTimeOfDayAndPrintDefaults(AppSettings& settings) {
 void InitSettings(AppSettings& settings, const std::filesystem::path& localeFile, UserPrompt& prompt) {
     settings.calendar = Calendar{};
     settings.runState = RunState{};
-    if (ReadLocaleFile(localeFile, settings.observer, prompt))
+    if (ReadLocaleFile(localeFile, settings.observer, prompt) && LocaleValuesAccepted(settings.observer, prompt))
         ApplyObserverTexts(settings.observer);
     else
         SetBuiltInObserverDefaults(settings.observer);

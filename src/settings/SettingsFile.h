@@ -19,19 +19,25 @@ std::filesystem::path LocaleFilePath();
 std::optional<std::string> ReadProfileString(std::string_view fileContent, std::string_view section,
                                              std::string_view key);
 
-// Reads the observer texts from the file; true when all seven were accepted. A bad file shows
-// its message (owned by the main window) and leaves observer unchanged.
+// Reads the observer texts from the file; true when all seven were accepted. A bad file, or
+// one that is there but cannot be read, shows its message (owned by the main window) and
+// leaves observer unchanged. A file that is not there is no fault.
 bool ReadLocaleFile(const std::filesystem::path& file, ObserverPosition& observer, UserPrompt& prompt);
 // The same over the file's content already in memory; nullopt content means no file.
 bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosition& observer,
                     UserPrompt& prompt);
+
+// True when every observer text read from the file is one the observer dialog accepts;
+// otherwise one message names each refused key and value.
+bool LocaleValuesAccepted(const ObserverPosition& observer, UserPrompt& prompt);
 
 // Observer texts to numbers, texts rewritten.
 void ApplyObserverTexts(ObserverPosition& observer);
 void SetBuiltInObserverDefaults(ObserverPosition& observer);
 void SetTimeOfDayAndPrintDefaults(AppSettings& settings);
 
-// Built-in defaults, or the observer position from the settings file.
+// Built-in defaults, or the observer position from the settings file when it is read and
+// accepted.
 void InitSettings(AppSettings& settings, const std::filesystem::path& localeFile, UserPrompt& prompt);
 
 }  // namespace quorva

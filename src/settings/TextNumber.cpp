@@ -131,6 +131,14 @@ std::string FormatFixed(double value, int width, int decimals) {
     return PadLeft(std::move(text), width);
 }
 
+std::string FormatTimeZone(float zone) {
+    if (!std::isfinite(zone) || zone == std::trunc(zone)) return FormatFixed(zone, 3, 0);
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, zone, std::chars_format::fixed);
+    if (result.ec != std::errc{}) return FormatFixed(zone, 3, 0);
+    return PadLeft(std::string(buffer, result.ptr), 3);
+}
+
 std::string FormatInt(long value, int width) {
     char buffer[32];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);

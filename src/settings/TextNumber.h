@@ -18,6 +18,9 @@ std::int16_t ParseInt16(std::string_view text);
 
 // value rounded to decimals places, no exponent, right-aligned with blanks to at least width.
 std::string FormatFixed(double value, int width, int decimals);
+// A time zone's text: a whole zone right-aligned in width 3 (" -7"), any other the shortest
+// decimal without exponent that reads back as the same float ("5.5", "-3.75").
+std::string FormatTimeZone(float zone);
 // An integer right-aligned with blanks to at least width.
 std::string FormatInt(long value, int width);
 

@@ -81,6 +81,12 @@ protected:
         return outcome;
     }
 
+    Outcome Run(const char* command, const std::vector<std::string>& options) {
+        std::vector<std::string> args{command};
+        args.insert(args.end(), options.begin(), options.end());
+        return Run(std::move(args));
+    }
+
     fs::path File(const std::string& name) const { return dir_.Path() / name; }
 
     void WriteLocaleFile(const std::string& content) {
@@ -160,10 +166,8 @@ TEST_F(CommandLineTest, RefusedEntriesEndWithStatusTwoAndTheirMessages) {
     };
     for (const char* command : {"table", "riseset"}) {
         for (const Case& c : cases) {
-            std::vector<std::string> args{command};
-            args.insert(args.end(), c.args.begin(), c.args.end());
-            SCOPED_TRACE(testing::PrintToString(args));
-            const Outcome outcome = Run(args);
+            SCOPED_TRACE(testing::Message() << command << ' ' << testing::PrintToString(c.args));
+            const Outcome outcome = Run(command, c.args);
             EXPECT_EQ(outcome.status, 2);
             EXPECT_EQ(outcome.out, "") << "nothing computed";
             EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
@@ -241,6 +245,83 @@ TEST_F(CommandLineTest, UsageErrorsGiveStatusTwoAndAShortMessage) {
     EXPECT_EQ(bare.status, 2);
     EXPECT_EQ(bare.out, "");
     EXPECT_EQ(bare.err.rfind("usage: quorva", 0), 0u);
+}
+
+TEST_F(CommandLineTest, ValuesLongerThanTheirDialogFieldAreRefused) {
+    struct Case { std::vector<std::string> args; std::string message; };
+    const Case cases[] = {
+        // Cut to the field, each would change its meaning: year 202, 12 minutes, zone 0, 91 degrees.
+        {{"--date", "02024-01-15"}, "value '02024' of --date is too long: the year field takes at most 4 characters"},
+        {{"--date", "1994-00006-21"}, "value '00006' of --date is too long: the month field takes at most 4 characters"},
+        {{"--date", "1994-06-00021"}, "value '00021' of --date is too long: the day field takes at most 4 characters"},
+        {{"--step", "00120"}, "value '00120' of --step is too long: the increment field takes at most 4 characters"},
+        {{"--zone", "-00007"}, "value '-00007' of --zone is too long: the time zone field takes at most 5 characters"},
+        {{"--lat=90:60.0001N"},
+         "value '60.0001' of --lat is too long: the latitude minutes field takes at most 3 characters"},
+        {{"--lat", "00032N"}, "value '00032' of --lat is too long: the latitude degrees field takes at most 4 characters"},
+        {{"--lon", "000106:47W"},
+         "value '000106' of --lon is too long: the longitude degrees field takes at most 5 characters"},
+        {{"--lon", "106:0047W"},
+         "value '0047' of --lon is too long: the longitude minutes field takes at most 3 characters"},
+        {{"--start", "006"}, "value '006' of --start is too long: the start hour field takes at most 2 characters"},
+        {{"--stop", "-20"}, "value '-20' of --stop is too long: the stop hour field takes at most 2 characters"},
+    };
+    for (const char* command : {"table", "riseset"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << command << ' ' << testing::PrintToString(c.args));
+            const Outcome outcome = Run(command, c.args);
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(Lines(outcome.err).front(), "quorva: " + c.message);
+        }
+    }
+    // Values that fill their fields exactly are taken.
+    const Outcome full = Run({"table", "--date", "1994-0006-0021", "--step", "0060", "--start", "06", "--stop",
+                              "20", "--lat", "32.0:19.N", "--lon", "106.0:47.W", "--zone", "-7.00"});
+    EXPECT_EQ(full.status, 0) << full.err;
+    EXPECT_EQ(full.err, "");
+    ExpectSameLines(full.out, GoldenWithLineFeeds());
+}
+
+TEST_F(CommandLineTest, ControlBytesFromOutsideAreShownEscaped) {
+    // An escape sequence in a value or an option name does not reach the terminal.
+    Outcome outcome = Run({"table", "--zone", "\x1b]0;owned\x07"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("'\\x1B]0;owned\\x07'"), std::string::npos) << outcome.err;
+    outcome = Run({"table", "--\x1b[2J", "1"});
+    EXPECT_NE(outcome.err.find("unknown option --\\x1B[2J"), std::string::npos) << outcome.err;
+    outcome = Run({"table", "stray\xff\xc3\xa9"});
+    EXPECT_NE(outcome.err.find("'stray\\xFF\xc3\xa9'"), std::string::npos) << outcome.err;
+    for (const Outcome& o : {Run({"table", "--zone", "\x1b]0;owned\x07"}), Run({"table", "--\x1b[2J", "1"})})
+        EXPECT_EQ(o.err.find('\x1b'), std::string::npos);
+
+    // A newline in a file name stays inside the question's line.
+    const fs::path path = File("two\nlines.txt");
+    WriteBytes(path, "older results");
+    outcome = Run({"table", "--output", path.string()});
+    EXPECT_EQ(outcome.status, 1);
+    const std::string shown = (File("two").string() + "\\x0Alines.txt");
+    EXPECT_NE(outcome.err.find("* File Already Exists! *: Destroy file: " + shown + " ?\n  -> No\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("quorva: " + shown + " not replaced"), std::string::npos) << outcome.err;
+    // The same in the message of a write that fails.
+    outcome = Run({"table", "--output", File("no\nsuch/dir.txt").string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(Lines(outcome.err).size(), 1u) << outcome.err;
+    EXPECT_NE(outcome.err.find("no\\x0Asuch/dir.txt"), std::string::npos) << outcome.err;
+}
+
+TEST_F(CommandLineTest, ARefusedSettingsFileIsNamedAndTheBuiltInObserverComputes) {
+    // 9e99 overflows a float; as the table's zone it would fill every cell with nan.
+    WriteLocaleFile("[Quorva]\nLongdeg=10\nLongmin=0\nLatdeg=50\nLatmin=0\nLongew=E\nLatns=\x1b\ntimzon=9e99\n");
+    const Outcome outcome = Run({"table"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err,
+              "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *: MYLOCALE.INI holds values that the Observer Position dialog "
+              "would refuse:\nLatns=\\x1B (accepted: N or S)\ntimzon=9e99 (accepted: -11 to 12, or -25)\n"
+              "The built-in observer position is used.\n");
+    ExpectSameLines(outcome.out, GoldenWithLineFeeds());
 }
 
 TEST_F(CommandLineTest, HelpAndVersion) {

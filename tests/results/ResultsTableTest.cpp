@@ -14,6 +14,12 @@ TEST(ResultsTableTest, RowKeepsTheFirstSevenCharactersOfEachText) {
     EXPECT_EQ(row.cells, expected);
 }
 
+TEST(ResultsTableTest, OnlyPrintableCharactersEnterTheTable) {
+    const TableRow row = MakeRow(1, {"  \x1b[2J", "\xc3", " 32.3 \x07", "", "", "", "", " 10.0 \xff"});
+    const std::array<std::string, 8> expected{"  ?[2J", "?", " 32.3 ?", "", "", "", "", " 10.0 ?"};
+    EXPECT_EQ(row.cells, expected);
+}
+
 TEST(ResultsTableTest, AppendKeepsOrderAndCutsCells) {
     ResultsTable table;
     table.AppendRow(1, {"first", "", "", "", "", "", "", ""});

@@ -59,9 +59,9 @@ TEST(ObserverChecksTest, BoxesRewritesAndVerdictInOrder) {
 
         // Plausibility question.
         {"zone 5.5 at 106 47 W, accepted", Entry("32", "19", "N", "106", "47", "W", "5.5"), {Answer::Yes},
-         {Question("Time zone value   6 is probably incorrect!\nMost likely correct value is  -7.\n"
+         {Question("Time zone value 5.5 is probably incorrect!\nMost likely correct value is  -7.\n"
                    "Accept entered value anyway  ?")},
-         {{kTimeZoneId, "  6"}}, true},
+         {{kTimeZoneId, "5.5"}}, true},
         {"marker -25 always asks, refused", Entry("32", "19", "N", "106", "47", "W", "-25"), {Answer::No},
          {Question("Time zone value -25 is probably incorrect!\nMost likely correct value is  -7.\n"
                    "Accept entered value anyway  ?")},
@@ -134,6 +134,27 @@ TEST(ObserverChecksTest, BoxesRewritesAndVerdictInOrder) {
             EXPECT_EQ(settings.observer.longitudeDegreesText, "106");
             EXPECT_EQ(settings.observer.longitude, -106.78f);
         }
+    }
+}
+
+TEST(ObserverChecksTest, AFractionalZoneKeepsItsFractionThroughASecondOk) {
+    // Longitudes whose estimate is within an hour of the zone, so no question is asked.
+    struct ZoneCase { const char* longitude; const char* letter; const char* zone; const char* text; float value; };
+    for (const ZoneCase& c : {ZoneCase{"82", "E", "5.5", "5.5", 5.5f}, ZoneCase{"85", "E", "5.75", "5.75", 5.75f},
+                          ZoneCase{"52", "W", "-3.5", "-3.5", -3.5f}, ZoneCase{"52", "W", "-3.50", "-3.5", -3.5f},
+                          ZoneCase{"1", "W", "-.125", "-.125", -0.125f}, ZoneCase{"106", "W", "-7", " -7", -7.0f},
+                          ZoneCase{"106", "W", "-7.0", " -7", -7.0f}}) {
+        SCOPED_TRACE(c.zone);
+        AppSettings settings;
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(CheckObserverEntry(Entry("30", "0", "N", c.longitude, "0", c.letter, c.zone), settings, prompt).accepted);
+        EXPECT_EQ(settings.observer.timeZoneText, c.text);
+        EXPECT_EQ(settings.observer.timeZone, c.value);
+        // OK again on the texts the dialog now shows keeps the zone.
+        ASSERT_TRUE(CheckObserverEntry(ObserverEntryFromSettings(settings), settings, prompt).accepted);
+        EXPECT_EQ(settings.observer.timeZone, c.value);
+        EXPECT_EQ(settings.observer.timeZoneText, c.text);
+        EXPECT_TRUE(prompt.Boxes().empty());
     }
 }
 

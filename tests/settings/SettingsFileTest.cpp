@@ -275,18 +275,114 @@ TEST_F(LocaleFileTest, MissingOrBadFileGivesTheBuiltInObserver) {
     }
 }
 
-TEST_F(LocaleFileTest, ADirectoryOrAFifoIsNoFile) {
-    const std::filesystem::path directory = dir_.Path() / "MYLOCALE.INI";
-    std::filesystem::create_directory(directory);
-    const std::filesystem::path fifo = dir_.Path() / "fifo.ini";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::filesystem::path& path : {directory, fifo}) {
-        SCOPED_TRACE(path);
-        ObserverPosition observer;
+TEST_F(LocaleFileTest, ValuesTheDialogWouldRefuseAreNamedAndTheBuiltInObserverIsUsed) {
+    const std::string intro = "MYLOCALE.INI holds values that the Observer Position dialog would refuse:\n";
+    const std::string outro = "\nThe built-in observer position is used.";
+    struct Case { std::vector<std::pair<std::string, std::string>> lines; std::string refused; };
+    const Case cases[] = {
+        // Beyond float, and below the range.
+        {{{"timzon", "timzon=9e99"}}, "timzon=9e99 (accepted: -11 to 12, or -25)"},
+        {{{"timzon", "timzon=-12"}}, "timzon=-12 (accepted: -11 to 12, or -25)"},
+        {{{"Longdeg", "Longdeg=200"}}, "Longdeg=200 (accepted: 0 to 180)"},
+        {{{"Latdeg", "Latdeg=91"}, {"Latmin", "Latmin=-1"}},
+         "Latdeg=91 (accepted: 0 to 90)\nLatmin=-1 (accepted: 0 to 60)"},
+        {{{"Longmin", "Longmin=61"}}, "Longmin=61 (accepted: 0 to 60)"},
+        // Letters: only their first character counts, and control bytes are shown escaped.
+        {{{"Latns", "Latns=x"}, {"Longew", "Longew=N"}}, "Longew=N (accepted: E or W)\nLatns=x (accepted: N or S)"},
+        {{{"Latns", "Latns=\x1b]0;"}}, "Latns=\\x1B (accepted: N or S)"},
+        {{{"Latns", "Latns=\xc3\xa9"}}, "Latns=\\xC3 (accepted: N or S)"},
+    };
+    const std::filesystem::path file = dir_.Path() / "MYLOCALE.INI";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        std::string content = kValidFile;
+        for (const auto& [key, line] : c.lines) {
+            const std::size_t start = content.find("\n" + key + "=") + 1;
+            content.replace(start, content.find('\n', start) - start, line);
+        }
+        Write(file, content);
+        AppSettings settings;
         ScriptedPrompt prompt;
-        EXPECT_FALSE(ReadLocaleFile(path, observer, prompt));  // would block on a FIFO if opened
-        EXPECT_TRUE(prompt.Boxes().empty());
+        InitSettings(settings, file, prompt);
+        EXPECT_EQ(prompt.Boxes(), (std::vector<RecordedBox>{{Owner::MainWindow, intro + c.refused + outro,
+                                                             kLocaleProblem.caption, Buttons::Ok, Icon::Exclamation}}));
+        EXPECT_EQ(Texts(settings.observer), kDefaultTexts);
+        EXPECT_EQ(settings.observer.timeZone, -7.0f);
+        EXPECT_EQ(settings.observer.longitude, -106.78f);
     }
+}
+
+TEST_F(LocaleFileTest, AFractionalOrDerivedZoneFromTheFileIsKept) {
+    struct Case { const char* line; const char* text; float zone; };
+    for (const Case& c : {Case{"timzon=5.5", "5.5", 5.5f}, Case{"timzon=5.75", "5.75", 5.75f},
+                          Case{"timzon=-3.5", "-3.5", -3.5f}, Case{"timzon=-.25", "-0.25", -0.25f},
+                          Case{"timzon=-25", "-25", -25.0f}, Case{"timzon=12", " 12", 12.0f}}) {
+        SCOPED_TRACE(c.line);
+        const std::filesystem::path file = dir_.Path() / "MYLOCALE.INI";
+        Write(file, ValidFileWith("timzon", c.line));
+        AppSettings settings;
+        ScriptedPrompt prompt;
+        InitSettings(settings, file, prompt);
+        EXPECT_TRUE(prompt.Boxes().empty());
+        EXPECT_EQ(settings.observer.timeZoneText, c.text);
+        EXPECT_EQ(settings.observer.timeZone, c.zone);
+    }
+}
+
+RecordedBox Unreadable(const std::filesystem::path& file, const std::string& reason) {
+    return {Owner::MainWindow,
+            "The settings file " + file.string() + " cannot be read: " + reason +
+                ".\nThe built-in observer position is used.",
+            kLocaleProblem.caption, Buttons::Ok, Icon::Exclamation};
+}
+
+TEST_F(LocaleFileTest, AFileThatIsThereButCannotBeReadIsReported) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir_.Path() / "directory");
+    ASSERT_EQ(mkfifo((dir_.Path() / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("loop-b", dir_.Path() / "loop-a");
+    fs::create_symlink("loop-a", dir_.Path() / "loop-b");
+    fs::create_symlink("nowhere", dir_.Path() / "dangling");
+    Write(dir_.Path() / "plain", kValidFile);
+    struct Case { const char* name; const char* reason; };
+    for (const Case& c : {Case{"directory", "it is a directory"}, Case{"fifo", "it is not a regular file"},
+                          Case{"loop-a", "Too many levels of symbolic links"},
+                          Case{"dangling", "it is a symbolic link to nothing"},
+                          Case{"plain/MYLOCALE.INI", "Not a directory"}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_.Path() / c.name;
+        AppSettings settings;
+        settings.observer.timeZoneText = "3";
+        ScriptedPrompt prompt;
+        InitSettings(settings, file, prompt);  // would block on the FIFO if it waited for a writer
+        EXPECT_EQ(prompt.Boxes(), (std::vector<RecordedBox>{Unreadable(file, c.reason)}));
+        EXPECT_EQ(Texts(settings.observer), kDefaultTexts);
+    }
+    // A file that is not there, nor its folder, is no fault.
+    for (const char* missing : {"missing", "missing-folder/MYLOCALE.INI"}) {
+        ScriptedPrompt prompt;
+        ObserverPosition observer;
+        EXPECT_FALSE(ReadLocaleFile(dir_.Path() / missing, observer, prompt));
+        EXPECT_TRUE(prompt.Boxes().empty()) << missing;
+    }
+}
+
+TEST_F(LocaleFileTest, AFileWithoutReadPermissionIsReported) {
+    const std::filesystem::path file = dir_.Path() / "MYLOCALE.INI";
+    Write(file, kValidFile);
+    ASSERT_EQ(chmod(file.c_str(), 0200), 0);
+    ASSERT_EQ(chmod(dir_.Path().c_str(), 0755), 0);
+    // Root reads any file: the check runs in a child that gives up root first.
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+            ScriptedPrompt prompt;
+            ObserverPosition observer;
+            const bool read = ReadLocaleFile(file, observer, prompt);
+            std::_Exit(!read && prompt.Boxes() == std::vector<RecordedBox>{Unreadable(file, "Permission denied")} ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

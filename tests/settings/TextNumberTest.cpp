@@ -89,6 +89,16 @@ TEST(FormatFixedTest, NonFiniteAndHugeValuesGiveWholeTexts) {
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::denorm_min(), 1, 0), "0");
 }
 
+TEST(FormatTimeZoneTest, WholeZonesInWidthThreeOthersWithTheirFraction) {
+    struct Case { float zone; const char* text; };
+    for (const Case& c : {Case{-7, " -7"}, Case{0, "  0"}, Case{12, " 12"}, Case{-25, "-25"}, Case{5.5f, "5.5"},
+                          Case{5.75f, "5.75"}, Case{-3.5f, "-3.5"}, Case{0.5f, "0.5"}, Case{-9.5f, "-9.5"},
+                          Case{-0.125f, "-0.125"}, Case{12.75f, "12.75"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatTimeZone(c.zone), c.text);
+    }
+}
+
 TEST(FormatIntTest, RightAlignsWithoutCutting) {
     struct Case { long value; int width; const char* text; };
     for (const Case& c : {Case{6, 2, " 6"}, Case{-7, 3, " -7"}, Case{21, 2, "21"}, Case{1994, 4, "1994"},

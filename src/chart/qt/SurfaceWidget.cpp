@@ -19,11 +19,12 @@ void SurfaceWidget::ShowSurface(std::int16_t surface) {
     if (surface_ != 0) server_.SetSurfaceListener(surface_, nullptr);
     surface_ = surface;
     cache_ = QImage();
+    update();
+    if (surface == 0) return;
     QPointer<SurfaceWidget> self(this);
     server_.SetSurfaceListener(surface, [self] {
         if (self) self->update();
     });
-    update();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {

@@ -1,8 +1,6 @@
 #include "results/qt/ResultsView.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,19 +9,11 @@
 #include <optional>
 
 #include "results/ResultsTable.h"
+#include "results/qt/TableRowDrawing.h"
 
 namespace quorva {
 
 namespace {
-
-FontMeasures MeasureFont(const QFont& font) {
-    const QFontMetrics metrics(font);
-    FontMetricsInput input;
-    input.averageCharWidth = metrics.averageCharWidth();
-    input.lineSpacing = metrics.lineSpacing();
-    input.proportional = !QFontInfo(font).fixedPitch();
-    return ComputeFontMeasures(input);
-}
 
 // The scrolling keys; modified keys other than Ctrl+Home and Ctrl+End are left to shortcuts.
 std::optional<ScrollKey> KeyToScroll(int key, Qt::KeyboardModifiers modifiers) {
@@ -47,8 +37,10 @@ std::optional<ScrollKey> KeyToScroll(int key, Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 ResultsView::ResultsView(const ResultsTable& table, QWidget* parent)
-    : QAbstractScrollArea(parent), table_(table),
-      tableFont_(QFontDatabase::systemFont(QFontDatabase::FixedFont)), measures_(MeasureFont(tableFont_)) {
+    : ResultsView(table, QFontDatabase::systemFont(QFontDatabase::FixedFont), parent) {}
+
+ResultsView::ResultsView(const ResultsTable& table, const QFont& font, QWidget* parent)
+    : QAbstractScrollArea(parent), table_(table), tableFont_(font), measures_(MeasureTableFont(tableFont_)) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Results table"));
@@ -130,13 +122,7 @@ void ResultsView::paintEvent(QPaintEvent* event) {
     painter.translate(-originX, -originY);
     for (std::size_t index : RowsToPaint(table_, bands)) {
         const TableRow& row = table_.Rows()[index];
-        const int y = (row.lineNumber - 1) * lineHeight;
-        for (int cell = static_cast<int>(row.cells.size()); cell >= 1; --cell) {
-            const int right = CellRightEdge(measures_.columnUnit, cell);
-            const QRect box(0, y, right, lineHeight);
-            painter.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                             QString::fromStdString(row.cells[static_cast<std::size_t>(cell - 1)]));
-        }
+        DrawTableRows(painter, std::span(&row, 1), measures_);
         lastPaintedLines_.push_back(row.lineNumber);
     }
 }

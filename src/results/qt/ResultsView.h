@@ -17,6 +17,8 @@ class ResultsView : public QAbstractScrollArea {
 public:
     // The view reads table at every paint; table outlives the view.
     explicit ResultsView(const ResultsTable& table, QWidget* parent = nullptr);
+    // The same with the given font in place of the system's fixed font.
+    ResultsView(const ResultsTable& table, const QFont& font, QWidget* parent = nullptr);
 
     // The font the table is drawn with and the measures taken from it.
     const QFont& TableFont() const { return tableFont_; }

@@ -129,6 +129,9 @@ TEST(AboutDialogTest, ShowsTheCentredTextsAndClosesWithOk) {
     EXPECT_FALSE(texts[3].isEmpty());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Every text on one line: the description does not wrap.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing()) << label->text().toStdString();
     EXPECT_TRUE(dialog.OkButton()->isDefault());
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());

@@ -93,6 +93,20 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
         EXPECT_EQ(window_->CommandAction(entry.id), entry.action) << entry.id;
     }
     EXPECT_EQ(window_->CommandAction(kSaveCommand), nullptr);  // Save has no menu entry
+
+    // The keys that the help lists, shown beside the menu entries.
+    struct Keys { int id; QList<QKeySequence> keys; };
+    for (const Keys& entry : {Keys{kNewCommand, {QKeySequence(QStringLiteral("Ctrl+N"))}},
+                              Keys{kSaveAsCommand, {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
+                              Keys{kPrintCommand, {QKeySequence(QStringLiteral("Ctrl+P"))}},
+                              Keys{kExitCommand, {QKeySequence(QStringLiteral("Ctrl+Q"))}},
+                              Keys{kHelpIndexCommand, {QKeySequence(QStringLiteral("F1"))}},
+                              Keys{kRunCommand, {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))}}}) {
+        const QAction* action = window_->CommandAction(entry.id);
+        ASSERT_NE(action, nullptr) << entry.id;
+        EXPECT_EQ(action->shortcuts(), entry.keys) << entry.id;
+        EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << entry.id;
+    }
 }
 
 TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
@@ -111,6 +125,12 @@ TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
 }
 
 TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
+    // The test screen may be narrower than the table drawn in the system's fixed font.
+    const int tableWidth = CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
+    if (View().viewport()->width() < tableWidth) {
+        window_->resize(window_->width() + tableWidth - View().viewport()->width(), window_->height());
+        QApplication::processEvents();
+    }
     window_->Command(kRunCommand);
     // Defaults: 6 to 20 in steps of 60 minutes, 15 steps; three headings and a closing line.
     EXPECT_EQ(window_->Table().lineCount, 19);
@@ -321,6 +341,15 @@ TEST_F(MainWindowTest, ShortcutsReachTheirCommands) {
     EXPECT_TRUE(window_->Table().Rows().empty());
     QTest::keyClick(window_.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(window_->Table().lineCount, 19);
+    // Save As under both of its keys; the dialog is cancelled.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Qt::CTRL | Qt::Key_S}) {
+        SCOPED_TRACE(QKeySequence(keys).toString().toStdString());
+        prompt_.Clear();
+        prompt_.QueueFile(std::nullopt);
+        QTest::keyClick(window_.get(), keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(prompt_.FileChoices(), 1);
+        EXPECT_TRUE(prompt_.AllAnswersUsed());
+    }
     QTest::keyClick(window_.get(), Qt::Key_F1);
     ASSERT_NE(window_->Help(), nullptr);
     EXPECT_TRUE(window_->Help()->isVisible());

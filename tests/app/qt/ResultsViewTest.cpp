@@ -1,13 +1,18 @@
 #include "results/qt/ResultsView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "results/ResultsTable.h"
+#include "results/qt/TableRowDrawing.h"
 
 namespace quorva {
 namespace {
@@ -38,20 +43,73 @@ ResultsTable TableOfLines(int lines) {
     return table;
 }
 
-// A view whose first size gives a page of the wanted number of lines.
+// The system's fixed font in the given family; nullopt when the family is not installed.
+std::optional<QFont> FontOfFamily(const QString& family) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({family});
+    if (QFontInfo(font).family() != family) return std::nullopt;
+    return font;
+}
+
+// A view whose first size shows all eight cells and gives a page of the wanted number of lines.
 void ShowWithPage(ResultsView& view, int pageLines) {
     const int lineHeight = view.Measures().lineHeight;
     const int barHeight = view.horizontalScrollBar()->sizeHint().height();
-    view.resize(700, (pageLines + 1) * lineHeight + lineHeight / 2 + barHeight);
+    const int barWidth = view.verticalScrollBar()->sizeHint().width();
+    const int tableWidth = CellRightEdge(view.Measures().columnUnit, 8) + 2 * view.Measures().columnUnit;
+    view.resize(tableWidth + barWidth, (pageLines + 1) * lineHeight + lineHeight / 2 + barHeight);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 }
 
-TEST(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
+// Each test runs with both monospace fonts that scripts/install-deps installs, chosen here
+// rather than taken from the system's settings.
+class ResultsViewTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const std::optional<QFont> font = FontOfFamily(QString::fromLatin1(GetParam()));
+        if (!font) GTEST_SKIP() << GetParam() << " is not installed (scripts/install-deps installs it)";
+        font_ = *font;
+    }
+
+    QFont font_;
+};
+
+INSTANTIATE_TEST_SUITE_P(MonospaceFonts, ResultsViewTest, testing::Values("Noto Sans Mono", "DejaVu Sans Mono"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return QString::fromLatin1(param.param).remove(QLatin1Char(' ')).toStdString();
+                         });
+
+TEST_P(ResultsViewTest, AMonospaceFontIsMeasuredAsFixedPitch) {
+    const FontMeasures measures = MeasureTableFont(font_);
+    const QFontMetrics metrics(font_);
+    const int advance = metrics.horizontalAdvance(QLatin1Char('8'));
+    SCOPED_TRACE(testing::Message() << GetParam() << ": advance " << advance << ", average "
+                                    << metrics.averageCharWidth() << ", fixedPitch " << QFontInfo(font_).fixedPitch());
+    EXPECT_EQ(measures.charWidth, metrics.averageCharWidth());
+    EXPECT_EQ(measures.capsWidth, measures.charWidth);
+    EXPECT_EQ(measures.columnUnit, 3 * measures.charWidth / 2);
+    EXPECT_EQ(measures.lineHeight, metrics.lineSpacing());
+    // With the pitch right, the eight columns fit the 784-pixel window of a 1024 × 768 screen,
+    // beside a vertical scroll bar of up to 40 pixels.
+    EXPECT_LE(CellRightEdge(measures.columnUnit, 8), 784 - 40);
+}
+
+TEST(ResultsViewFontTest, AProportionalFontWidensTheColumns) {
+    std::optional<QFont> font = FontOfFamily(QStringLiteral("DejaVu Sans"));
+    if (!font) GTEST_SKIP() << "DejaVu Sans is not installed (scripts/install-deps installs it)";
+    const FontMeasures measures = MeasureTableFont(*font);
+    const int average = QFontMetrics(*font).averageCharWidth();
+    EXPECT_EQ(measures.charWidth, average);
+    EXPECT_EQ(measures.capsWidth, 3 * average / 2);
+    EXPECT_EQ(measures.columnUnit, 3 * (3 * average / 2) / 2);
+}
+
+TEST_P(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     ResultsTable table;
     table.AppendRow(1, SameCells("      8"));
     table.AppendRow(3, {"  Local", " Global", "  Lunar", "  Lunar", "  Lunar", "  Solar", "  Solar", "Observ."});
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     const QImage image = Render(view);
     const int unit = view.Measures().columnUnit, line = view.Measures().lineHeight;
@@ -85,12 +143,12 @@ TEST(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     EXPECT_EQ(view.LastPaintedLines(), (std::vector<int>{1, 3}));
 }
 
-TEST(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) {
+TEST_P(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) {
     ResultsTable table;
     table.AppendRow(1, SameCells("      8"));
     table.AppendRow(2, SameCells("       "));
     table.AppendRow(3, SameCells("      8"));
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     const int unit = view.Measures().columnUnit, line = view.Measures().lineHeight;
     const int digit = QFontMetrics(view.TableFont()).horizontalAdvance(QLatin1Char('8'));
@@ -104,9 +162,9 @@ TEST(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) {
     EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, image.height()));
 }
 
-TEST(ResultsViewTest, KeysScrollByTheFirstPageAndClampAtTheRanges) {
+TEST_P(ResultsViewTest, KeysScrollByTheFirstPageAndClampAtTheRanges) {
     const ResultsTable table = TableOfLines(30);
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     ASSERT_EQ(view.Page().lines, 20);
     struct Step { Qt::Key key; ScrollPosition expected; };
@@ -136,9 +194,9 @@ TEST(ResultsViewTest, KeysScrollByTheFirstPageAndClampAtTheRanges) {
     EXPECT_EQ(view.verticalScrollBar()->value(), 200);
 }
 
-TEST(ResultsViewTest, EnlargingTheViewKeepsTheFirstPage) {
+TEST_P(ResultsViewTest, EnlargingTheViewKeepsTheFirstPage) {
     const ResultsTable table = TableOfLines(200);
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     ASSERT_EQ(view.Page().lines, 20);
     view.resize(view.width() + 200, view.height() * 2);
@@ -157,9 +215,9 @@ TEST(ResultsViewTest, EnlargingTheViewKeepsTheFirstPage) {
     EXPECT_TRUE(InkIn(image, 0, image.width(), 30 * line, 31 * line));
 }
 
-TEST(ResultsViewTest, ARepaintDrawsOnlyTheRowsAroundThePage) {
+TEST_P(ResultsViewTest, ARepaintDrawsOnlyTheRowsAroundThePage) {
     const ResultsTable table = TableOfLines(200);
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     view.ScrollTo({0, 100});
     Render(view);
@@ -172,9 +230,9 @@ TEST(ResultsViewTest, ARepaintDrawsOnlyTheRowsAroundThePage) {
     EXPECT_LE(painted.size(), 24u);
 }
 
-TEST(ResultsViewTest, NothingIsDrawnWhileTheTableIsHiddenOrEmpty) {
+TEST_P(ResultsViewTest, NothingIsDrawnWhileTheTableIsHiddenOrEmpty) {
     const ResultsTable table = TableOfLines(10);
-    ResultsView view(table);
+    ResultsView view(table, font_);
     ShowWithPage(view, 20);
     view.SetTableShown(false);
     QImage image = Render(view);
@@ -185,7 +243,7 @@ TEST(ResultsViewTest, NothingIsDrawnWhileTheTableIsHiddenOrEmpty) {
     EXPECT_TRUE(InkIn(image, 0, image.width(), 0, image.height()));
 
     const ResultsTable empty;
-    ResultsView emptyView(empty);
+    ResultsView emptyView(empty, font_);
     ShowWithPage(emptyView, 20);
     image = Render(emptyView);
     EXPECT_FALSE(InkIn(image, 0, image.width(), 0, image.height()));

@@ -155,12 +155,12 @@ TEST_F(ObserverDialogTest, FailingChecksKeepItOpenWithBoxesInOrderAndRewrittenFi
          {Answer::No},
          {" Longitude Error ", "Error !", "** WARNING ! **"},
          {{kLongitudeDegreesId, "200"}, {kLatitudeHemisphereId, "X"}, {kTimeZoneId, " -7"}}},
-        // 13.6 rounds to " 14"; the estimate from 106°47' W is -7.
+        // 13.6 keeps its fraction; the estimate from 106°47' W is -7.
         {"zone out of range",
          {"32", "19", "N", "106", "47", "W", "13.6"},
          {Answer::Yes},
          {" TIme Zone Error !", "** WARNING ! **"},
-         {{kTimeZoneId, " 14"}}},
+         {{kTimeZoneId, "13.6"}}},
         // Minutes on both angles, each its own box; latitude 95 is not rewritten.
         {"minutes and latitude",
          {"95", "61", "N", "106", "-1", "W", "-7"},
