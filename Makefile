@@ -31,7 +31,7 @@ test-sanitize:
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
 		-DQUORVA_GUI=OFF -DQUORVA_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_settings_file fuzz_observer_entry fuzz_time_of_day_entry fuzz_chart
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_settings_file fuzz_observer_entry fuzz_time_of_day_entry fuzz_startup_picture fuzz_chart
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 bench: build

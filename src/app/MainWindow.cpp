@@ -9,11 +9,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/AboutDialog.h"
 #include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
+#include "results/qt/ResultsPrinting.h"
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
@@ -130,7 +134,7 @@ void MainWindow::Command(int id) {
         case kNewCommand: Reset(); break;
         case kSaveCommand:
         case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_); break;
-        case kPrintCommand: break;
+        case kPrintCommand: PrintResults(table_, prompt_); break;
         case kExitCommand: close(); break;
         case kObserverCommand: {
             ObserverDialog dialog(settings_, prompt_, this);
@@ -171,13 +175,29 @@ void MainWindow::StartStartupTimer() {
     if (startup_.Running()) startupTimer_.start();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once, and not after a Run has already ended the phase.
+    if (pictureSearched_ || startup_.TickCount() != 0 || !startup_.Running()) return;
+    pictureSearched_ = true;
+    std::error_code error;
+    const char* path = std::getenv("PATH");
+    const bool found = picture_.SearchAndLoad(std::filesystem::current_path(error).string(), path ? path : "", prompt_);
+    startup_ = StartupPhase(found);
+}
+
 void MainWindow::StartupTick() {
     const StartupPhase::TickOutcome outcome = startup_.Tick();
+    if (outcome.drawPicture) {
+        const int lineHeight = view_->Measures().lineHeight;
+        picture_.Show(view_->viewport(), StartupPictureTarget(measures_.width, measures_.height, lineHeight));
+    }
     if (outcome.endPhase) EndStartupPhase();
 }
 
 void MainWindow::EndStartupPhase() {
     startupTimer_.stop();
+    picture_.Hide();
     view_->SetTableShown(true);
     Reset();
 }
@@ -186,6 +206,7 @@ void MainWindow::Run() {
     if (startup_.Running()) {
         startup_.EndEarly();
         startupTimer_.stop();
+        picture_.Hide();
         view_->SetTableShown(true);
     }
     Reset();

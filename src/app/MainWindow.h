@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/HelpWindow.h"
+#include "app/StartupPicture.h"
 #include "app/StartupPhase.h"
 #include "chart/GraphicsServer.h"
 #include "chart/qt/SurfaceOutput.h"
@@ -55,6 +56,7 @@ public:
     void StartStartupTimer();
     bool StartupTimerActive() const { return startupTimer_.isActive(); }
     const StartupPhase& Startup() const { return startup_; }
+    const StartupPicture& Picture() const { return picture_; }
     // One tick of timer 1, as the timer delivers it.
     void StartupTick();
 
@@ -78,6 +80,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first show is the set-up step: the start-up picture is looked for and loaded.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
@@ -96,6 +100,8 @@ private:
     RiseSetResult riseSet_;
     MainWindowGeometry measures_;
     StartupPhase startup_;
+    StartupPicture picture_;
+    bool pictureSearched_ = false;
     QTimer startupTimer_;
     QString helpDirectory_;
     ResultsView* view_;

@@ -187,7 +187,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && (options.command == "table" || options.command == "chart" || options.command == "moon")) {
+    } else if (name == "output" && options.command != "riseset") {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
@@ -197,7 +197,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "chart") {
+    } else if (name == "format" && options.command != "chart" && options.command != "print") {
         std::optional<Format> format = ParseFormat(value, options.command == "table");
         if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
         options.format = *format;
@@ -217,7 +217,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "chart" && args[0] != "moon")
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "chart" && args[0] != "moon")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -427,6 +427,19 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     return 0;
 }
 
+PrintCommand printCommand = nullptr;
+
+int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+    if (printCommand == nullptr) {
+        err << "quorva: print needs the desktop build (Qt)\n";
+        return 1;
+    }
+    ResultsTable table;
+    const bool complete = RunPositionTable(settings, table, prompt);
+    const int status = printCommand(table, options.output, prompt, err);
+    return status != 0 ? status : (complete ? 0 : 1);
+}
+
 }  // namespace
 
 std::string RealText(float value, bool json) {
@@ -437,16 +450,20 @@ std::string RealText(float value, bool json) {
     return std::string(buffer, result.ptr);
 }
 
+void SetPrintCommand(PrintCommand command) { printCommand = command; }
+
 std::string UsageText() {
     return "usage: quorva                     the desktop program\n"
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
+           "       quorva print [options] [--output FILE.pdf]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
            "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
+           "print    the table's pages on the default printer, or as a PDF with --output\n"
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
@@ -498,6 +515,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (!ApplyEntries(options, settings, prompt)) return 2;
 
     if (options.command == "table") return RunTable(options, settings, prompt, out, err);
+    if (options.command == "print") return RunPrint(options, settings, prompt, err);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);

@@ -6,6 +6,7 @@
 
 #if defined(QUORVA_WITH_GUI) && __has_include("app/Application.h")
 #include "app/Application.h"
+#include "cli/PrintCommand.h"
 #include "chart/qt/QtChartRenderer.h"
 #include "moonview/qt/MoonPictureFiles.h"
 #define QUORVA_HAS_DESKTOP 1
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     using namespace quorva;
 #ifdef QUORVA_HAS_DESKTOP
     if (argc < 2) return RunDesktop(argc, argv);
+    SetPrintCommand(&PrintTableCommand);
     QtChartRenderer chartRenderer;
     SetChartRenderer(&chartRenderer);
     MoonPictureRendering moonPictures;

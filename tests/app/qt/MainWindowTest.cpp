@@ -240,9 +240,20 @@ TEST_F(MainWindowTest, GraphRefusesBeforeARunAndIsQuietAfterIt) {
     prompt_.Clear();
     window_->Command(kGraphCommand);
     window_->Command(kViewCommand);
-    window_->Command(kPrintCommand);
     EXPECT_TRUE(prompt_.Boxes().empty());
     EXPECT_TRUE(window_->Table().dataChanged);  // none of them touched the table
+}
+
+TEST_F(MainWindowTest, PrintWithoutAPrinterSaysSoAndLeavesTheTable) {
+    qputenv("CUPS_SERVER", "127.0.0.1:1");  // no server answers there: no printer
+    window_->Command(kRunCommand);
+    prompt_.Clear();
+    prompt_.QueueAnswer(Answer::No);
+    window_->CommandAction(kPrintCommand)->trigger();
+    qunsetenv("CUPS_SERVER");
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].caption, "Not printed");
+    EXPECT_TRUE(window_->Table().dataChanged);
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedResultsAsksAndCancelKeepsTheWindowOpen) {

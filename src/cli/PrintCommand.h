@@ -1,0 +1,20 @@
+#pragma once
+// `quorva print`: the results pages on the default printer, or as a PDF file. Needs Qt, so it
+// is part of the program only when the desktop half is built.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quorva {
+
+class ResultsTable;
+class UserPrompt;
+
+// Sends the table's pages to the default printer, or with output writes them there as a PDF
+// (after the overwrite question). Works without a display. The exit status: 0 printed or
+// written, 1 nothing printed or not written.
+int PrintTableCommand(const ResultsTable& table, const std::optional<std::string>& output, UserPrompt& prompt,
+                      std::ostream& err);
+
+}  // namespace quorva

@@ -1,0 +1,62 @@
+#include "results/qt/PrintQueue.h"
+
+#ifdef QUORVA_WITH_CUPS
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cstring>
+#endif
+
+namespace quorva {
+
+#ifdef QUORVA_WITH_CUPS
+
+namespace {
+
+// Calls visit for each of this user's jobs of the queue, finished ones included; false when
+// the spooler could not be asked.
+template <typename Visit>
+bool ForEachJob(const std::string& queue, Visit visit) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 1, CUPS_WHICHJOBS_ALL);
+    if (count < 0) return false;
+    for (int i = 0; i < count; ++i) visit(jobs[i]);
+    cupsFreeJobs(count, jobs);
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> QueueAcceptsJobs(const std::string& queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (dest == nullptr) return std::nullopt;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    std::optional<bool> answer;
+    if (accepting != nullptr) answer = std::strcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    return answer;
+}
+
+std::optional<int> LatestJobId(const std::string& queue) {
+    int latest = 0;
+    if (!ForEachJob(queue, [&](const cups_job_t& job) { latest = std::max(latest, job.id); })) return std::nullopt;
+    return latest;
+}
+
+bool JobArrivedSince(const std::string& queue, int previousId, const std::string& title) {
+    bool arrived = false;
+    ForEachJob(queue, [&](const cups_job_t& job) {
+        if (job.id > previousId && job.title != nullptr && title == job.title) arrived = true;
+    });
+    return arrived;
+}
+
+#else
+
+std::optional<bool> QueueAcceptsJobs(const std::string&) { return std::nullopt; }
+std::optional<int> LatestJobId(const std::string&) { return std::nullopt; }
+bool JobArrivedSince(const std::string&, int, const std::string&) { return true; }
+
+#endif
+
+}  // namespace quorva

@@ -1,0 +1,20 @@
+#pragma once
+// What the print spooler (CUPS) tells about a queue: whether it takes jobs, and whether a job
+// arrived. Qt's printing hands a job to the spooler without reporting a refusal; these answers
+// let the program tell the user. Built without CUPS, every answer is "not known".
+
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+// False when the queue is known to refuse jobs; nullopt when the spooler does not say.
+std::optional<bool> QueueAcceptsJobs(const std::string& queue);
+
+// The highest id of the queue's jobs of this user, 0 for none; nullopt when not known.
+std::optional<int> LatestJobId(const std::string& queue);
+
+// True when a job titled title with an id above previousId is in the queue (done or not).
+bool JobArrivedSince(const std::string& queue, int previousId, const std::string& title);
+
+}  // namespace quorva
