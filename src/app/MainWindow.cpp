@@ -25,6 +25,7 @@
 #include "settings/qt/ObserverDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
@@ -44,7 +45,7 @@ MainWindowGeometry MeasureScreen() {
 MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent), settings_(settings), prompt_(prompt), measures_(MeasureScreen()),
       helpDirectory_(FindHelpDirectory(QCoreApplication::applicationDirPath())),
-      view_(new ResultsView(table_, this)) {
+      view_(new ResultsView(table_, this)), precise_(std::make_unique<sky::PreciseSky>()) {
     EnsureResources();
     setWindowTitle(QStringLiteral("Quorva 2.2"));
     setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
@@ -106,6 +107,7 @@ void MainWindow::BuildMenus() {
     QMenu* control = bar->addMenu(QStringLiteral("&Control Data"));
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
+    AddCommand(control, kPreciseSkyCommand, QStringLiteral("Precise sky"))->setCheckable(true);
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
@@ -148,9 +150,10 @@ void MainWindow::Command(int id) {
             RepaintTable();
             break;
         }
+        case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:
-            ShowRiseSetReport(this, settings_, riseSet_, prompt_);
+            ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());
             RepaintTable();
             break;
         case kResetCommand: Reset(); break;
@@ -164,6 +167,13 @@ void MainWindow::Command(int id) {
 }
 
 void MainWindow::RepaintTable() { view_->viewport()->update(); }
+
+void MainWindow::SetPreciseSky(bool on) {
+    preciseSky_ = on;
+    // The stored rise and set result came from the other engine.
+    settings_.runState.riseSetStale = true;
+    setWindowTitle(on ? QStringLiteral("Quorva 2.2 - Precise sky") : QStringLiteral("Quorva 2.2"));
+}
 
 void MainWindow::Reset() {
     ClearResults(table_, settings_.runState);
@@ -210,7 +220,7 @@ void MainWindow::Run() {
         view_->SetTableShown(true);
     }
     Reset();
-    RunPositionTable(settings_, table_, prompt_);
+    RunPositionTable(settings_, table_, prompt_, nullptr, Model());
     RepaintTable();
     view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <map>
+#include <memory>
 
 #include "app/HelpWindow.h"
 #include "app/StartupPicture.h"
@@ -16,6 +17,7 @@
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
+#include "results/SkyModel.h"
 
 class QAction;
 
@@ -29,7 +31,7 @@ class MoonViewWindow;
 // Menu command ids.
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
 constexpr int kPrintCommand = 106;
-constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202;
+constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;
@@ -68,6 +70,9 @@ public:
     const QString& HelpDirectory() const { return helpDirectory_; }
     HelpWindow* Help() const { return help_; }
 
+    // The precise engine while "Precise sky" is checked; nullptr for the built-in one.
+    const SkyModel* Model() const { return preciseSky_ ? precise_.get() : nullptr; }
+
     ResultsTable& Table() { return table_; }
     // The one graphics server of the process, shared by the chart and Moon view windows.
     DisplayListServer& Graphics() { return graphics_; }
@@ -92,6 +97,7 @@ private:
     void OpenMoonView();
     void About();
     void RepaintTable();
+    void SetPreciseSky(bool on);
 
     AppSettings& settings_;
     UserPrompt& prompt_;
@@ -110,6 +116,8 @@ private:
     std::map<int, QAction*> actions_;
     QtPictureSink pictureSink_;
     DisplayListServer graphics_;
+    std::unique_ptr<SkyModel> precise_;
+    bool preciseSky_ = false;
 };
 
 }  // namespace quorva

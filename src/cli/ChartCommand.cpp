@@ -84,11 +84,11 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
     }
     if (request.print) {
         switch (renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
-            case PrintOutcome::Printed: break;
-            case PrintOutcome::NoPrinter:
+            case ChartPrintOutcome::Printed: break;
+            case ChartPrintOutcome::NoPrinter:
                 err << "quorva: no printer is ready, so the chart was not printed (--output FILE.pdf writes it)\n";
                 return 1;
-            case PrintOutcome::Failed:
+            case ChartPrintOutcome::Failed:
                 err << "quorva: the printer could not print the chart\n";
                 return 1;
         }

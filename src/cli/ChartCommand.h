@@ -22,7 +22,7 @@ public:
     // The error text when the file could not be written.
     virtual std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
                                                     int height) = 0;
-    virtual PrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) = 0;
+    virtual ChartPrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) = 0;
 };
 
 // Held, not owned; nullptr when there is none.

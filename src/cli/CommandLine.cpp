@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
 #include "cli/MoonCommand.h"
+#include "cli/SkyOptions.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
@@ -24,7 +26,9 @@
 #include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
 #include "settings/SettingsFile.h"
+#include "settings/TextNumber.h"
 #include "settings/TimeOfDayChecks.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
@@ -52,6 +56,7 @@ struct Options {
     Format format = Format::Text;
     bool yes = false;
     ChartRequest chart;
+    SkyRequest sky;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -187,7 +192,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && options.command != "riseset") {
+    } else if (name == "output" &&
+               (options.command == "table" || options.command == "print" || options.command == "chart" ||
+                options.command == "moon")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
@@ -198,9 +205,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "chart" && options.command != "print") {
-        std::optional<Format> format = ParseFormat(value, options.command == "table");
-        if (!format) return malformed(options.command == "table" ? "text, csv or json" : "text or json");
+        const bool csvAllowed = options.command != "riseset" && options.command != "moon";
+        std::optional<Format> format = ParseFormat(value, csvAllowed);
+        if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
         options.format = *format;
+    } else if (IsSkyOption(name)) {
+        return ApplySkyOption(options.command, name, value, options.sky);
     } else {
         return "unknown option --" + std::string(name) + " for " + options.command;
     }
@@ -210,14 +220,15 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 bool IsValueOption(std::string_view name) {
     for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size"})
         if (name == known) return true;
-    return false;
+    return IsSkyOption(name);
 }
 
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "chart" && args[0] != "moon")
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
+        args[0] != "moon")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -282,6 +293,16 @@ bool ApplyEntries(const Options& options, AppSettings& settings, UserPrompt& pro
         accepted = CheckTimeOfDayEntry(entry, settings, prompt).accepted && accepted;
     }
     return accepted;
+}
+
+// The zone the observer check expects for the longitude in force, as its text.
+std::string EstimatedZoneText(const Options& options, const AppSettings& settings) {
+    float longitude = settings.observer.longitude;
+    if (options.longitude) {
+        longitude = ParseReal(options.longitude->degrees) + ParseReal(options.longitude->minutes) / 60;
+        if (options.longitude->hemisphere == "W" || options.longitude->hemisphere == "w") longitude = -longitude;
+    }
+    return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
 constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
@@ -350,10 +371,10 @@ int WriteOutput(const std::string& path, const std::string* content, ResultsTabl
 }
 
 int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, const SkyModel* model) {
     ResultsTable table;
     RecordCollector collector;
-    const bool complete = RunPositionTable(settings, table, prompt, &collector);
+    const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::optional<std::string> content;
     if (options.format == Format::Csv) content = collector.Csv();
     if (options.format == Format::Json) content = collector.Json();
@@ -384,9 +405,10 @@ std::string JsonString(std::string_view text) {
     return quoted + "\"";
 }
 
-int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out) {
+int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
+               const SkyModel* model) {
     RiseSetResult result;
-    std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt);
+    std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
     const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
 
     if (options.format == Format::Text) {
@@ -429,13 +451,14 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
 
 PrintCommand printCommand = nullptr;
 
-int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
+             const SkyModel* model) {
     if (printCommand == nullptr) {
         err << "quorva: print needs the desktop build (Qt)\n";
         return 1;
     }
     ResultsTable table;
-    const bool complete = RunPositionTable(settings, table, prompt);
+    const bool complete = RunPositionTable(settings, table, prompt, nullptr, model);
     const int status = printCommand(table, options.output, prompt, err);
     return status != 0 ? status : (complete ? 0 : 1);
 }
@@ -457,6 +480,7 @@ std::string UsageText() {
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
            "       quorva print [options] [--output FILE.pdf]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
@@ -464,6 +488,8 @@ std::string UsageText() {
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
            "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
            "print    the table's pages on the default printer, or as a PDF with --output\n"
+           "almanac  one row per local day: rise, set, transit and twilight of the Sun and the\n"
+           "         Moon, the Moon's phase and its quarters, from the precise engine\n"
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
@@ -480,6 +506,11 @@ std::string UsageText() {
            "  --output FILE        write the results file (CR LF lines) to FILE\n"
            "  --size WxH           chart or Moon picture size in pixels\n"
            "  --print              print the chart on the default printer\n"
+           "  --model precise|spec precise: apparent places and almanac events on the IAU's\n"
+           "                       standard routines; spec (the default): the built-in engine\n"
+           "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
+           "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
+           "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
@@ -509,17 +540,36 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
         return 2;
     }
 
+    if (options.command == "almanac" && options.HasTimeOfDayInput()) {
+        err << "quorva: almanac takes --from and --to, not --date, --start, --stop or --step\n";
+        return 2;
+    }
     ConsolePrompt prompt(err, options.yes);
     AppSettings settings;
     InitSettings(settings, LocaleFilePath(), prompt);
+    // The observer check sees the zone the longitude suggests; the named zone replaces it after.
+    const bool zoneGiven = options.timeZone.has_value();
+    if (options.sky.zoneName && !zoneGiven) options.timeZone = EstimatedZoneText(options, settings);
     if (!ApplyEntries(options, settings, prompt)) return 2;
+    if (std::optional<std::string> error = PrepareSkyRequest(options.command, zoneGiven, options.sky, settings, err)) {
+        err << "quorva: " << *error << '\n';
+        return 2;
+    }
 
-    if (options.command == "table") return RunTable(options, settings, prompt, out, err);
-    if (options.command == "print") return RunPrint(options, settings, prompt, err);
+    const sky::PreciseSky precise(options.sky.Height());
+    const SkyModel* model = options.sky.precise ? &precise : nullptr;
+    if (options.command == "almanac") {
+        const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
+                                     : options.format == Format::Csv ? AlmanacFormat::Csv
+                                                                     : AlmanacFormat::Text;
+        return RunAlmanac(options.sky, settings, format, out, err);
+    }
+    if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
+    if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
-    return RunRiseSet(options, settings, prompt, out);
+    return RunRiseSet(options, settings, prompt, out, model);
 }
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 #include "engine/Positions.h"
 #include "engine/Real.h"
 #include "results/ResultsTable.h"
+#include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
@@ -111,7 +112,7 @@ std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::in
 }
 
 bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& prompt,
-                      RunObserver* observer) {
+                      RunObserver* observer, const SkyModel* model) {
     ClearResults(table, settings.runState);
     TimeOfDaySettings& time = settings.timeOfDay;
     ObserverPosition& position = settings.observer;
@@ -148,7 +149,9 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
         const float utClock = MinutesToClock(utMinutes);
         const Instant instant = ClockToInstant(utClock, date);
         const BodyPositions positions =
-            ComputePositions(instant.daysSinceJ2000, instant.utHours, position.longitude, position.latitude);
+            model != nullptr ? model->Positions(date, utClock, position.longitude, position.latitude)
+                             : ComputePositions(instant.daysSinceJ2000, instant.utHours, position.longitude,
+                                                position.latitude);
 
         const std::int16_t eclipseCode = TruncToInt16(positions.eclipseCode);
         if (eclipseCode == kEclipseCodeLunar) settings.runState.lunarEclipsePossible = true;

@@ -10,6 +10,7 @@ namespace quorva {
 struct AppSettings;
 class ResultsTable;
 class UserPrompt;
+class SkyModel;
 struct BodyPositions;
 
 // The eclipse advisories, shown by a run and by the rise and set report.
@@ -40,8 +41,9 @@ public:
 };
 
 // Clears the table (Reset), then appends headings, data rows and the closing row. Returns
-// true when the run completed (tableComputed set); false when the table filled up.
+// true when the run completed (tableComputed set); false when the table filled up. The
+// positions come from model when one is given, else from the built-in engine.
 bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& prompt,
-                      RunObserver* observer = nullptr);
+                      RunObserver* observer = nullptr, const SkyModel* model = nullptr);
 
 }  // namespace quorva

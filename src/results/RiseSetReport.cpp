@@ -4,6 +4,7 @@
 
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
+#include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
@@ -57,9 +58,13 @@ RiseSetFields RiseSetFieldTexts(const RiseSetResult& result) {
 }
 
 std::optional<RiseSetFields> PrepareRiseSetReport(AppSettings& settings, RiseSetResult& result,
-                                                  UserPrompt& prompt) {
+                                                  UserPrompt& prompt, const SkyModel* model) {
     if (settings.runState.riseSetStale) {
-        MOONRISE(settings, result, prompt);
+        if (model != nullptr) {
+            model->RiseSet(settings, result, prompt);
+        } else {
+            MOONRISE(settings, result, prompt);
+        }
         settings.runState.riseSetStale = false;
     }
     ShowEclipseAdvisories(settings, prompt);

@@ -9,6 +9,7 @@ namespace quorva {
 struct AppSettings;
 struct RiseSetResult;
 class UserPrompt;
+class SkyModel;
 
 // Control ids of the report dialog.
 constexpr int kMoonRiseTimeId = 611, kMoonRiseAzimuthId = 612;
@@ -28,9 +29,10 @@ std::string EventTimeText(float clock);
 std::string EventAzimuthText(float azimuth);
 
 // Recomputes when stale, shows the advisories and explanations (owned by the main window).
-// nullopt: neither body has an event to show and the dialog ends at once.
+// nullopt: neither body has an event to show and the dialog ends at once. The search is the
+// model's when one is given, else the built-in one.
 std::optional<RiseSetFields> PrepareRiseSetReport(AppSettings& settings, RiseSetResult& result,
-                                                  UserPrompt& prompt);
+                                                  UserPrompt& prompt, const SkyModel* model = nullptr);
 
 // The field texts of a result (no boxes).
 RiseSetFields RiseSetFieldTexts(const RiseSetResult& result);

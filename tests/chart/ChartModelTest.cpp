@@ -282,7 +282,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
     PagePrinter printer(true, 2000, 3000);
     c.server.SetPrinter(&printer);
     c.calls.str("");
-    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), PrintOutcome::Printed);
+    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), ChartPrintOutcome::Printed);
     EXPECT_EQ(c.calls.str(),
               "UseView 1 0\n"
               "OpenPrn \"\" \"\" 1 -> 0\n"
@@ -300,7 +300,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
 
     PagePrinter missing(false, 0, 0);
     c.server.SetPrinter(&missing);
-    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), PrintOutcome::NoPrinter);
+    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), ChartPrintOutcome::NoPrinter);
     EXPECT_TRUE(missing.printed.empty());
 }
 

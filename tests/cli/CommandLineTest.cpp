@@ -12,8 +12,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/CommandRun.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -53,10 +55,7 @@ std::vector<std::string> Split(const std::string& line, char separator) {
     return parts;
 }
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
 // Every command runs with an empty configuration directory, so no real MYLOCALE.INI is read.
 class CommandLineTest : public testing::Test {
@@ -68,18 +67,7 @@ protected:
     }
     void TearDown() override { config_.reset(); }
 
-    Outcome Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "quorva");
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::ostringstream out, err;
-        Outcome outcome;
-        outcome.status = RunCommandLine(static_cast<int>(args.size()), argv.data(), out, err);
-        outcome.out = out.str();
-        outcome.err = err.str();
-        return outcome;
-    }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
 
     Outcome Run(const char* command, const std::vector<std::string>& options) {
         std::vector<std::string> args{command};

@@ -85,20 +85,20 @@ QByteArray PrintedPagePdf(DisplayListServer& server, std::int16_t surface, const
                           const std::string& title) {
     PdfPagePort pdf(title);
     server.SetPrinter(&pdf);
-    const PrintOutcome outcome = PrintChart(server, surface, layout);
+    const ChartPrintOutcome outcome = PrintChart(server, surface, layout);
     server.SetPrinter(nullptr);
-    return outcome == PrintOutcome::Printed ? pdf.Bytes() : QByteArray();
+    return outcome == ChartPrintOutcome::Printed ? pdf.Bytes() : QByteArray();
 }
 
 void PrintOrOfferPdf(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout, UserPrompt& prompt,
                      Owner owner, const std::string& documentName) {
     DefaultPrinterPort printer(documentName);
     server.SetPrinter(&printer);
-    const PrintOutcome outcome = PrintChart(server, surface, layout);
+    const ChartPrintOutcome outcome = PrintChart(server, surface, layout);
     server.SetPrinter(nullptr);
-    if (outcome == PrintOutcome::Printed) return;
+    if (outcome == ChartPrintOutcome::Printed) return;
 
-    const std::string text = std::string(outcome == PrintOutcome::NoPrinter ? kNoPrinterText : kPrintFailedText) +
+    const std::string text = std::string(outcome == ChartPrintOutcome::NoPrinter ? kNoPrinterText : kPrintFailedText) +
                              kPdfOfferText;
     if (prompt.Ask(owner, text, kPrintCaption, Buttons::YesNo, Icon::Question) != Answer::Yes) return;
     const SaveFileRequest request{"Save Chart as PDF", {{"PDF files", "*.pdf *.PDF"}}};

@@ -33,11 +33,11 @@ std::optional<std::string> QtChartRenderer::WritePicture(const Surface& surface,
     return WriteSurfaceFile(surface, *format, QSize(width, height), path);
 }
 
-PrintOutcome QtChartRenderer::Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) {
+ChartPrintOutcome QtChartRenderer::Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) {
     EnsureApplication();
     DefaultPrinterPort printer("Quorva Graphs");
     server.SetPrinter(&printer);
-    const PrintOutcome outcome = PrintChart(server, surface, layout);
+    const ChartPrintOutcome outcome = PrintChart(server, surface, layout);
     server.SetPrinter(nullptr);
     return outcome;
 }

@@ -10,7 +10,7 @@ public:
     ~QtChartRenderer() override;
     std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
                                             int height) override;
-    PrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) override;
+    ChartPrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) override;
 
 private:
     void EnsureApplication();

@@ -110,8 +110,9 @@ QLineEdit* RiseSetDialog::Field(int id) const {
     return found == fields_.end() ? nullptr : found->second;
 }
 
-void ShowRiseSetReport(QWidget* parent, AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) {
-    const std::optional<RiseSetFields> fields = PrepareRiseSetReport(settings, result, prompt);
+void ShowRiseSetReport(QWidget* parent, AppSettings& settings, RiseSetResult& result, UserPrompt& prompt,
+                       const SkyModel* model) {
+    const std::optional<RiseSetFields> fields = PrepareRiseSetReport(settings, result, prompt, model);
     if (!fields) return;
     RiseSetDialog dialog(*fields, parent);
     dialog.exec();

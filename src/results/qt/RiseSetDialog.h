@@ -13,6 +13,7 @@ struct AppSettings;
 struct RiseSetFields;
 struct RiseSetResult;
 class UserPrompt;
+class SkyModel;
 
 class RiseSetDialog : public QDialog {
     Q_OBJECT
@@ -30,7 +31,8 @@ private:
 };
 
 // Brings the report up to date and shows its boxes, then runs the dialog modally unless
-// there is nothing to show.
-void ShowRiseSetReport(QWidget* parent, AppSettings& settings, RiseSetResult& result, UserPrompt& prompt);
+// there is nothing to show. The search is the model's when one is given.
+void ShowRiseSetReport(QWidget* parent, AppSettings& settings, RiseSetResult& result, UserPrompt& prompt,
+                       const SkyModel* model = nullptr);
 
 }  // namespace quorva

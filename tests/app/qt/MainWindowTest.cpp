@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,7 +18,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "results/RiseSetReport.h"
 #include "results/qt/ResultsView.h"
+#include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
@@ -78,7 +82,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     EXPECT_EQ(ActionTexts(bar[0]->menu()->actions()),
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
-              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data"}));
+              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "Precise sky"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -87,7 +91,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     const QList<QAction*> file = bar[0]->menu()->actions(), control = bar[1]->menu()->actions();
     const QList<QAction*> help = bar[7]->menu()->actions();
     for (const Entry& entry : {Entry{file[0], 101}, Entry{file[1], 104}, Entry{file[3], 106}, Entry{file[5], 105},
-                               Entry{control[0], 201}, Entry{control[1], 202}, Entry{bar[2], 401},
+                               Entry{control[0], 201}, Entry{control[1], 202}, Entry{control[2], 203},
+                               Entry{bar[2], 401},
                                Entry{bar[3], 610}, Entry{bar[4], 701}, Entry{bar[5], 901}, Entry{bar[6], 903},
                                Entry{help[0], 510}, Entry{help[1], 516}, Entry{help[3], 504}}) {
         EXPECT_EQ(window_->CommandAction(entry.id), entry.action) << entry.id;
@@ -107,6 +112,52 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
         EXPECT_EQ(action->shortcuts(), entry.keys) << entry.id;
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << entry.id;
     }
+}
+
+// The four times of the report opened by Moonrise, read from the dialog before it is closed.
+std::vector<QString> ReportTimes(MainWindow& window) {
+    std::vector<QString> times;
+    QTimer::singleShot(0, [&times] {
+        auto* dialog = qobject_cast<RiseSetDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (int id : {kMoonRiseTimeId, kMoonSetTimeId, kSunRiseTimeId, kSunSetTimeId})
+            times.push_back(dialog->Field(id)->text());
+        dialog->reject();
+    });
+    window.Command(kMoonriseCommand);
+    return times;
+}
+
+TEST_F(MainWindowTest, PreciseSkyIsOffAtStartAndSwitchesRunMoonriseAndTheTitle) {
+    QAction* precise = window_->CommandAction(kPreciseSkyCommand);
+    ASSERT_NE(precise, nullptr);
+    EXPECT_TRUE(precise->isCheckable());
+    EXPECT_FALSE(precise->isChecked());
+    EXPECT_EQ(window_->Model(), nullptr);
+
+    window_->Command(kRunCommand);
+    const std::vector<TableRow> builtIn = window_->Table().Rows();
+    // The default observer and date; the built-in search truncates its fitted roots.
+    EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"1738", "0316", "0505", "1912"}));
+
+    precise->trigger();
+    EXPECT_TRUE(precise->isChecked());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quorva 2.2 - Precise sky"));
+    // The oracle library gives 17:39:21, 03:15:03, 05:00:41 and 19:17:03 MST for the same day.
+    EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"1739", "0315", "0501", "1917"}));
+    window_->Command(kRunCommand);
+    const std::vector<TableRow> precise1 = window_->Table().Rows();
+    ASSERT_EQ(precise1.size(), builtIn.size());  // the same layout
+    int differing = 0;
+    for (std::size_t i = 0; i < builtIn.size(); ++i) differing += precise1[i].cells != builtIn[i].cells;
+    EXPECT_GT(differing, 0);
+
+    precise->trigger();
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quorva 2.2"));
+    window_->Command(kRunCommand);
+    EXPECT_EQ(window_->Table().Rows().size(), builtIn.size());
+    for (std::size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(window_->Table().Rows()[i].cells, builtIn[i].cells) << i;
+    EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"1738", "0316", "0505", "1912"}));
 }
 
 TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {

@@ -116,7 +116,7 @@ TEST(ChartPrintingTest, PrintedPageHasTheFittedChart) {
     EXPECT_NEAR(page.PageWidth(), (210.0 - 20.0) / 25.4 * 72.0, kWholePoints);
     EXPECT_NEAR(page.PageHeight(), (297.0 - 20.0) / 25.4 * 72.0, kWholePoints);
     chart.server.SetPrinter(&page);
-    ASSERT_EQ(PrintChart(chart.server, chart.surface, PrintLayout{}), PrintOutcome::Printed);
+    ASSERT_EQ(PrintChart(chart.server, chart.surface, PrintLayout{}), ChartPrintOutcome::Printed);
     ASSERT_TRUE(chart.server.PrinterRect());
     const PrintRect rect = *chart.server.PrinterRect();
     const double w = 0.9 * page.PageWidth(), h = w * 430.0 / 450.0;

@@ -1,0 +1,55 @@
+// Timings of the precise engine: one full-theory node, one instant for an observer, a day of
+// events and a year of almanac rows.
+
+#include <benchmark/benchmark.h>
+
+#include "sky/Almanac.h"
+#include "sky/SkyEvents.h"
+#include "sky/SkyPositions.h"
+#include "sky/SkyTrack.h"
+
+namespace {
+
+using namespace quorva::sky;
+
+const Observer kLasCruces{32.32, -106.78, 0};
+
+void BM_SkyNode(benchmark::State& state) {
+    JulianDate utc = MidnightUtc(2024, 6, 21);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(utc);
+        benchmark::DoNotOptimize(ComputeNode(utc));
+    }
+}
+BENCHMARK(BM_SkyNode);
+
+void BM_SkyInstant(benchmark::State& state) {
+    JulianDate utc = MidnightUtc(2024, 6, 21).Plus(0.8);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(utc);
+        benchmark::DoNotOptimize(ComputeSky(utc, kLasCruces));
+    }
+}
+BENCHMARK(BM_SkyInstant);
+
+void BM_SkyDayEvents(benchmark::State& state) {
+    const JulianDate start = MidnightUtc(2024, 6, 21).Plus(7.0 / 24);
+    const Site site(kLasCruces);
+    for (auto _ : state) {
+        const SkyTrack track(start.Plus(-0.5), 2);
+        benchmark::DoNotOptimize(FindDayEvents(track, site, start, start.Plus(1)));
+    }
+}
+BENCHMARK(BM_SkyDayEvents)->Unit(benchmark::kMicrosecond);
+
+// The work that bench/sky-vs-oracle gives the oracle library: every row of 2024 at UTC−7.
+void BM_AlmanacYear(benchmark::State& state) {
+    const FixedZone zone(-7);
+    for (auto _ : state) {
+        const std::vector<AlmanacDay> days = ComputeAlmanac(kLasCruces, zone, {2024, 1, 1}, {2024, 12, 31});
+        benchmark::DoNotOptimize(days.data());
+    }
+}
+BENCHMARK(BM_AlmanacYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace

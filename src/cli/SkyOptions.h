@@ -1,0 +1,36 @@
+#pragma once
+// The command line's options for the precise sky: --model, --tz, --height, --from, --to.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+struct AppSettings;
+
+struct SkyRequest {
+    bool precise = false;                 // --model precise (table, riseset); the almanac always is
+    std::optional<std::string> zoneName;  // --tz Area/City
+    std::optional<double> heightMetres;   // --height, above the WGS84 ellipsoid
+    std::optional<sky::CivilDate> from, to;
+
+    double Height() const { return heightMetres.value_or(0); }
+};
+
+bool IsSkyOption(std::string_view name);
+
+// Takes one of the options above for the command; the error text when it is refused.
+std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,
+                                          SkyRequest& request);
+
+// After the observer and time of day options: refuses options that do not go together and, for
+// table and riseset, puts the named zone's offset at local noon of the date into the settings
+// (telling on err which offset it is). The error text when refused.
+std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
+                                             AppSettings& settings, std::ostream& err);
+
+}  // namespace quorva

@@ -1,0 +1,79 @@
+#pragma once
+// Rows of an almanac: the events of each local day, the Moon's phase and its quarters.
+
+#include <string>
+#include <vector>
+
+#include "sky/SkyEvents.h"
+#include "sky/SkyPositions.h"
+#include "sky/SkyTime.h"
+#include "sky/SkyTrack.h"
+
+namespace quorva::sky {
+
+struct CivilDate {
+    int year = 0, month = 0, day = 0;
+};
+CivilDate NextDate(const CivilDate& date);
+bool DateBefore(const CivilDate& a, const CivilDate& b);
+
+// Local clock of a place: its UTC offset at each instant and the instants of its local times.
+class ZoneRule {
+public:
+    virtual ~ZoneRule() = default;
+    // Offset of local time from UTC in minutes at an instant.
+    virtual int OffsetMinutes(const JulianDate& utc) const = 0;
+    // The first instant at which the local clock of the date shows the minutes since midnight;
+    // a local time skipped by a change of offset gives the instant of the change.
+    virtual JulianDate LocalToUtc(const CivilDate& date, int minutes) const = 0;
+};
+
+// One offset all year (hours east of Greenwich).
+class FixedZone : public ZoneRule {
+public:
+    explicit FixedZone(double hours) : minutes_(hours * 60) {}
+    int OffsetMinutes(const JulianDate&) const override;
+    JulianDate LocalToUtc(const CivilDate& date, int minutes) const override;
+
+private:
+    double minutes_;
+};
+
+enum class Quarter { New, First, Full, Last };
+const char* QuarterName(Quarter quarter);  // "New Moon", "First Quarter", "Full Moon", "Last Quarter"
+
+struct QuarterEvent {
+    Quarter quarter = Quarter::New;
+    JulianDate utc;
+};
+
+// Quarter phases (geocentric elongation 0°, 90°, 180°, 270°) in [start, end), refined to the second.
+std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
+
+// The name of the phase: a quarter on the day names it; otherwise crescent or gibbous,
+// waxing or waning, from the elongation in degrees.
+std::string PhaseName(double elongation, const std::vector<QuarterEvent>& quartersOfDay);
+
+struct AlmanacDay {
+    CivilDate date;
+    JulianDate start, end;         // the local day in UTC
+    int utcOffsetMinutes = 0;      // in force at local noon
+    DayEvents events;
+    double moonIllumination = 0;   // at local noon, seen from the observer, 0 to 1
+    std::string moonPhase;
+    std::vector<QuarterEvent> quarters;
+};
+
+// One row per local day from first to last, both included; a date the zone skips has none.
+std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
+                                       const CivilDate& last);
+
+// Local clock of an instant in the zone, seconds since local midnight, with its date.
+struct LocalTime {
+    CivilDate date;
+    double seconds = 0;
+    int offsetMinutes = 0;
+};
+LocalTime ToLocal(const JulianDate& utc, const ZoneRule& zone);
+
+}  // namespace quorva::sky

@@ -1,0 +1,100 @@
+#include "sky/PreciseModel.h"
+
+#include <cmath>
+
+#include "engine/RiseSet.h"
+#include "results/PositionRun.h"
+#include "settings/AppSettings.h"
+#include "sky/SkyEvents.h"
+#include "sky/SkyPositions.h"
+#include "sky/SkyTrack.h"
+
+namespace quorva::sky {
+
+namespace {
+
+constexpr int kLunarEclipseCode = 10, kSolarEclipseCode = 11;
+
+// Azimuth in the table's range (0, 360].
+float TableAzimuth(double azimuth) { return static_cast<float>(azimuth == 0 ? 360 : azimuth); }
+
+BodyPositions ToBodyPositions(const SkyState& state) {
+    BodyPositions p;
+    p.sunAzimuth = TableAzimuth(state.sun.azimuth);
+    p.sunElevation = static_cast<float>(state.sun.elevation);
+    p.moonAzimuth = TableAzimuth(state.moon.azimuth);
+    p.moonElevation = static_cast<float>(state.moon.elevation);
+    p.moonRightAscension = static_cast<float>(state.moon.rightAscension);
+    p.moonDeclination = static_cast<float>(state.moon.declination);
+    p.phaseAngle = static_cast<float>(state.moonElongation < 180 ? -state.moonPhaseAngle : state.moonPhaseAngle);
+    p.eclipseCode = EclipseCode(p.sunAzimuth, p.sunElevation, p.moonAzimuth, p.moonElevation);
+    p.tiltAngle = static_cast<float>(state.moonTilt);
+    return p;
+}
+
+// Local standard clock value (hhmm) of an instant, to the nearest minute, within the day.
+float LocalClock(const JulianDate& dayStart, const JulianDate& utc) {
+    double minutes = std::floor(DaysBetween(dayStart, utc) * 1440 + 0.5);
+    if (minutes > 1439) minutes = 1439;
+    const double hours = std::floor(minutes / 60);
+    return static_cast<float>(100 * hours + (minutes - 60 * hours));
+}
+
+// First rise and first set of a body into the report's fields and flags.
+void FillBody(const std::vector<SkyEvent>& rises, const std::vector<SkyEvent>& sets, Always always,
+              const JulianDate& dayStart, float& rise, float& set, float& riseAzimuth, float& setAzimuth,
+              bool& noRise, bool& noSet, bool& alwaysUp, bool& neverUp) {
+    alwaysUp = always == Always::Up;
+    neverUp = always == Always::Down;
+    noRise = rises.empty();
+    noSet = sets.empty();
+    if (!noRise) {
+        rise = LocalClock(dayStart, rises.front().utc);
+        riseAzimuth = static_cast<float>(rises.front().azimuth);
+    }
+    if (!noSet) {
+        set = LocalClock(dayStart, sets.front().utc);
+        setAzimuth = static_cast<float>(sets.front().azimuth);
+    }
+}
+
+}  // namespace
+
+JulianDate UtcOfClock(CalendarDate date, float utClock) {
+    const double hours = std::trunc(static_cast<double>(utClock) / 100);
+    const double minutes = 60 * hours + (static_cast<double>(utClock) - 100 * hours);
+    return MidnightUtc(date.year, date.month, date.day).Plus(minutes / 1440);
+}
+
+BodyPositions PreciseSky::Positions(CalendarDate date, float utClock, float longitude, float latitude) const {
+    return ToBodyPositions(ComputeSky(UtcOfClock(date, utClock), Observer{latitude, longitude, heightMetres_}));
+}
+
+void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt&) const {
+    const ObserverPosition& position = settings.observer;
+    const float zone =
+        position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const JulianDate dayStart = MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
+    const SkyTrack track(dayStart.Plus(-0.5), 2);
+    const Site site(Observer{position.latitude, position.longitude, heightMetres_});
+    const DayEvents events = FindDayEvents(track, site, dayStart, dayStart.Plus(1));
+
+    FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, dayStart,
+             result.moonRise, result.moonSet, result.moonRiseAzimuth, result.moonSetAzimuth, result.noMoonRise,
+             result.noMoonSet, result.moonAlwaysUp, result.moonNeverUp);
+    FillBody(events.Of(EventKind::Sunrise), events.Of(EventKind::Sunset), events.sunAlways, dayStart,
+             result.sunRise, result.sunSet, result.sunRiseAzimuth, result.sunSetAzimuth, result.noSunRise,
+             result.noSunSet, result.sunAlwaysUp, result.sunNeverUp);
+
+    // The eclipse flags from hourly places, as the built-in search takes them.
+    for (int hour = 0; hour <= 24; ++hour) {
+        const JulianDate utc = dayStart.Plus(hour / 24.0);
+        const BodyPositions p = ToBodyPositions(Observe(track.At(utc), utc, site));
+        const int code = static_cast<int>(p.eclipseCode);
+        if (code == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
+        if (code == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
+    }
+}
+
+}  // namespace quorva::sky

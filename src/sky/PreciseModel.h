@@ -1,0 +1,26 @@
+#pragma once
+// The precise engine behind the position table and the rise and set report.
+
+#include "results/SkyModel.h"
+#include "sky/SkyTime.h"
+
+namespace quorva::sky {
+
+// UTC instant of a Universal Time clock value (hhmm, may leave the date) on a date.
+JulianDate UtcOfClock(CalendarDate date, float utClock);
+
+// Positions: topocentric, apparent (refracted) elevations, the phase angle seen from the
+// observer with the table's sign (negative while waxing). Rise and set: the almanac's events
+// of the local standard day, to the nearest minute.
+class PreciseSky : public SkyModel {
+public:
+    explicit PreciseSky(double heightMetres = 0) : heightMetres_(heightMetres) {}
+
+    BodyPositions Positions(CalendarDate date, float utClock, float longitude, float latitude) const override;
+    void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
+
+private:
+    double heightMetres_;
+};
+
+}  // namespace quorva::sky

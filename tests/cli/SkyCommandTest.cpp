@@ -1,0 +1,228 @@
+// The precise sky on the command line: --model precise, --tz, --height and quorva almanac.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/IanaZone.h"
+#include "support/CommandRun.h"
+#include "support/TestEnvironment.h"
+
+namespace quorva {
+namespace {
+
+using Outcome = test::CommandOutcome;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Seconds of a "HH:MM:SS" text.
+int Seconds(const std::string& clock) {
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+}
+
+// The first quoted value after a key, from a position on.
+std::string ValueAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = text.find("\"" + key + "\": ", from);
+    if (at == std::string::npos) return "";
+    std::size_t start = text.find_first_not_of("[ ", at + key.size() + 4);
+    if (text[start] == '"') ++start;
+    return text.substr(start, text.find_first_of("\",]}", start) - start);
+}
+
+// Each command runs with an empty configuration directory: the built-in defaults.
+class SkyCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.Made());
+        std::filesystem::create_directory(dir_.Path() / "config");
+        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
+    }
+
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
+
+private:
+    test::TempDir dir_{"sky-cli"};
+    std::optional<test::ScopedEnvironment> config_;
+};
+
+TEST_F(SkyCommandTest, PreciseTableKeepsTheLayoutAndSpecStaysTheDefault) {
+    const Outcome builtIn = Run({"table"});
+    ASSERT_EQ(builtIn.status, 0);
+    EXPECT_EQ(Run({"table", "--model", "spec"}).out, builtIn.out);
+
+    const Outcome precise = Run({"table", "--model", "precise", "--step", "30"});
+    const Outcome builtIn30 = Run({"table", "--step", "30"});
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    const std::vector<std::string> lines = Lines(precise.out), expected = Lines(builtIn30.out);
+    ASSERT_EQ(lines.size(), expected.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].size(), expected[i].size()) << i;
+        // The clock columns and the observer column are the same; the positions are not.
+        EXPECT_EQ(lines[i].substr(0, 23), expected[i].substr(0, 23)) << i;
+        if (lines[i].size() == 70) {
+            EXPECT_EQ(lines[i].substr(62), expected[i].substr(62)) << i;
+        }
+        differing += lines[i] != expected[i];
+    }
+    EXPECT_GT(differing, 5);
+    // 12:00 MST: the oracle library gives the Sun at azimuth 167.02, refracted elevation 80.91.
+    bool noon = false;
+    for (const std::string& line : lines) {
+        if (line.size() != 70 || line.substr(9, 7) != "   1200") continue;
+        noon = true;
+        EXPECT_EQ(line.substr(46, 16), "     167      81");
+    }
+    EXPECT_TRUE(noon);
+}
+
+TEST_F(SkyCommandTest, PreciseRiseSetAndNamedZones) {
+    // The oracle library: moonrise 17:39:21, moonset 03:15:03, sunrise 05:00:41, sunset 19:17:03 MST.
+    Outcome outcome = Run({"riseset", "--model", "precise"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Moonrise at 1739 @ Azimuth: 115 deg.\nMoonset  at 0315 @ Azimuth: 246 deg.\n"
+              "Sunrise  at 0501 @ Azimuth:  61 deg.\nSunset   at 1917 @ Azimuth: 299 deg.\n");
+
+    // India is 5:30 ahead: local 6:00 is 0:30 UT, and the offset is said.
+    outcome = Run({"table", "--tz", "Asia/Kolkata", "--lat", "28:37N", "--lon", "77:13E", "--date", "2024-06-21"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "quorva: Asia/Kolkata on 2024-06-21 is UTC+05:30\n");
+    EXPECT_EQ(Lines(outcome.out).at(6).substr(9, 14), "    600     30");
+    // New York keeps summer time in June: UTC−4.
+    outcome = Run({"riseset", "--tz", "America/New_York", "--lat", "40:43N", "--lon", "74:0W", "--date", "2024-06-21"});
+    EXPECT_EQ(outcome.err, "quorva: America/New_York on 2024-06-21 is UTC-04:00\n");
+}
+
+TEST_F(SkyCommandTest, AlmanacJsonGivesEachDayItsOwnOffset) {
+    // New York, the day summer time begins (2:00 becomes 3:00) and the day before.
+    const Outcome outcome = Run({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",
+                                 "2024-03-09", "--to", "2024-03-10", "--format", "json"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string& json = outcome.out;
+    const std::size_t second = json.find("\"date\": \"2024-03-10\"");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(ValueAfter(json, "date"), "2024-03-09");
+    EXPECT_EQ(ValueAfter(json, "utcOffset"), "-05:00");
+    EXPECT_EQ(ValueAfter(json, "utcOffset", second), "-04:00");
+
+    const char* const keys[] = {"date", "utcOffset", "sunrise", "sunset", "sunTransit", "civilDawn", "civilDusk",
+                                "nauticalDawn", "nauticalDusk", "astronomicalDawn", "astronomicalDusk", "moonrise",
+                                "moonset", "moonTransit", "sunTransitAltitude", "moonTransitAltitude", "sunAlways",
+                                "moonAlways", "moonIllumination", "moonPhase", "quarters"};
+    std::size_t at = second;
+    for (const char* key : keys) {
+        const std::size_t next = json.find("\"" + std::string(key) + "\": ", at);
+        ASSERT_NE(next, std::string::npos) << key;
+        at = next;
+    }
+    // The oracle library: sunrise 11:14:52 UTC, sunset 22:57:55 UTC on the 10th.
+    EXPECT_NEAR(Seconds(ValueAfter(json, "sunrise", second)), Seconds("07:14:52"), 60);
+    EXPECT_NEAR(Seconds(ValueAfter(json, "sunset", second)), Seconds("18:57:55"), 60);
+    EXPECT_EQ(ValueAfter(json, "sunAlways", second), "null");
+    EXPECT_EQ(ValueAfter(json, "moonPhase", second), "New Moon");
+    // Published: new Moon at 09:00 UTC.
+    EXPECT_NE(json.find("\"quarters\": [{\"phase\": \"New Moon\", \"time\": \"05:00\"}]", second), std::string::npos);
+    EXPECT_NE(json.find("\"quarters\": []"), std::string::npos);
+}
+
+TEST_F(SkyCommandTest, AlmanacTextAndCsvAtThePolarDay) {
+    const std::vector<std::string> svalbard{"almanac", "--lat", "78:13N", "--lon", "15:38E", "--zone", "1",
+                                            "--from", "2024-06-20", "--to", "2024-06-22"};
+    std::vector<std::string> args = svalbard;
+    args.insert(args.end(), {"--format", "csv"});
+    Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "date,utcOffset,sunrise,sunset,sunTransit,civilDawn,civilDusk,nauticalDawn,nauticalDusk,"
+              "astronomicalDawn,astronomicalDusk,moonrise,moonset,moonTransit,sunTransitAltitude,"
+              "moonTransitAltitude,sunAlways,moonAlways,moonIllumination,moonPhase,quarters");
+    EXPECT_EQ(lines[1].substr(0, 20), "2024-06-20,+01:00,,,");
+    EXPECT_NE(lines[1].find(",up,"), std::string::npos);
+
+    outcome = Run(svalbard);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Almanac for 78.2167N 15.6333E, height 0 m, zone UTC+01:00; local times, to the minute");
+    EXPECT_EQ(lines[3].substr(0, 32), "2024-06-20  +01:00  up       up ");
+    // Full Moon on 22 June 2024 at 01:08 UTC.
+    EXPECT_NE(lines[5].find("Full Moon 02:08"), std::string::npos);
+}
+
+TEST_F(SkyCommandTest, AlmanacSkipsADateTheZoneLeftOut) {
+    // Samoa moved across the date line: 30 December 2011 never came there.
+    const Outcome outcome = Run({"almanac", "--lat", "13:50S", "--lon", "171:45W", "--tz", "Pacific/Apia", "--from",
+                                 "2011-12-29", "--to", "2011-12-31", "--format", "csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 17), "2011-12-29,-10:00");
+    EXPECT_EQ(lines[2].substr(0, 17), "2011-12-31,+14:00");
+}
+
+TEST_F(SkyCommandTest, RefusedSkyOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"table", "--model", "exact"}, "malformed value 'exact' for --model (expected precise or spec)"},
+        {{"almanac", "--from", "2024-01-01", "--model", "precise"}, "unknown option --model for almanac"},
+        {{"riseset", "--from", "2024-01-01"}, "unknown option --from for riseset"},
+        {{"almanac", "--from", "2024-01-01", "--output", "rows.txt"}, "unknown option --output for almanac"},
+        {{"almanac"}, "almanac needs --from DATE"},
+        {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
+        {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
+        {{"almanac", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to is before --from"},
+        {{"almanac", "--from", "2000-01-01", "--to", "2011-01-01"}, "at most 3660 days"},
+        {{"almanac", "--from", "2024-01-01", "--date", "2024-01-01"}, "almanac takes --from and --to"},
+        {{"almanac", "--from", "2024-01-01", "--tz", "Mars/Olympus"}, "unknown zone 'Mars/Olympus' for --tz"},
+        {{"almanac", "--from", "2024-01-01", "--tz", "Europe/\x1b[2J"}, "unknown zone 'Europe/\\x1B[2J' for --tz"},
+        {{"almanac", "--from", "2024-01-01", "--tz", std::string(65, 'A')}, "malformed value 'AAAA"},
+        {{"table", "--height", "100"}, "--height needs --model precise"},
+        {{"table", "--model", "precise", "--height", "1e9"}, "malformed value '1e9' for --height"},
+        {{"table", "--lon", "75W", "--zone", "-5", "--tz", "America/New_York"}, "--zone and --tz exclude each other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const Outcome outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty());
+    }
+}
+
+TEST(IanaZoneTest, SkippedAndRepeatedLocalTimes) {
+    const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone("America/New_York");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(FindIanaZone("Nowhere/Atall"), nullptr);
+    const auto utcMinutes = [](const sky::JulianDate& jd, int y, int m, int d) {
+        return sky::DaysBetween(sky::MidnightUtc(y, m, d), jd) * 1440;
+    };
+    // 2:30 does not exist on 10 March 2024: the change at 7:00 UTC stands for it.
+    EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 3, 10}, 150), 2024, 3, 10), 7 * 60, 1e-6);
+    EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 3, 10}, 180), 2024, 3, 10), 7 * 60, 1e-6);
+    // 1:30 comes twice on 3 November 2024: the first, still on summer time, is 5:30 UTC.
+    EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 11, 3}, 90), 2024, 11, 3), 5 * 60 + 30, 1e-6);
+    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(5.0 / 24)), -240);
+    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(7.0 / 24)), -300);
+    EXPECT_EQ(OffsetText(330), "+05:30");
+    EXPECT_EQ(OffsetText(-570), "-09:30");
+    EXPECT_EQ(OffsetText(0), "+00:00");
+}
+
+}  // namespace
+}  // namespace quorva
