@@ -114,10 +114,10 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<MoonViewWindow> moonView_;
     std::map<int, QAction*> actions_;
-    QtPictureSink pictureSink_;
-    DisplayListServer graphics_;
     std::unique_ptr<SkyModel> precise_;
     bool preciseSky_ = false;
+    QtPictureSink pictureSink_;
+    DisplayListServer graphics_;
 };
 
 }  // namespace quorva

@@ -13,6 +13,8 @@ namespace {
 constexpr int kInk = 0, kGrid = 7;
 // Character width of the chart's sans font as a share of its height, rounded up.
 constexpr double kCharWidth = 0.62;
+// Length of a major tick mark as a share of the text height.
+constexpr double kTick = 0.45;
 
 struct Frame {
     double textHeight;   // nominal height of one line of numbers
@@ -57,7 +59,7 @@ Frame MeasureFrame(const ChartState& chart, const View& view) {
     for (const std::string& text : chart.legend) label = std::max(label, text.size());
     f.legendWidth = chart.legend.empty() ? 0.5 * th : TextWidth(std::string(label, 'M'), th) * 0.9 + 3.8 * th;
 
-    const double left = v.x + 0.4 * th + f.yTitleWidth + f.numberWidth;
+    const double left = v.x + 0.4 * th + f.yTitleWidth + f.numberWidth + kTick * th;
     const double right = v.x + v.width - f.legendWidth - 0.6 * th;
     // Below the plot: the ticks, a row of numbers, the x title.
     const double bottom = v.y + 0.3 * th + f.xTitleHeight + 1.5 * th;
@@ -144,7 +146,9 @@ void AddGrid(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
 
 void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {
     const SurfaceRect& p = f.plot;
-    const double th = f.textHeight, tick = 0.45 * th, minorTick = 0.25 * th;
+    const double th = f.textHeight, tick = kTick * th, minorTick = 0.25 * th;
+    // Never thinner than a unit (a pixel of the window), so that the frame shows crisp.
+    const double frameWidth = std::max(0.09 * th, 1.2), tickWidth = std::max(0.07 * th, 1.0);
 
     const int xDivisions = Divisions(chart.xAxis), yDivisions = Divisions(chart.yAxis);
     const double xLow = Lowest(chart.xAxis), xSpan = Highest(chart.xAxis) - xLow;
@@ -154,15 +158,16 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
     for (int k = 0; k <= xDivisions * xMinor; ++k) {
         const double x = p.x + p.width * k / (xDivisions * xMinor);
         const double length = k % xMinor == 0 ? tick : minorTick;
-        ops.emplace_back(LineOp{x, p.y, x, p.y - length, kInk, 0.07 * th, LinePattern::Solid});
+        ops.emplace_back(LineOp{x, p.y, x, p.y - length, kInk, tickWidth, LinePattern::Solid});
     }
     for (int k = 0; k <= yDivisions * yMinor; ++k) {
         const double y = p.y + p.height * k / (yDivisions * yMinor);
         const double length = k % yMinor == 0 ? tick : minorTick;
-        ops.emplace_back(LineOp{p.x, y, p.x - length, y, kInk, 0.07 * th, LinePattern::Solid});
+        ops.emplace_back(LineOp{p.x, y, p.x - length, y, kInk, tickWidth, LinePattern::Solid});
     }
 
-    const double numberWidth = std::max(TextWidth("0000", th), p.width / xDivisions * 0.8);
+    // Room for five digits about each tick: clear of the y numbers and the legend beside it.
+    const double numberWidth = TextWidth("00000", th);
     for (int k = 0; k <= xDivisions; ++k) {
         const double x = p.x + p.width * k / xDivisions;
         AddText(ops, SurfaceRect{x - numberWidth / 2, p.y - tick - 1.15 * th, numberWidth, th}, TextAlign::Centre,
@@ -175,10 +180,10 @@ void AddAxes(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) 
     }
 
     // The frame over the series' ends, so the plot area's edges always show.
-    ops.emplace_back(LineOp{p.x, p.y, p.x + p.width, p.y, kInk, 0.09 * f.textHeight, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x + p.width, p.y, p.x + p.width, p.y + p.height, kInk, 0.09 * f.textHeight, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x + p.width, p.y + p.height, p.x, p.y + p.height, kInk, 0.09 * f.textHeight, LinePattern::Solid});
-    ops.emplace_back(LineOp{p.x, p.y + p.height, p.x, p.y, kInk, 0.09 * f.textHeight, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x, p.y, p.x + p.width, p.y, kInk, frameWidth, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x + p.width, p.y, p.x + p.width, p.y + p.height, kInk, frameWidth, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x + p.width, p.y + p.height, p.x, p.y + p.height, kInk, frameWidth, LinePattern::Solid});
+    ops.emplace_back(LineOp{p.x, p.y + p.height, p.x, p.y, kInk, frameWidth, LinePattern::Solid});
 }
 
 void AddSeries(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops) {

@@ -67,9 +67,9 @@ bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& tab
 // its shape, centred, moved by the offsets and stretched from its origin by the scale factors.
 PrintRect FitPrintRect(double wx, double wy, double pw, double ph, const PrintLayout& layout);
 
-enum class ChartPrintOutcome { Printed, NoPrinter, Failed };
+enum class ChartPrintResult { Printed, NoPrinter, Failed };
 
 // Prints the surface through the server's printer with the layout's fit.
-ChartPrintOutcome PrintChart(GraphicsServer& server, std::int16_t surface, const PrintLayout& layout);
+ChartPrintResult PrintChart(GraphicsServer& server, std::int16_t surface, const PrintLayout& layout);
 
 }  // namespace quorva

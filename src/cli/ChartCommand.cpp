@@ -8,6 +8,7 @@
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
+#include "settings/MessageText.h"
 
 namespace quorva {
 
@@ -46,13 +47,14 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     return std::pair{*width, *height};
 }
 
-int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err) {
+int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
+                    const SkyModel* model) {
     if (!request.output && !request.print) {
         err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
         return 2;
     }
     if (request.output && !HasPictureExtension(*request.output)) {
-        err << "quorva: " << *request.output << ": the chart is written as .png, .svg or .pdf\n";
+        err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as .png, .svg or .pdf\n";
         return 2;
     }
     ChartRenderer* renderer = Renderer();
@@ -62,7 +64,7 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
     }
 
     ResultsTable table;
-    RunPositionTable(settings, table, prompt);
+    RunPositionTable(settings, table, prompt, nullptr, model);
     DisplayListServer server;
     const std::int16_t window = server.AddWindow(request.width, request.height);
     ChartDrawing chart;
@@ -73,24 +75,19 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
         SaveState state;
         state.currentFileName = *request.output;
         if (!ConfirmOverwrite(Owner::ChartWindow, state, prompt)) {
-            err << "quorva: " << *request.output << " not replaced (--yes replaces it)\n";
+            err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
             return 1;
         }
         if (const std::optional<std::string> failure =
                 renderer->WritePicture(surface, *request.output, request.width, request.height)) {
-            err << "quorva: " << *failure << '\n';
+            err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }
     }
     if (request.print) {
-        switch (renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
-            case ChartPrintOutcome::Printed: break;
-            case ChartPrintOutcome::NoPrinter:
-                err << "quorva: no printer is ready, so the chart was not printed (--output FILE.pdf writes it)\n";
-                return 1;
-            case ChartPrintOutcome::Failed:
-                err << "quorva: the printer could not print the chart\n";
-                return 1;
+        if (const std::optional<std::string> failure = renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
+            err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE.pdf writes it).\n";
+            return 1;
         }
     }
     return 0;

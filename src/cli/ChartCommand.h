@@ -13,6 +13,7 @@
 namespace quorva {
 
 struct AppSettings;
+class SkyModel;
 class UserPrompt;
 
 // What turns a surface into files and print; the desktop build installs one.
@@ -22,7 +23,9 @@ public:
     // The error text when the file could not be written.
     virtual std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
                                                     int height) = 0;
-    virtual ChartPrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) = 0;
+    // Prints on the default printer; the reason when nothing was printed.
+    virtual std::optional<std::string> Print(DisplayListServer& server, std::int16_t surface,
+                                             const PrintLayout& layout) = 0;
 };
 
 // Held, not owned; nullptr when there is none.
@@ -40,8 +43,9 @@ struct ChartRequest {
 // "720x688": both at least 1 and at most 10000.
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text);
 
-// Runs the table for settings and draws its chart; the exit status (0 done, 1 not written or
-// not printed, 2 a refused request).
-int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err);
+// Runs the table for settings (with model, or the built-in engine when nullptr) and draws its
+// chart; the exit status (0 done, 1 not written or not printed, 2 a refused request).
+int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
+                    const SkyModel* model = nullptr);
 
 }  // namespace quorva

@@ -55,8 +55,8 @@ struct Options {
     std::optional<PictureSize> size;
     Format format = Format::Text;
     bool yes = false;
-    ChartRequest chart;
     SkyRequest sky;
+    ChartRequest chart;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -204,7 +204,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "chart" && options.command != "print") {
+    } else if (name == "format" && options.command != "print" && options.command != "chart") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
         std::optional<Format> format = ParseFormat(value, csvAllowed);
         if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
@@ -504,13 +504,13 @@ std::string UsageText() {
            "  --stop HOUR          last local standard hour\n"
            "  --step MINUTES       minutes between rows\n"
            "  --output FILE        write the results file (CR LF lines) to FILE\n"
-           "  --size WxH           chart or Moon picture size in pixels\n"
-           "  --print              print the chart on the default printer\n"
            "  --model precise|spec precise: apparent places and almanac events on the IAU's\n"
            "                       standard routines; spec (the default): the built-in engine\n"
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
+           "  --size WxH           chart or Moon picture size in pixels\n"
+           "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
@@ -566,7 +566,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
-    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err);
+    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
     return RunRiseSet(options, settings, prompt, out, model);

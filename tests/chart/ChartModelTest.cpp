@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "results/PositionRun.h"
@@ -223,6 +224,74 @@ TEST(DrawChartTest, TwoWindowsKeepTheirOwnSurfacesAndPoints) {
     EXPECT_EQ(c.server.OpenCount(), 1);
 }
 
+bool Overlap(const SurfaceRect& a, const SurfaceRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const SurfaceRect& inner, const SurfaceRect& outer) {
+    constexpr double kEdge = 1e-9;
+    return inner.x >= outer.x - kEdge && inner.y >= outer.y - kEdge &&
+           inner.x + inner.width <= outer.x + outer.width + kEdge &&
+           inner.y + inner.height <= outer.y + outer.height + kEdge;
+}
+
+TEST(ChartLayoutTest, TextsApartNumbersAtRoundValuesAndSeriesInsideThePlotAreas) {
+    // A whole day in 20-minute steps, an azimuth beyond the axis and one below it.
+    AppSettings settings;
+    settings.timeOfDay.startHour = 0;
+    settings.timeOfDay.stopHour = 24;
+    settings.timeOfDay.incrementMinutes = 20;
+    for (const auto& [width, height] : {std::pair{720.0, 688.0}, std::pair{450.0, 430.0}, std::pair{1440.0, 500.0}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        ResultsTable table;
+        test::ScriptedPrompt prompt;
+        ASSERT_TRUE(RunPositionTable(settings, table, prompt));
+        table.AppendRow(static_cast<std::int16_t>(table.Rows().size() + 1),
+                        {"   2400", "", "    400", "      5", "", "    -20", "      5", ""});
+        DisplayListServer server;
+        ChartDrawing chart;
+        ASSERT_TRUE(DrawChart(chart, server.AddWindow(width, height), table, settings, server, prompt));
+        const Surface& surface = *server.FindSurface(chart.surfaceHandle);
+
+        std::vector<TextOp> texts;
+        std::vector<std::string> numbers;
+        for (const DrawOp& op : surface.ops)
+            if (const auto* text = std::get_if<TextOp>(&op)) texts.push_back(*text);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            EXPECT_TRUE(Inside(texts[a].box, SurfaceRect{0, 0, width, height})) << texts[a].text;
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(Overlap(texts[a].box, texts[b].box)) << texts[a].text << " / " << texts[b].text;
+            if (!texts[a].text.empty() && texts[a].text.find_first_not_of("0123456789") == std::string::npos)
+                numbers.push_back(texts[a].text);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, (std::vector<std::string>{"0", "0", "0", "0", "12", "12", "18", "18", "180", "24", "24",
+                                                     "270", "30", "360", "6", "6", "60", "90", "90"}));
+
+        // Each chart's series stay inside the frame of its own view.
+        const std::vector<View>& views = surface.views;
+        ASSERT_EQ(views.size(), 4u);
+        for (const DrawOp& op : surface.ops) {
+            const auto* line = std::get_if<PolylineOp>(&op);
+            if (line == nullptr) continue;
+            const bool upper = line->xy[1] >= views[1].rect.y;
+            ChartState state;
+            state.title = upper ? chart.title : "";
+            state.xTitle = "Local Time (hours)";
+            state.yTitle = upper ? "Elev." : "Azim.";
+            state.legend = {"Moon", "Sun "};
+            state.yAxis = upper ? ChartState::Axis{28, 3, 90, 0} : ChartState::Axis{28, 4, 0, 360};
+            const SurfaceRect plot = ChartPlotArea(state, views[upper ? 1 : 2]);
+            for (std::size_t k = 0; k + 1 < line->xy.size(); k += 2) {
+                EXPECT_GE(line->xy[k], plot.x - 1e-9);
+                EXPECT_LE(line->xy[k], plot.x + plot.width + 1e-9);
+                EXPECT_GE(line->xy[k + 1], plot.y - 1e-9);
+                EXPECT_LE(line->xy[k + 1], plot.y + plot.height + 1e-9);
+            }
+        }
+    }
+}
+
 // A printer of a fixed page that keeps what it was given.
 class PagePrinter : public PrinterPort {
 public:
@@ -282,7 +351,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
     PagePrinter printer(true, 2000, 3000);
     c.server.SetPrinter(&printer);
     c.calls.str("");
-    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), ChartPrintOutcome::Printed);
+    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), ChartPrintResult::Printed);
     EXPECT_EQ(c.calls.str(),
               "UseView 1 0\n"
               "OpenPrn \"\" \"\" 1 -> 0\n"
@@ -300,7 +369,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
 
     PagePrinter missing(false, 0, 0);
     c.server.SetPrinter(&missing);
-    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), ChartPrintOutcome::NoPrinter);
+    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), ChartPrintResult::NoPrinter);
     EXPECT_TRUE(missing.printed.empty());
 }
 

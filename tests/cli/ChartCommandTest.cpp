@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "support/CommandRun.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -18,23 +17,6 @@ namespace quorva {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = 0;
-    std::string err;
-};
-
-Outcome RunInProcess(std::vector<std::string> args) {
-    args.insert(args.begin(), "quorva");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status = RunCommandLine(static_cast<int>(args.size()), argv.data(), out, err);
-    outcome.err = err.str();
-    return outcome;
-}
 
 // Standard output of a shell command, and its exit status.
 std::pair<int, std::string> Shell(const std::string& command) {
@@ -70,7 +52,7 @@ TEST(ChartCommandTest, RefusedRequests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        const Outcome outcome = RunInProcess(c.args);
+        const test::CommandOutcome outcome = test::RunQuorva(c.args);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
     }
@@ -116,13 +98,14 @@ TEST(ChartCommandTest, WritesPngSvgAndPdfThatOtherProgramsRead) {
 
 TEST(ChartCommandTest, PrintWithoutAPrinterSaysSoAndFails) {
     test::TempDir dir("chart-print");
-    // A CUPS server that is not there: no printer at all.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=" + Quoted(dir.File("no-cups.sock")) +
+    // No CUPS server answers on port 1: no printer at all.
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=127.0.0.1:1") +
                                 " XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) + " " + Quoted(QUORVA_BINARY) +
                                 " chart --print 2>&1";
     const auto [status, output] = Shell(command);
     EXPECT_EQ(status, 1);
-    EXPECT_NE(output.find("no printer is ready, so the chart was not printed"), std::string::npos) << output;
+    EXPECT_NE(output.find("No printer is set up on this computer. The chart was not printed"), std::string::npos)
+        << output;
 }
 
 }  // namespace

@@ -352,5 +352,20 @@ TEST(PrintCommandTest, PrintsOnTheDefaultCupsQueue) {
     EXPECT_NE(refused.err.find("does not accept jobs"), std::string::npos) << refused.err;
 }
 
+TEST(PrintCommandTest, ChartPrintsOnTheDefaultCupsQueue) {
+    TempDir dir("chart-cups");
+    PrivateCups cups(dir);
+    if (const std::optional<std::string> reason = cups.Start()) GTEST_SKIP() << "CUPS cannot start: " << *reason;
+    const Outcome printed = RunQuorva("chart --print", dir, cups.Server());
+    if (!Usable(printed)) GTEST_SKIP() << "the program was built without Qt";
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const std::optional<fs::path> pdf = cups.WaitForOutput();
+    ASSERT_TRUE(pdf) << cups.Log();
+    EXPECT_EQ(pdf->filename().string().substr(0, 6), "Quorva");
+    const Outcome text = RunCommand("pdftotext " + Shell(pdf->string()) + " -", dir);
+    EXPECT_NE(text.out.find("Local Time (hours)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Azim."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorva

@@ -1,61 +1,37 @@
 #pragma once
-// Printing a surface on the system's default printer, or, when there is none or the job
-// fails, the offer of a PDF file of the same page.
+// A surface printed through the printer operations onto the pages of a Qt print job: the
+// default printer, with the offer of a PDF of the same page when there is none.
 
-#include <QByteArray>
-#include <memory>
-#include <optional>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <string>
 
 #include "chart/ChartModel.h"
 #include "chart/GraphicsServer.h"
-
-class QPrinter;
+#include "results/qt/PrintOrPdf.h"
 
 namespace quorva {
 
 struct PrintLayout;
-class UserPrompt;
 
-// The default printer (QPrinterInfo::defaultPrinter); its page in points.
-class DefaultPrinterPort : public PrinterPort {
+// The printer operations over a painter begun on a page device: its page is the device's
+// printable area in points.
+class PagePrinterPort : public PrinterPort {
 public:
-    explicit DefaultPrinterPort(std::string documentName);
-    ~DefaultPrinterPort() override;
-    bool Open() override;
-    double PageWidth() const override;
-    double PageHeight() const override;
-    bool Print(const Surface& surface, const PrintRect& rect) override;
-    void Close() override;
-
-private:
-    std::string documentName_;
-    std::unique_ptr<QPrinter> printer_;
-};
-
-// One A4 page of PDF in memory, with 10 mm margins.
-class PdfPagePort : public PrinterPort {
-public:
-    explicit PdfPagePort(std::string title) : title_(std::move(title)) {}
+    PagePrinterPort(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {}
     bool Open() override { return true; }
     double PageWidth() const override;
     double PageHeight() const override;
     bool Print(const Surface& surface, const PrintRect& rect) override;
     void Close() override {}
-    const QByteArray& Bytes() const { return bytes_; }
 
 private:
-    std::string title_;
-    QByteArray bytes_;
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
 };
 
-// The page of surface, laid out as printed, as PDF bytes.
-QByteArray PrintedPagePdf(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout,
-                          const std::string& title);
-
-// Prints on the default printer; on failure tells the user (owner) and offers the same page as
-// a PDF through the save dialog and the overwrite question.
-void PrintOrOfferPdf(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout, UserPrompt& prompt,
-                     Owner owner, const std::string& documentName);
+// The print job of a surface laid out by the print sequence; server and layout outlive it.
+PrintJob SurfacePrintJob(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout, Owner owner,
+                         const QString& documentName);
 
 }  // namespace quorva

@@ -88,8 +88,9 @@ void ChartWindow::Command(int id) {
         case kChartExitCommand: close(); break;
         case kChartPrintCommand:
             if (drawing_.surfaceOpen)
-                PrintOrOfferPdf(server_, drawing_.surfaceHandle, settings_.printLayout, prompt_, Owner::ChartWindow,
-                                "Quorva Graphs");
+                PrintOrOfferPdf(SurfacePrintJob(server_, drawing_.surfaceHandle, settings_.printLayout,
+                                                Owner::ChartWindow, QStringLiteral("Quorva Graphs")),
+                                prompt_);
             break;
         case kChartScaleCommand:
         case kChartPositionCommand: {

@@ -33,13 +33,11 @@ std::optional<std::string> QtChartRenderer::WritePicture(const Surface& surface,
     return WriteSurfaceFile(surface, *format, QSize(width, height), path);
 }
 
-ChartPrintOutcome QtChartRenderer::Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) {
+std::optional<std::string> QtChartRenderer::Print(DisplayListServer& server, std::int16_t surface,
+                                                  const PrintLayout& layout) {
     EnsureApplication();
-    DefaultPrinterPort printer("Quorva Graphs");
-    server.SetPrinter(&printer);
-    const ChartPrintOutcome outcome = PrintChart(server, surface, layout);
-    server.SetPrinter(nullptr);
-    return outcome;
+    return PrintOnDefaultPrinter(
+        SurfacePrintJob(server, surface, layout, Owner::ChartWindow, QStringLiteral("Quorva Graphs")));
 }
 
 }  // namespace quorva

@@ -10,7 +10,8 @@ public:
     ~QtChartRenderer() override;
     std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
                                             int height) override;
-    ChartPrintOutcome Print(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout) override;
+    std::optional<std::string> Print(DisplayListServer& server, std::int16_t surface,
+                                     const PrintLayout& layout) override;
 
 private:
     void EnsureApplication();

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -95,16 +94,6 @@ std::optional<std::string> WriteSurfaceFile(const Surface& surface, PictureForma
     const std::optional<std::string> bytes = EncodeSurface(surface, format, size);
     if (!bytes) return "could not encode the picture for " + fileName;
     return WriteFileAtomically(fileName, *bytes);
-}
-
-bool PrintSurfaceOn(QPrinter& printer, const Surface& surface, const PrintRect& rect) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    // Painter coordinates are device pixels from the printable area's top left corner.
-    const double perPoint = printer.resolution() / 72.0;
-    const QRectF target(QPointF(rect.x1 * perPoint, rect.y1 * perPoint), QPointF(rect.x2 * perPoint, rect.y2 * perPoint));
-    PaintSurface(surface, painter, target.normalized());
-    return painter.end();
 }
 
 std::int16_t QtPictureSink::Write(const Surface& surface, std::int16_t format, const std::string& fileName) {

@@ -1,5 +1,5 @@
 #pragma once
-// A surface written as a PNG, SVG, PDF or BMP file, and printed on a QPrinter.
+// A surface written as a PNG, SVG, PDF or BMP file.
 
 #include <QSize>
 #include <cstdint>
@@ -7,8 +7,6 @@
 #include <string>
 
 #include "chart/GraphicsServer.h"
-
-class QPrinter;
 
 namespace quorva {
 
@@ -23,10 +21,6 @@ std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat f
 // Encodes and writes atomically; the error text on failure.
 std::optional<std::string> WriteSurfaceFile(const Surface& surface, PictureFormat format, QSize size,
                                             const std::string& fileName);
-
-// Prints surface into rect (points from the top left of the printable area) of a new page
-// of printer; false when the printer could not start the job.
-bool PrintSurfaceOn(QPrinter& printer, const Surface& surface, const PrintRect& rect);
 
 // The picture writer behind PicWrite for PNG, SVG, PDF and BMP at the surface's own size.
 class QtPictureSink : public PictureSink {

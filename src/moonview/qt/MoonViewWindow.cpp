@@ -126,8 +126,9 @@ void MoonViewWindow::Command(int id) {
         case kMoonRedrawCommand: DrawPicture(); break;
         case kMoonPrintCommand:
             if (surfaceOpen_)
-                PrintOrOfferPdf(server_, surface_.surfaceHandle, settings_.printLayout, prompt_, Owner::MoonView,
-                                "Views of the moon");
+                PrintOrOfferPdf(SurfacePrintJob(server_, surface_.surfaceHandle, settings_.printLayout, Owner::MoonView,
+                                                QStringLiteral("Views of the moon")),
+                                prompt_);
             break;
         case kMoonPrintScaleCommand:
         case kMoonPrintOriginCommand: {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,46 +83,53 @@ struct SmallChart {
     }
 };
 
-TEST(ChartPrintingTest, WithoutAPrinterTheSamePageIsOfferedAsAPdf) {
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is set up here";
+// No CUPS server answers on port 1, so there is no printer.
+class ChartPrintingTest : public testing::Test {
+protected:
+    void SetUp() override { qputenv("CUPS_SERVER", "127.0.0.1:1"); }
+    void TearDown() override { qunsetenv("CUPS_SERVER"); }
+};
+
+TEST_F(ChartPrintingTest, WithoutAPrinterTheSamePageIsOfferedAsAPdf) {
     test::TempDir dir("chart-pdf");
     const std::string path = dir.File("chart.pdf");
     SmallChart chart;
+    const PrintLayout layout;
+    const PrintJob job = SurfacePrintJob(chart.server, chart.surface, layout, Owner::ChartWindow, "Quorva Graphs");
     test::ScriptedPrompt prompt;
     prompt.QueueAnswer(Answer::No);
-    PrintOrOfferPdf(chart.server, chart.surface, PrintLayout{}, prompt, Owner::ChartWindow, "Quorva Graphs");
+    EXPECT_EQ(PrintOrOfferPdf(job, prompt), PrintOutcome::NotPrinted);
     EXPECT_FALSE(std::filesystem::exists(path));
 
     prompt.Clear();
     prompt.QueueAnswer(Answer::Yes);
     prompt.QueueFile(path);
-    PrintOrOfferPdf(chart.server, chart.surface, PrintLayout{}, prompt, Owner::ChartWindow, "Quorva Graphs");
+    EXPECT_EQ(PrintOrOfferPdf(job, prompt), PrintOutcome::SavedAsPdf);
     ASSERT_EQ(prompt.Boxes().size(), 1u);
-    EXPECT_EQ(prompt.Boxes()[0].text,
-              "No printer is ready, so the chart was not printed. Save the same page as a PDF file instead?");
-    EXPECT_EQ(prompt.Boxes()[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(prompt.FileRequests().at(0).caption, "Save Chart as PDF");
+    EXPECT_EQ(prompt.Boxes()[0].owner, Owner::ChartWindow);
+    EXPECT_EQ(prompt.Boxes()[0].caption, kPrintFailedCaption);
     EXPECT_TRUE(prompt.AllAnswersUsed());
     EXPECT_EQ(test::ReadBytes(path).substr(0, 5), "%PDF-");
 }
 
-TEST(ChartPrintingTest, PrintedPageHasTheFittedChart) {
+TEST_F(ChartPrintingTest, PrintedPageHasTheFittedChart) {
     // The PDF page is A4 less 10 mm margins: 538.6 × 785.2 points. The 450 × 430 drawing is
-    // width-limited: 0.9 × 538.6 = 484.7 points wide, 463.2 high, centred.
+    // width-limited: 0.9 of the width, its height by the drawing's shape, centred.
     SmallChart chart;
-    PdfPagePort page("test");
-    constexpr double kWholePoints = 1.0;  // the page layout rounds its points
-    EXPECT_NEAR(page.PageWidth(), (210.0 - 20.0) / 25.4 * 72.0, kWholePoints);
-    EXPECT_NEAR(page.PageHeight(), (297.0 - 20.0) / 25.4 * 72.0, kWholePoints);
-    chart.server.SetPrinter(&page);
-    ASSERT_EQ(PrintChart(chart.server, chart.surface, PrintLayout{}), ChartPrintOutcome::Printed);
+    const PrintLayout layout;
+    const std::optional<QByteArray> pdf =
+        RenderPdf(SurfacePrintJob(chart.server, chart.surface, layout, Owner::ChartWindow, "Quorva Graphs"));
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->left(5), QByteArray("%PDF-"));
     ASSERT_TRUE(chart.server.PrinterRect());
     const PrintRect rect = *chart.server.PrinterRect();
-    const double w = 0.9 * page.PageWidth(), h = w * 430.0 / 450.0;
-    EXPECT_NEAR(rect.x1, (page.PageWidth() - w) / 2, 1e-9);
-    EXPECT_NEAR(rect.y1, (page.PageHeight() - h) / 2, 1e-9);
-    EXPECT_NEAR(rect.x2 - rect.x1, w, 1e-9);
-    EXPECT_EQ(page.Bytes().left(5), QByteArray("%PDF-"));
+    constexpr double kWholePoints = 1.0;  // the page layout rounds its points
+    const double pw = (210.0 - 20.0) / 25.4 * 72.0, ph = (297.0 - 20.0) / 25.4 * 72.0;
+    const double w = 0.9 * pw, h = w * 430.0 / 450.0;
+    EXPECT_NEAR(rect.x1, (pw - w) / 2, kWholePoints);
+    EXPECT_NEAR(rect.y1, (ph - h) / 2, kWholePoints);
+    EXPECT_NEAR(rect.x2 - rect.x1, w, kWholePoints);
+    EXPECT_NEAR(rect.y2 - rect.y1, h, kWholePoints);
 }
 
 }  // namespace
