@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
-#include "engine/RiseSet.h"
+#include "results/RiseSetSearch.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
@@ -48,6 +50,54 @@ void BM_Moonrise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Moonrise)->Unit(benchmark::kMicrosecond);
+
+// One minute apart from 1994-06-21 13:00 UT on, each call a new instant, as bench/compare-oracle
+// has the oracle library do.
+template <BodyPositions (*Positions)(float, float, float, float)>
+void BM_PositionsOfSuccessiveMinutes(benchmark::State& state) {
+    constexpr int kInstants = 20000;
+    std::vector<Instant> instants;
+    for (int i = 0; i < kInstants; ++i)
+        instants.push_back(ClockToInstant(MinutesToClock(static_cast<float>(780 + i)), CalendarDate{1994, 6, 21}));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Instant& instant = instants[next];
+        next = next + 1 == instants.size() ? 0 : next + 1;
+        BodyPositions positions = Positions(instant.daysSinceJ2000, instant.utHours, -106.78f, 32.32f);
+        benchmark::DoNotOptimize(positions);
+    }
+}
+BENCHMARK(BM_PositionsOfSuccessiveMinutes<ComputePositions>)->Name("BM_PositionsOfSuccessiveMinutes");
+BENCHMARK(BM_PositionsOfSuccessiveMinutes<reference::ComputePositions>)->Name("BM_PositionsOfSuccessiveMinutesWide");
+
+// Warnings are not expected on these days; a stray one is counted, not shown.
+class IgnoredWarnings : public RiseSetWarnings {
+public:
+    void Warn(std::string_view, std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// The search on 300 successive days from 1994-06-21 at the default observer, one day a call.
+template <EclipseSightings (*Search)(const RiseSetInputs&, RiseSetResult&, RiseSetWarnings&)>
+void BM_RiseSetOfSuccessiveDays(benchmark::State& state) {
+    constexpr int kDays = 300;
+    RiseSetInputs inputs{32.32f, -106.78f, -7, CalendarDate{1994, 6, 21}};
+    IgnoredWarnings warnings;
+    RiseSetResult result;
+    int day = 0;
+    for (auto _ : state) {
+        // Day numbers past the month's end are the next month's days.
+        inputs.date.day = static_cast<std::int16_t>(21 + day);
+        day = day + 1 == kDays ? 0 : day + 1;
+        benchmark::DoNotOptimize(Search(inputs, result, warnings));
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["warnings"] = warnings.count;
+}
+BENCHMARK(BM_RiseSetOfSuccessiveDays<MOONRISE>)->Name("BM_RiseSetOfSuccessiveDays")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RiseSetOfSuccessiveDays<reference::MOONRISE>)
+    ->Name("BM_RiseSetOfSuccessiveDaysWide")
+    ->Unit(benchmark::kMicrosecond);
 
 // The arithmetic of a run of 101 steps (0:00 to 25:00 every 15 minutes), without the table.
 void BM_Positions101Steps(benchmark::State& state) {

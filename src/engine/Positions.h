@@ -53,4 +53,13 @@ float EclipseCode(float sunAzimuth, float sunElevation, float moonAzimuth, float
 // longitude east positive, latitude north positive, degrees.
 BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
 
+// The same with every intermediate in long double. The functions above compute in double and
+// fall back to these wherever a stored float could differ, so both give the same floats.
+namespace reference {
+SeriesValues LunarSolarSeries(double daysSinceJ2000);
+EquatorialPosition EclipticToEquatorial(float longitude, float latitude);
+HorizontalPosition HorizontalFromEquatorial(float latitude, float hourAngle, float declination);
+BodyPositions ComputePositions(float daysSinceJ2000, float utHours, float longitude, float latitude);
+}  // namespace reference
+
 }  // namespace quorva

@@ -6,8 +6,6 @@
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "engine/Real.h"
-#include "settings/AppSettings.h"
-#include "settings/UserPrompt.h"
 
 namespace quorva {
 
@@ -37,13 +35,13 @@ struct BodyEvents {
     const char* aboveAtMidnightText;  // no sample below the horizon although the first is not
 };
 
-BodyPositions PositionsAtLocalMinutes(float localMinutes, const AppSettings& settings) {
-    const ObserverPosition& observer = settings.observer;
+using PositionsFunction = BodyPositions (*)(float daysSinceJ2000, float utHours, float longitude, float latitude);
+
+BodyPositions PositionsAtLocalMinutes(float localMinutes, const RiseSetInputs& inputs, PositionsFunction positions) {
     const float utMinutes =
-        static_cast<float>(static_cast<Wide>(localMinutes) - 60 * static_cast<Wide>(observer.timeZone));
-    const CalendarDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
-    const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);
-    return ComputePositions(instant.daysSinceJ2000, instant.utHours, observer.longitude, observer.latitude);
+        static_cast<float>(static_cast<Wide>(localMinutes) - 60 * static_cast<Wide>(inputs.timeZone));
+    const Instant instant = ClockToInstant(MinutesToClock(utMinutes), inputs.date);
+    return positions(instant.daysSinceJ2000, instant.utHours, inputs.longitude, inputs.latitude);
 }
 
 // First index in [from, 25] whose sample satisfies the test, or 0.
@@ -69,19 +67,18 @@ float HoursToClock(float hours) {
 }
 
 // Replaces an event's root (hours) by its clock value and returns the body's azimuth then.
-float ConvertEvent(float& eventTime, bool isMoon, const AppSettings& settings) {
+float ConvertEvent(float& eventTime, bool isMoon, const RiseSetInputs& inputs, PositionsFunction positionsAt) {
     eventTime = HoursToClock(eventTime);
     const Wide hours = TruncTowardZero(static_cast<Wide>(eventTime) / 100);
     const float eventMinutes = static_cast<float>(60 * hours + (static_cast<Wide>(eventTime) - 100 * hours));
-    const BodyPositions positions = PositionsAtLocalMinutes(eventMinutes, settings);
+    const BodyPositions positions = PositionsAtLocalMinutes(eventMinutes, inputs, positionsAt);
     return isMoon ? positions.moonAzimuth : positions.sunAzimuth;
 }
 
-void ShowImaginaryRoot(UserPrompt& prompt) {
-    prompt.Ask(Owner::MainWindow, kImaginaryRootText, kImaginaryRootCaption, Buttons::Ok, Icon::Exclamation);
-}
+void ShowImaginaryRoot(RiseSetWarnings& warnings) { warnings.Warn(kImaginaryRootText, kImaginaryRootCaption); }
 
-void FindEvents(const HourlySamples& e, BodyEvents body, const AppSettings& settings, UserPrompt& prompt) {
+void FindEvents(const HourlySamples& e, BodyEvents body, const RiseSetInputs& inputs, PositionsFunction positions,
+                RiseSetWarnings& warnings) {
     bool riseFound = false;
     bool setFound = false;
     const auto above = [](float x) { return x > 0; };
@@ -90,15 +87,14 @@ void FindEvents(const HourlySamples& e, BodyEvents body, const AppSettings& sett
     if (e[1] < 0) {
         const int k = FirstSample(e, 1, above);
         if (k == 0) {
-            prompt.Ask(Owner::MainWindow, body.belowAtMidnightText, kInternalErrorCaption, Buttons::Ok,
-                       Icon::Exclamation);
+            warnings.Warn(body.belowAtMidnightText, kInternalErrorCaption);
             body.neverUp = true;
             body.noRise = true;
             body.noSet = true;
             return;
         }
         const RootFit rise = FitCrossing(e, k);
-        if (rise.rootCount == 0) return ShowImaginaryRoot(prompt);
+        if (rise.rootCount == 0) return ShowImaginaryRoot(warnings);
         body.riseTime = rise.root;
         riseFound = true;
         const int m = k == kSampleCount ? 0 : FirstSample(e, k, below);
@@ -106,19 +102,18 @@ void FindEvents(const HourlySamples& e, BodyEvents body, const AppSettings& sett
             body.noSet = true;
         } else {
             const RootFit set = FitCrossing(e, m);
-            if (set.rootCount == 0) return ShowImaginaryRoot(prompt);
+            if (set.rootCount == 0) return ShowImaginaryRoot(warnings);
             body.setTime = set.root;
             setFound = true;
         }
     } else {
         const int k = FirstSample(e, 1, below);
         if (k == 0) {
-            prompt.Ask(Owner::MainWindow, body.aboveAtMidnightText, kInternalErrorCaption, Buttons::Ok,
-                       Icon::Exclamation);
+            warnings.Warn(body.aboveAtMidnightText, kInternalErrorCaption);
             return;
         }
         const RootFit set = FitCrossing(e, k);
-        if (set.rootCount == 0) return ShowImaginaryRoot(prompt);
+        if (set.rootCount == 0) return ShowImaginaryRoot(warnings);
         body.setTime = set.root;
         setFound = true;
         const int m = k == kSampleCount ? 0 : FirstSample(e, k, above);
@@ -126,15 +121,16 @@ void FindEvents(const HourlySamples& e, BodyEvents body, const AppSettings& sett
             body.noRise = true;
         } else {
             const RootFit rise = FitCrossing(e, m);
-            if (rise.rootCount == 0) return ShowImaginaryRoot(prompt);
+            if (rise.rootCount == 0) return ShowImaginaryRoot(warnings);
             body.riseTime = rise.root;
             riseFound = true;
         }
     }
 
-    if (riseFound) body.riseAzimuth = ConvertEvent(body.riseTime, body.isMoon, settings);
-    if (setFound) body.setAzimuth = ConvertEvent(body.setTime, body.isMoon, settings);
+    if (riseFound) body.riseAzimuth = ConvertEvent(body.riseTime, body.isMoon, inputs, positions);
+    if (setFound) body.setAzimuth = ConvertEvent(body.setTime, body.isMoon, inputs, positions);
 }
+
 
 }  // namespace
 
@@ -162,8 +158,10 @@ RootFit FitRoot(float x1, float x2, float x3, float y1, float y2, float y3) {
     return fit;
 }
 
-void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const AppSettings& settings,
-                   RiseSetResult& result, UserPrompt& prompt) {
+namespace {
+
+void Search(const HourlySamples& altm, const HourlySamples& alts, const RiseSetInputs& inputs,
+            PositionsFunction positions, RiseSetResult& result, RiseSetWarnings& warnings) {
     result.noMoonRise = result.noMoonSet = result.noSunRise = result.noSunSet = false;
     result.moonAlwaysUp = result.moonNeverUp = result.sunAlwaysUp = result.sunNeverUp = false;
     bool moonAllAbove = true, moonAllBelow = true, sunAllAbove = true, sunAllBelow = true;
@@ -193,7 +191,7 @@ void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const A
                               "probably invalid.\nSend author your Observer Location and Time of Day Case Data",
                               "Error in MOONRISE altm[1] > 0  handling!\nAny subsequent moon rise/set info is "
                               "probably invalid.\nSend author your Observer Location and Time of Day Case Data"},
-                   settings, prompt);
+                   inputs, positions, warnings);
     }
     if (!result.sunAlwaysUp && !result.sunNeverUp) {
         FindEvents(alts,
@@ -203,23 +201,41 @@ void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const A
                               "probably invalid.\nSend author your Observer Location and Time of Day Case Data",
                               "Error in MOONRISE alts[1] > 0  handling!\nAny subsequent moon rise/set info is "
                               "probably invalid.\nSend author your Observer Location and Time of Day Case Data"},
-                   settings, prompt);
+                   inputs, positions, warnings);
     }
 }
 
-void MOONRISE(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) {
+EclipseSightings HourlySearch(const RiseSetInputs& inputs, PositionsFunction positionsAt, RiseSetResult& result,
+                              RiseSetWarnings& warnings) {
+    EclipseSightings sightings;
     HourlySamples altm{};
     HourlySamples alts{};
     for (int i = 1; i <= kSampleCount; ++i) {
         // Exact local hours, fractional zones included.
-        const BodyPositions positions = PositionsAtLocalMinutes(static_cast<float>(60 * (i - 1)), settings);
+        const BodyPositions positions = PositionsAtLocalMinutes(static_cast<float>(60 * (i - 1)), inputs, positionsAt);
         const std::int16_t eclipseCode = TruncToInt16(positions.eclipseCode);
-        if (eclipseCode == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
-        if (eclipseCode == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
+        if (eclipseCode == kLunarEclipseCode) sightings.lunar = true;
+        if (eclipseCode == kSolarEclipseCode) sightings.solar = true;
         altm[static_cast<std::size_t>(i)] = positions.moonElevation;
         alts[static_cast<std::size_t>(i)] = positions.sunElevation;
     }
-    SearchRiseSet(altm, alts, settings, result, prompt);
+    Search(altm, alts, inputs, positionsAt, result, warnings);
+    return sightings;
+}
+
+}  // namespace
+
+void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const RiseSetInputs& inputs,
+                   RiseSetResult& result, RiseSetWarnings& warnings) {
+    Search(altm, alts, inputs, ComputePositions, result, warnings);
+}
+
+EclipseSightings MOONRISE(const RiseSetInputs& inputs, RiseSetResult& result, RiseSetWarnings& warnings) {
+    return HourlySearch(inputs, ComputePositions, result, warnings);
+}
+
+EclipseSightings reference::MOONRISE(const RiseSetInputs& inputs, RiseSetResult& result, RiseSetWarnings& warnings) {
+    return HourlySearch(inputs, reference::ComputePositions, result, warnings);
 }
 
 }  // namespace quorva

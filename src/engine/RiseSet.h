@@ -2,11 +2,32 @@
 // Rise and set search over hourly samples of the local standard day.
 
 #include <array>
+#include <string_view>
+
+#include "engine/AngleTime.h"
 
 namespace quorva {
 
-struct AppSettings;
-class UserPrompt;
+// The observer and the date of a search.
+struct RiseSetInputs {
+    float latitude = 0;   // degrees, north positive
+    float longitude = 0;  // degrees, east positive
+    float timeZone = 0;   // hours, local standard time − Universal Time
+    CalendarDate date;
+};
+
+// Where the search sends its failure warnings, each one text and caption shown as given.
+class RiseSetWarnings {
+public:
+    virtual ~RiseSetWarnings() = default;
+    virtual void Warn(std::string_view text, std::string_view caption) = 0;
+};
+
+// An eclipse code of 10 (lunar) or 11 (solar) seen in any hourly sample.
+struct EclipseSightings {
+    bool lunar = false;
+    bool solar = false;
+};
 
 // Times are local standard clock values (hhmm) on the settings' date; azimuths degrees.
 struct RiseSetResult {
@@ -28,11 +49,16 @@ RootFit FitRoot(float x1, float x2, float x3, float y1, float y2, float y3);
 using HourlySamples = std::array<float, 26>;
 
 // The search on given samples: sets the eight flags afresh, finds and converts each body's
-// events (azimuths for the settings' observer and date) and shows the failure boxes.
-void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const AppSettings& settings,
-                   RiseSetResult& result, UserPrompt& prompt);
+// events (azimuths for the inputs' observer and date) and sends the failure warnings.
+void SearchRiseSet(const HourlySamples& altm, const HourlySamples& alts, const RiseSetInputs& inputs,
+                   RiseSetResult& result, RiseSetWarnings& warnings);
 
-// Fills result for the settings' observer and date; sets the run state's eclipse flags.
-void MOONRISE(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt);
+// Fills result for the inputs' observer and date from hourly samples.
+EclipseSightings MOONRISE(const RiseSetInputs& inputs, RiseSetResult& result, RiseSetWarnings& warnings);
+
+// The same on the long double positions.
+namespace reference {
+EclipseSightings MOONRISE(const RiseSetInputs& inputs, RiseSetResult& result, RiseSetWarnings& warnings);
+}  // namespace reference
 
 }  // namespace quorva

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/RiseSet.h"
+#include "results/RiseSetSearch.h"
 #include "results/PositionRun.h"
 #include "results/SkyModel.h"
 #include "settings/AppSettings.h"

@@ -8,6 +8,7 @@
 
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
+#include "results/RiseSetSearch.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 using test::RecordedBox;
 using test::ScriptedPrompt;
+
+// The search on given samples with its warnings as the main window's boxes, as MOONRISE runs it.
+void SearchOnSamples(const HourlySamples& altm, const HourlySamples& alts, const AppSettings& settings,
+                     RiseSetResult& result, UserPrompt& prompt) {
+    MainWindowWarnings warnings(prompt);
+    SearchRiseSet(altm, alts, RiseSetInputsOf(settings), result, warnings);
+}
 
 constexpr const char* kImaginaryRootText =
     "QUORVA BUG: IMAGINARY RISE OR SET TIME ENCOUNTERED!\nPLEASE SEND AUTHOR DETAILS OF CASE BEING RUN.";
@@ -119,7 +127,7 @@ TEST(SearchRiseSetTest, EventsOnSyntheticSamples) {
         const HourlySamples samples = SamplesOf(c.elevation);
         RiseSetResult result;
         ScriptedPrompt prompt;
-        SearchRiseSet(samples, samples, settings, result, prompt);
+        SearchOnSamples(samples, samples, settings, result, prompt);
         EXPECT_TRUE(prompt.Boxes().empty());
         EXPECT_EQ(result.noMoonRise, !c.riseFound);
         EXPECT_EQ(result.noMoonSet, !c.setFound);
@@ -139,7 +147,7 @@ TEST(SearchRiseSetTest, EventAzimuthsAreThoseOfTheRightBodyAtTheEventInstant) {
     const HourlySamples samples = SamplesOf([](float x) { return -(x - 5.75f) * (x - 17.5f); });
     RiseSetResult result;
     ScriptedPrompt prompt;
-    SearchRiseSet(samples, samples, settings, result, prompt);
+    SearchOnSamples(samples, samples, settings, result, prompt);
     const CalendarDate date{2000, 3, 20};
     const Instant rise = ClockToInstant(15, date);
     const Instant set = ClockToInstant(1200, date);
@@ -164,7 +172,7 @@ TEST(SearchRiseSetTest, AlwaysAndNeverUpKeepThePreviousTimes) {
         result.sunSetAzimuth = 271;
         result.noMoonRise = true;  // left from an earlier search; set afresh below
         ScriptedPrompt prompt;
-        SearchRiseSet(Constant(c.moon), Constant(c.sun), AppSettings{}, result, prompt);
+        SearchOnSamples(Constant(c.moon), Constant(c.sun), AppSettings{}, result, prompt);
         EXPECT_TRUE(prompt.Boxes().empty());
         EXPECT_EQ(result.moonAlwaysUp, c.moonAlways);
         EXPECT_EQ(result.moonNeverUp, c.moonNever);
@@ -182,7 +190,7 @@ TEST(SearchRiseSetTest, FlagsOfAnEarlierSearchAreCleared) {
     result.moonAlwaysUp = result.moonNeverUp = result.sunAlwaysUp = result.sunNeverUp = true;
     const HourlySamples samples = SamplesOf([](float x) { return -(x - 5.75f) * (x - 17.5f); });
     ScriptedPrompt prompt;
-    SearchRiseSet(samples, samples, AppSettings{}, result, prompt);
+    SearchOnSamples(samples, samples, AppSettings{}, result, prompt);
     EXPECT_FALSE(result.noMoonRise || result.noMoonSet || result.noSunRise || result.noSunSet);
     EXPECT_FALSE(result.moonAlwaysUp || result.moonNeverUp || result.sunAlwaysUp || result.sunNeverUp);
 }
@@ -210,7 +218,7 @@ TEST(SearchRiseSetTest, ImaginaryRootEndsThatBodyOnlyWithOneBox) {
         result.moonSet = 1234;
         result.moonSetAzimuth = 250;
         ScriptedPrompt prompt;
-        SearchRiseSet(*moon, sun, SettingsFor(32.32f, -106.78f, -7, {1994, 6, 21}), result, prompt);
+        SearchOnSamples(*moon, sun, SettingsFor(32.32f, -106.78f, -7, {1994, 6, 21}), result, prompt);
         ASSERT_EQ(prompt.Boxes().size(), 1u);
         EXPECT_EQ(prompt.Boxes()[0], bug);
         EXPECT_EQ(result.moonSet, 1234);
