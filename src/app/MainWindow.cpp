@@ -15,6 +15,7 @@
 
 #include "app/AboutDialog.h"
 #include "chart/qt/ChartWindow.h"
+#include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsPrinting.h"
 #include "results/qt/ResultsView.h"
@@ -156,7 +157,7 @@ void MainWindow::Command(int id) {
             break;
         case kResetCommand: Reset(); break;
         case kGraphCommand: Graph(); break;
-        case kViewCommand: break;
+        case kViewCommand: OpenMoonView(); break;
         case kHelpIndexCommand: ShowHelp(HelpPage::Index); break;
         case kHelpOnHelpCommand: ShowHelp(HelpPage::HelpOnHelp); break;
         case kAboutCommand: About(); break;
@@ -238,6 +239,22 @@ void MainWindow::Graph() {
         return;
     }
     settings_.runState.chartWindowOpen = true;
+}
+
+MoonViewWindow* MainWindow::MoonView() const { return moonView_; }
+
+void MainWindow::OpenMoonView() {
+    if (settings_.runState.moonViewOpen) return;
+    QPointer<MoonViewWindow> window = new MoonViewWindow(settings_, prompt_, graphics_, measures_,
+                                                         [this](HelpPage page) { ShowHelp(page); },
+                                                         QStringLiteral("Views of the moon"), this);
+    window->show();
+    window->Setup();
+    // A window that could not open the graphics server has closed itself.
+    if (window && !window->Discarded()) {
+        settings_.runState.moonViewOpen = true;
+        moonView_ = window;
+    }
 }
 
 void MainWindow::About() {

@@ -27,6 +27,7 @@ namespace quorva {
 struct AppSettings;
 class UserPrompt;
 class ResultsView;
+class MoonViewWindow;
 
 // Menu command ids.
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
@@ -78,6 +79,8 @@ public:
     DisplayListServer& Graphics() { return graphics_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
+    // The Moon view opened last, while it exists.
+    MoonViewWindow* MoonView() const;
     // Screen scales and the window rectangle computed at construction.
     const MainWindowGeometry& WindowMeasures() const { return measures_; }
 
@@ -92,6 +95,7 @@ private:
     void EndStartupPhase();
     void Run();
     void Graph();
+    void OpenMoonView();
     void About();
     void RepaintTable();
     void SetPreciseSky(bool on);
@@ -110,6 +114,7 @@ private:
     ResultsView* view_;
     PromptOwner promptOwner_;
     QPointer<HelpWindow> help_;
+    QPointer<MoonViewWindow> moonView_;
     std::map<int, QAction*> actions_;
     std::unique_ptr<SkyModel> precise_;
     bool preciseSky_ = false;

@@ -14,6 +14,7 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
+#include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
@@ -51,6 +52,7 @@ struct Options {
     std::optional<Date> date;
     std::optional<std::string> startHour, stopHour, increment;
     std::optional<std::string> output;
+    std::optional<PictureSize> size;
     Format format = Format::Text;
     bool yes = false;
     SkyRequest sky;
@@ -190,17 +192,20 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" && (options.command == "table" || options.command == "print" || options.command == "chart")) {
+    } else if (name == "output" &&
+               (options.command == "table" || options.command == "print" || options.command == "chart" ||
+                options.command == "moon")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && options.command == "chart") {
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size) return malformed("width x height in pixels, e.g. 720x688");
         options.chart.width = size->first;
         options.chart.height = size->second;
+        options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "print" && options.command != "chart") {
-        const bool csvAllowed = options.command != "riseset";
+        const bool csvAllowed = options.command != "riseset" && options.command != "moon";
         std::optional<Format> format = ParseFormat(value, csvAllowed);
         if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
         options.format = *format;
@@ -222,8 +227,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
-        args[0] != "chart")
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
+        args[0] != "moon")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -298,15 +303,6 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
         if (options.longitude->hemisphere == "W" || options.longitude->hemisphere == "w") longitude = -longitude;
     }
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
-}
-
-// Shortest text that reads back as the same float.
-std::string RealText(float value, bool json) {
-    if (std::isnan(value)) return json ? "null" : "nan";
-    if (std::isinf(value)) return json ? "null" : (value > 0 ? "inf" : "-inf");
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
@@ -461,6 +457,14 @@ int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, 
 
 }  // namespace
 
+std::string RealText(float value, bool json) {
+    if (std::isnan(value)) return json ? "null" : "nan";
+    if (std::isinf(value)) return json ? "null" : (value > 0 ? "inf" : "-inf");
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 void SetPrintCommand(PrintCommand command) { printCommand = command; }
 
 std::string UsageText() {
@@ -470,6 +474,7 @@ std::string UsageText() {
            "       quorva print [options] [--output FILE.pdf]\n"
            "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
+           "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -479,6 +484,8 @@ std::string UsageText() {
            "         Moon, the Moon's phase and its quarters, from the precise engine\n"
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
+           "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
+           "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -494,7 +501,7 @@ std::string UsageText() {
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
-           "  --size WxH           chart picture size in pixels\n"
+           "  --size WxH           chart or Moon picture size in pixels\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"
@@ -552,6 +559,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
+    if (options.command == "moon")
+        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
     return RunRiseSet(options, settings, prompt, out, model);
 }
 

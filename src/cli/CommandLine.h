@@ -11,6 +11,9 @@ namespace quorva {
 class ResultsTable;
 class UserPrompt;
 
+// Shortest text that reads back as the same float; NaN and infinities as null in JSON.
+std::string RealText(float value, bool json);
+
 // The full usage text, for --help and a bare call without the desktop program.
 std::string UsageText();
 

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "cli/PrintCommand.h"
 #include "chart/qt/QtChartRenderer.h"
+#include "moonview/qt/MoonPictureFiles.h"
 #define QUORVA_HAS_DESKTOP 1
 #endif
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     SetPrintCommand(&PrintTableCommand);
     QtChartRenderer chartRenderer;
     SetChartRenderer(&chartRenderer);
+    MoonPictureRendering moonPictures;
 #endif
     DescriptorStream out(STDOUT_FILENO);
     const int status = RunCommandLine(argc, argv, out, std::cerr);

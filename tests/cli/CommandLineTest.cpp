@@ -437,5 +437,84 @@ TEST_F(CommandLineTest, TheProgramEndToEnd) {
     EXPECT_EQ(WEXITSTATUS(refused), 2);
 }
 
+// The eight samples as text and JSON: clocks, the below-horizon marker, sky colours, and a lit
+// side only for a drawn disc.
+TEST_F(CommandLineTest, MoonSamplesAsTextAndJson) {
+    Outcome outcome = Run({"moon", "--date", "1994-06-14"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "clock  tiltAngle  phaseAngle  skyColour  litSide");
+    const char* clocks[8] = {"   0", " 300", " 600", " 900", "1200", "1500", "1800", "2100"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(clocks[i]);
+        EXPECT_EQ(lines[i + 1].substr(0, 4), clocks[i]);
+        const bool below = lines[i + 1].find("999.90") != std::string::npos;
+        EXPECT_EQ(lines[i + 1].back() == '-', below);
+    }
+    // Las Cruces, 14 June 1994: the Moon is down at 00:00 and up at 21:00, night at both.
+    EXPECT_NE(lines[1].find("999.90          0         -"), std::string::npos);
+    EXPECT_EQ(lines[8].find("999.90"), std::string::npos);
+
+    outcome = Run({"moon", "--date", "1994-06-14", "--format", "json"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> json = Lines(outcome.out);
+    ASSERT_EQ(json.size(), 10u);
+    EXPECT_EQ(json.front(), "[");
+    EXPECT_EQ(json.back(), "]");
+    EXPECT_EQ(json[1].substr(0, 28), "  {\"clock\": 0, \"tiltAngle\": ");
+    EXPECT_NE(json[1].find("\"phaseAngle\": 999.9, \"skyColour\": 0, \"litSide\": null}"), std::string::npos);
+    EXPECT_NE(json[7].find("\"skyColour\": 11, \"litSide\": 3"), std::string::npos);  // 18:00, lit to the right
+}
+
+TEST_F(CommandLineTest, MoonPictureRefusalsWriteNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const std::string txt = File("moon.txt").string();
+    WriteBytes(txt, "keep");
+    for (const Case& c : {Case{{"moon", "--output", txt}, 2, "Requested file type is not available!"},
+                          Case{{"moon", "--output", File("moon").string()}, 2, "Requested file type is not available!"},
+                          Case{{"moon", "--size", "720"}, 2, "malformed value '720' for --size"},
+                          Case{{"moon", "--size", "0x10"}, 2, "malformed value '0x10' for --size"},
+                          Case{{"moon", "--format", "csv"}, 2, "malformed value 'csv' for --format"}}) {
+        SCOPED_TRACE(c.args.back());
+        const Outcome outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(ReadBytes(txt), "keep");
+    EXPECT_FALSE(fs::exists(File("moon")));
+}
+
+// Without a display the program still draws: every format, at the default and a given size,
+// and an existing file is replaced only with --yes.
+TEST_F(CommandLineTest, MoonPicturesWithoutADisplay) {
+    const auto run = [&](const std::string& args) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= '" + std::string(QUORVA_BINARY) +
+                                    "' moon " + args + " 2>'" + File("moon.err").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    struct Case {
+        const char* name;
+        std::string magic;
+    };
+    for (const Case& c : {Case{"moon.bmp", "BM"}, Case{"moon.PNG", "\x89PNG"}, Case{"moon.svg", "<?xml"},
+                          Case{"moon.wmf", "\xD7\xCD\xC6\x9A"}, Case{"moon.wfm", std::string("\x01\x00\x09\x00", 4)}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = File(c.name);
+        EXPECT_EQ(run("--output '" + path.string() + "'"), 0) << ReadBytes(File("moon.err"));
+        EXPECT_EQ(ReadBytes(path).substr(0, c.magic.size()), c.magic);
+    }
+    // A bitmap of 720 × 669 at 4 bits: 360 bytes a row, plus the headers and the palette.
+    EXPECT_EQ(ReadBytes(File("moon.bmp")).size(), 14u + 40u + 64u + 360u * 669u);
+    EXPECT_EQ(run("--output '" + File("moon.bmp").string() + "'"), 1);
+    EXPECT_EQ(run("--yes --size 300x200 --output '" + File("moon.bmp").string() + "'"), 0);
+    EXPECT_EQ(ReadBytes(File("moon.bmp")).size(), 14u + 40u + 64u + 152u * 200u);
+}
+
 }  // namespace
 }  // namespace quorva

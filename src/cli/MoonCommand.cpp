@@ -1,0 +1,78 @@
+#include "cli/MoonCommand.h"
+
+#include <cmath>
+#include <limits>
+
+#include "cli/CommandLine.h"
+#include "files/SaveFile.h"
+#include "moonview/MoonGeometry.h"
+#include "settings/TextNumber.h"
+
+namespace quorva {
+
+namespace {
+
+// Where the lit part lies as drawn, or NaN for a Moon below the horizon or an unfilled disc.
+float LitSide(const MoonSample& sample) {
+    if (!DiscIsDrawn(sample.phaseAngle) || !DiscHasFill(sample.phaseAngle))
+        return std::numeric_limits<float>::quiet_NaN();
+    return ChooseDiscDrawing(sample.phaseAngle, sample.tiltAngle, sample.sunDirection).litSideDirection;
+}
+
+}  // namespace
+
+std::string MoonSamplesText(const MoonSamples& samples, bool json) {
+    std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const MoonSample& s = samples[i];
+        const float lit = LitSide(s);
+        if (json) {
+            text += std::string(i == 0 ? "\n  " : ",\n  ") + "{\"clock\": " + std::to_string(s.clock) +
+                    ", \"tiltAngle\": " + RealText(s.tiltAngle, true) + ", \"phaseAngle\": " +
+                    RealText(s.phaseAngle, true) + ", \"skyColour\": " + std::to_string(s.skyColour) +
+                    ", \"litSide\": " + RealText(lit, true) + "}";
+        } else {
+            text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
+                    " " + FormatInt(s.skyColour, 10) + " " +
+                    (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
+        }
+    }
+    return json ? text + "\n]\n" : text;
+}
+
+int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
+            std::ostream& err) {
+    MoonSamples samples;
+    ComputeMoonSamples(settings, samples);
+    if (!options.output) {
+        out << MoonSamplesText(samples, options.json);
+        return 0;
+    }
+    const PictureType type = PictureTypeOf(FileExtension(*options.output));
+    if (type == PictureType::None) {
+        err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
+        return 2;
+    }
+    const MoonPictureRenderer& renderer = CurrentMoonPictureRenderer();
+    if (!renderer) {
+        err << "quorva: this build cannot draw the picture\n";
+        return 1;
+    }
+    SaveState state;
+    state.currentFileName = *options.output;
+    if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
+        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    const PictureSize size = options.size.value_or(kDefaultPictureSize);
+    std::string bytes;
+    std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
+    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    if (failure) {
+        err << "quorva: " << *failure << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quorva

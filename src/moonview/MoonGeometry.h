@@ -1,0 +1,73 @@
+#pragma once
+// Layout of the Moon picture: view places, the disc's seed and terminator, and the texts.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "moonview/MoonSamples.h"
+
+namespace quorva {
+
+struct AppSettings;
+
+constexpr std::int16_t kSurfaceBackgroundColour = 8;
+constexpr std::int16_t kDateLineColour = 12, kPositionLineColour = 11, kTimeLabelColour = 7;
+constexpr std::int16_t kDiscColour = 15;
+constexpr double kViewFraction = 0.333;         // of the surface's width and height, not 1/3
+constexpr double kDiscCentreX = 0.5, kDiscCentreY = 0.6, kDiscRadius = 0.25;  // view units
+constexpr int kTerminatorPoints = 25;
+constexpr double kStubFactor = 1.05;           // of the half-axis along the cusps
+
+// A point of a view, view units.
+struct PlanePoint {
+    double x = 0, y = 0;
+    bool operator==(const PlanePoint&) const = default;
+};
+
+struct ViewOffset {
+    double x = 0, y = 0;
+    bool operator==(const ViewOffset&) const = default;
+};
+
+// Lower left corner of view i (0 to 7: 00:00 to 21:00) as fractions of the surface, y upward:
+// clockwise around the free centre cell from the top middle.
+ViewOffset ViewOffsetFraction(std::size_t view);
+
+// How the terminator of a sample runs and where the unlit part is filled.
+struct DiscDrawing {
+    double b = 0;                 // half-width of the terminator across the cusps, view units
+    float startAngle = 0;         // 0 or 180
+    PlanePoint seed;              // the fill's seed, in the unlit part
+    bool litTowardFirstSeed = false;  // the lit part lies on P1's side of the cusp line
+    bool changedForSky = false;   // the table's choice was turned over to face the Sun
+    // Direction from the centre toward the middle of the lit part, degrees counter-clockwise
+    // from the right, [0, 360).
+    float litSideDirection = 0;
+};
+
+// Start angle and seed by the phase and tilt table, turned to the other side of the cusp line
+// when that table lights the side away from sunDirection (for a phase of −180 to 180).
+DiscDrawing ChooseDiscDrawing(float phaseAngle, float tiltAngle, float sunDirection);
+
+// The table's choice alone, before the Sun is looked at.
+DiscDrawing TableDiscDrawing(float phaseAngle, float tiltAngle);
+
+// A disc is drawn unless the Moon is below the horizon (phase above 360).
+bool DiscIsDrawn(float phaseAngle);
+// The disc is filled only for a phase of −180 to 180.
+bool DiscHasFill(float phaseAngle);
+
+// The points joined by the terminator's n + 1 lines: a stub start outside one cusp, the n points
+// of the half ellipse from the start angle, and a stub end outside the other cusp.
+std::vector<PlanePoint> TerminatorPoints(double cx, double cy, double a, double b, float tiltDegrees,
+                                         float startDegrees, int n);
+
+// "15 Mar 1994": the day in width 2, the month's name, the year's text.
+std::string DateLine(const AppSettings& settings);
+// "   32.32 N  106.78 W": |latitude| and |longitude| in width 8 with 2 decimals and their letters.
+std::string PositionLine(const AppSettings& settings);
+// The clock in width 4: "   0", " 300", "2100".
+std::string TimeLabel(std::int16_t clock);
+
+}  // namespace quorva

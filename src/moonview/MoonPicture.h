@@ -1,0 +1,30 @@
+#pragma once
+// The Moon picture: eight views around the date and position, drawn through the graphics layer.
+
+#include <cstdint>
+
+#include "moonview/MoonSamples.h"
+
+namespace quorva {
+
+class GraphicsServer;
+struct AppSettings;
+
+// What the picture is drawn into: a window's surface and its extents, and the last view opened.
+struct MoonSurface {
+    std::int16_t surfaceHandle = 0;
+    double surfaceWidth = 0, surfaceHeight = 0;
+    std::int16_t currentView = 0;
+};
+
+// Clears the surface to colour 8, draws the eight views, each in its sky colour with its disc
+// (unless the Moon is below) and its time label, and writes the date and position lines.
+void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
+                     MoonSurface& surface);
+
+// The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
+// b across, turned by tilt, from the start angle) and a stub, in the current view's units.
+void DrawTerminator(GraphicsServer& server, double cx, double cy, double a, double b, float tiltDegrees,
+                    float startDegrees, int n, std::int16_t colour);
+
+}  // namespace quorva

@@ -1,0 +1,79 @@
+#include "moonview/MoonSamples.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/AngleTime.h"
+#include "engine/Positions.h"
+#include "engine/Real.h"
+#include "settings/AppSettings.h"
+
+namespace quorva {
+
+namespace {
+
+struct Vector {
+    Wide east, north, up;
+};
+
+Wide Dot(const Vector& a, const Vector& b) { return a.east * b.east + a.north * b.north + a.up * b.up; }
+
+Vector Cross(const Vector& a, const Vector& b) {
+    return {a.north * b.up - a.up * b.north, a.up * b.east - a.east * b.up, a.east * b.north - a.north * b.east};
+}
+
+Vector Scaled(const Vector& v, Wide k) { return {v.east * k, v.north * k, v.up * k}; }
+Vector Minus(const Vector& a, const Vector& b) { return {a.east - b.east, a.north - b.north, a.up - b.up}; }
+
+// Unit vector of an azimuth (from north through east) and an elevation, degrees.
+Vector Direction(float azimuth, float elevation) {
+    const Wide a = azimuth * kDegToRad, h = elevation * kDegToRad;
+    return {std::cos(h) * std::sin(a), std::cos(h) * std::cos(a), std::sin(h)};
+}
+
+}  // namespace
+
+MoonSamples& SharedMoonSamples() {
+    static MoonSamples samples;
+    return samples;
+}
+
+float SunDirectionInView(const BodyPositions& p) {
+    const Vector moon = Direction(p.moonAzimuth, p.moonElevation);
+    const Vector sun = Direction(p.sunAzimuth, p.sunElevation);
+    // Up in the view is the zenith seen from the Moon's place; at the zenith itself, north.
+    Vector up = Minus({0, 0, 1}, Scaled(moon, moon.up));
+    if (Dot(up, up) < 1e-12L) up = Minus({0, 1, 0}, Scaled(moon, moon.north));
+    const Wide upLength = std::sqrt(Dot(up, up));
+    up = Scaled(up, 1 / upLength);
+    // Facing the Moon, right is the Moon's direction crossed with up (east when facing north).
+    const Vector right = Cross(moon, up);
+    const Wide x = Dot(sun, right), y = Dot(sun, up);
+    if (!(std::abs(x) + std::abs(y) > 0)) return std::numeric_limits<float>::quiet_NaN();
+    Wide degrees = std::atan2(y, x) / kDegToRad;
+    if (degrees < 0) degrees += 360;
+    return degrees >= 360 ? 0.0f : static_cast<float>(degrees);
+}
+
+void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples) {
+    const ObserverPosition& observer = settings.observer;
+    const CalendarDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto minutes = static_cast<std::int16_t>(i * 180);
+        const auto hours = static_cast<std::int16_t>(minutes / 60);
+        MoonSample& sample = samples[i];
+        sample.clock = static_cast<std::int16_t>(100 * hours + (minutes - 60 * hours));
+        // Universal Time in minutes; its clock value keeps the sign (previous or next day).
+        const float utMinutes = static_cast<float>(minutes - 60 * static_cast<Wide>(observer.timeZone));
+        const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);
+        const BodyPositions p =
+            ComputePositions(instant.daysSinceJ2000, instant.utHours, observer.longitude, observer.latitude);
+        sample.tiltAngle = p.tiltAngle;
+        sample.phaseAngle = p.moonElevation >= 0 ? p.phaseAngle : kBelowHorizonPhase;
+        sample.skyColour = p.sunElevation >= 0 ? kDaySkyColour : kNightSkyColour;
+        sample.sunDirection = SunDirectionInView(p);
+    }
+    settings.runState.moonViewComputed = true;
+}
+
+}  // namespace quorva

@@ -1,0 +1,37 @@
+#pragma once
+// The eight Moon samples of the view: 00:00 to 21:00 local standard time of the settings date.
+
+#include <array>
+#include <cstdint>
+
+namespace quorva {
+
+struct AppSettings;
+struct BodyPositions;
+
+// Phase of a sample whose Moon is below the horizon.
+constexpr float kBelowHorizonPhase = 999.9f;
+constexpr std::int16_t kDaySkyColour = 11, kNightSkyColour = 0;
+
+struct MoonSample {
+    std::int16_t clock = 0;      // local standard time, hhmm: 0, 300, ... 2100
+    float tiltAngle = 0;         // degrees, −90 to 90
+    float phaseAngle = 0;        // degrees, −180 to 180 (negative while waxing), or kBelowHorizonPhase
+    std::int16_t skyColour = 0;  // kDaySkyColour while the Sun's elevation is 0 or more, else kNightSkyColour
+    // Direction of the Sun from the Moon as the observer sees the Moon (up toward the zenith),
+    // degrees counter-clockwise from the right, [0, 360); NaN where it cannot be told.
+    float sunDirection = 0;
+};
+
+using MoonSamples = std::array<MoonSample, 8>;
+
+// The process-wide samples, valid while runState.moonViewComputed holds.
+MoonSamples& SharedMoonSamples();
+
+// Fills samples 1 to 8 from the settings' date, zone and position; sets moonViewComputed.
+void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples);
+
+// Direction of the Sun from the Moon in the observer's view of the Moon, as in sunDirection.
+float SunDirectionInView(const BodyPositions& positions);
+
+}  // namespace quorva

@@ -1,0 +1,159 @@
+#include "moonview/qt/MoonViewWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+#include "chart/qt/ChartPrinting.h"
+#include "chart/qt/PrintLayoutDialogs.h"
+#include "chart/qt/SurfaceWidget.h"
+#include "moonview/MoonSamples.h"
+#include "moonview/qt/MoonPictureFiles.h"
+#include "settings/AppSettings.h"
+#include "settings/UserPrompt.h"
+#include "settings/qt/QtPrompt.h"
+
+namespace quorva {
+
+MoonViewGeometry ComputeMoonViewGeometry(float screenScaleX, float screenScaleY) {
+    const auto scaled = [](float factor, float scale) { return static_cast<int>(std::trunc(factor * scale)); };
+    return {scaled(100, screenScaleX), scaled(30, screenScaleY), scaled(450, screenScaleX), scaled(430, screenScaleY)};
+}
+
+MoonViewWindow::MoonViewWindow(AppSettings& settings, UserPrompt& prompt, DisplayListServer& server,
+                               const MainWindowGeometry& measures, HelpOpener openHelp, const QString& title,
+                               QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)),
+      surfaceView_(new SurfaceWidget(server, this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setCentralWidget(surfaceView_);
+    BuildMenus();
+    const MoonViewGeometry g = ComputeMoonViewGeometry(measures.screenScaleX, measures.screenScaleY);
+    // The frame is the window manager's: the rectangle is the window's own area, not sizable.
+    setGeometry(g.x, g.y, g.width, g.height);
+    setFixedSize(g.width, g.height);
+    RegisterPromptOwner(Owner::MoonView, this);
+}
+
+MoonViewWindow::~MoonViewWindow() {
+    if (PromptParent(Owner::MoonView) == this) RegisterPromptOwner(Owner::MoonView, nullptr);
+    if (windowHandle_ != 0) server_.RemoveWindow(windowHandle_);
+}
+
+QAction* MoonViewWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
+    QAction* action = new QAction(text, this);
+    action->setData(id);
+    action->setShortcuts(shortcuts);
+    connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    if (menu) menu->addAction(action);
+    actions_[id] = action;
+    return action;
+}
+
+void MoonViewWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    // Redraw is a command on the bar itself, which global menu bars drop.
+    bar->setNativeMenuBar(false);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    AddCommand(file, kMoonSaveAsCommand, QStringLiteral("FileSave&As"), {QKeySequence::SaveAs});
+    file->addSeparator();
+    AddCommand(file, kMoonExitCommand, QStringLiteral("E&xit"), {QKeySequence::Close});
+    AddCommand(bar, kMoonRedrawCommand, QStringLiteral("Re&draw"), {QKeySequence::Refresh});
+    AddCommand(bar, kMoonBlankCommand, QString(65, QLatin1Char(' ')));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    AddCommand(help, kMoonHelpIndexCommand, QStringLiteral("&Index"), {QKeySequence::HelpContents});
+    AddCommand(help, kMoonHelpOnHelpCommand, QStringLiteral("&Help on Help"));
+    // Save has no menu entry; its shortcut still reaches it.
+    addAction(AddCommand(nullptr, kMoonSaveCommand, QStringLiteral("Save"), {QKeySequence::Save}));
+}
+
+QAction* MoonViewWindow::CommandAction(int id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() || found->first == kMoonSaveCommand ? nullptr : found->second;
+}
+
+void MoonViewWindow::Setup() { DrawPicture(); }
+
+bool MoonViewWindow::DrawPicture() {
+    if (!surfaceOpen_) {
+        if (settings_.graphicsServerStatus == kGraphicsServerNotOpened) OpenGraphicsServer(settings_, server_);
+        if (settings_.graphicsServerStatus != 0) {
+            ReportGraphicsServerFailure(prompt_, Owner::MoonView);
+            close();
+            return false;
+        }
+        const QSize client = surfaceView_->size();
+        windowHandle_ = server_.AddWindow(client.width(), client.height());
+        surface_.surfaceWidth = AxExtent(server_, windowHandle_);
+        surface_.surfaceHeight = AyExtent(server_, windowHandle_);
+        surface_.surfaceHandle = server_.OpenChildWin(windowHandle_, 0.0, 0.0, surface_.surfaceWidth,
+                                                      surface_.surfaceHeight, 1000, 0, 259, "");
+        server_.SetBg(15);
+        server_.ClearView(1);
+        surfaceView_->ShowSurface(surface_.surfaceHandle);
+        surfaceOpen_ = true;
+    }
+    server_.AgOpen();
+    if (!settings_.runState.moonViewComputed) ComputeMoonSamples(settings_, SharedMoonSamples());
+    DrawMoonPicture(server_, settings_, SharedMoonSamples(), surface_);
+    server_.AgClose();
+    return true;
+}
+
+void MoonViewWindow::SavePicture() {
+    const PictureEncoder encode = [this](PictureType type, std::string& bytes) -> std::optional<std::string> {
+        const quorva::Surface* surface = surfaceOpen_ ? server_.FindSurface(surface_.surfaceHandle) : nullptr;
+        if (surface == nullptr) return std::string("There is no picture to save.");
+        const QSize size(static_cast<int>(std::nearbyint(surface->width)), static_cast<int>(std::nearbyint(surface->height)));
+        return EncodeMoonPicture(*surface, type, size, bytes);
+    };
+    SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode);
+}
+
+void MoonViewWindow::Command(int id) {
+    // The boxes of this command belong to this window, also when an earlier view is still open.
+    RegisterPromptOwner(Owner::MoonView, this);
+    switch (id) {
+        case kMoonSaveCommand:  // untitled never clears: Save is Save As
+        case kMoonSaveAsCommand: SavePicture(); break;
+        case kMoonExitCommand: close(); break;
+        case kMoonRedrawCommand: DrawPicture(); break;
+        case kMoonPrintCommand:
+            if (surfaceOpen_)
+                PrintOrOfferPdf(SurfacePrintJob(server_, surface_.surfaceHandle, settings_.printLayout, Owner::MoonView,
+                                                QStringLiteral("Views of the moon")),
+                                prompt_);
+            break;
+        case kMoonPrintScaleCommand:
+        case kMoonPrintOriginCommand: {
+            PrintLayoutDialog dialog(id == kMoonPrintScaleCommand ? PrintLayoutDialog::Kind::Scale
+                                                                  : PrintLayoutDialog::Kind::Origin,
+                                     settings_, prompt_, this);
+            dialog.exec();
+            break;
+        }
+        case kMoonHelpIndexCommand: openHelp_(HelpPage::Index); break;
+        case kMoonHelpOnHelpCommand: openHelp_(HelpPage::HelpOnHelp); break;
+        case kMoonNewCommand:
+        case kMoonBlankCommand:
+        default: break;
+    }
+}
+
+void MoonViewWindow::closeEvent(QCloseEvent* event) {
+    settings_.runState.moonViewOpen = false;
+    surfaceOpen_ = false;
+    discarded_ = true;
+    // The surface goes with the window; a later window opens its own.
+    if (windowHandle_ != 0) server_.RemoveWindow(windowHandle_);
+    windowHandle_ = 0;
+    event->accept();
+}
+
+}  // namespace quorva

@@ -1,0 +1,383 @@
+#include "moonview/qt/MoonViewWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "chart/qt/SurfacePainter.h"
+#include "chart/qt/SurfaceWidget.h"
+#include "engine/AngleTime.h"
+#include "engine/Positions.h"
+#include "files/SaveFile.h"
+#include "moonview/MoonGeometry.h"
+#include "moonview/qt/MoonPictureFiles.h"
+#include "settings/AppSettings.h"
+#include "support/ScriptedPrompt.h"
+#include "support/SunDirection.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
+
+namespace quorva {
+namespace {
+
+using test::RecordedBox;
+using test::ScriptedPrompt;
+using test::TempDir;
+
+// The white part of the disc of one view: its share of the disc's area, and the direction of
+// its centroid from the centre (degrees counter-clockwise from the right, y upward).
+struct LitPart {
+    double fraction = 0;
+    double direction = 0;
+};
+
+LitPart MeasureLitPart(const QImage& image, std::size_t view) {
+    const double w = image.width(), h = image.height();
+    const ViewOffset offset = ViewOffsetFraction(view);
+    const double left = offset.x * w, top = h - (offset.y + 0.333) * h;
+    const double cx = left + 0.5 * 0.333 * w, cy = top + 0.4 * 0.333 * h;
+    const double rx = 0.25 * 0.333 * w, ry = 0.25 * 0.333 * h;
+    double count = 0, sumX = 0, sumY = 0;
+    for (int y = static_cast<int>(cy - 1.2 * ry); y <= static_cast<int>(cy + 1.2 * ry); ++y)
+        for (int x = static_cast<int>(cx - 1.2 * rx); x <= static_cast<int>(cx + 1.2 * rx); ++x) {
+            const double u = (x + 0.5 - cx) / rx, v = -(y + 0.5 - cy) / ry;
+            if (u * u + v * v > 1.2 || image.pixelColor(x, y) != QColor(255, 255, 255)) continue;
+            ++count;
+            sumX += u;
+            sumY += v;
+        }
+    const double degrees = std::atan2(sumY, sumX) * 180 / std::acos(-1.0);
+    return {count / (std::acos(-1.0) * rx * ry), std::fmod(degrees + 360, 360)};
+}
+
+// Lit share of a disc from its phase: (1 + cos φ) / 2.
+double ExpectedFraction(float phase) { return (1 + std::cos(phase * std::acos(-1.0) / 180)) / 2; }
+
+// One pixel along the limb and the terminator of a disc some 120 pixels across.
+constexpr double kFractionTolerance = 0.03;
+
+AppSettings Observer(float latitude, float longitude, float zone, std::int16_t year, std::int16_t month,
+                     std::int16_t day) {
+    AppSettings settings;
+    settings.observer.latitude = latitude;
+    settings.observer.longitude = longitude;
+    settings.observer.timeZone = zone;
+    settings.observer.latitudeHemisphere = latitude < 0 ? "S" : "N";
+    settings.observer.longitudeHemisphere = longitude < 0 ? "W" : "E";
+    settings.timeOfDay.year = year;
+    settings.timeOfDay.month = month;
+    settings.timeOfDay.day = day;
+    settings.timeOfDay.yearText = std::to_string(year);
+    return settings;
+}
+
+BodyPositions PositionsAtLocalHour(const AppSettings& s, int hour) {
+    const float utClock = MinutesToClock(static_cast<float>(hour * 60) - 60 * s.observer.timeZone);
+    const Instant instant = ClockToInstant(utClock, {s.timeOfDay.year, s.timeOfDay.month, s.timeOfDay.day});
+    return ComputePositions(instant.daysSinceJ2000, instant.utHours, s.observer.longitude, s.observer.latitude);
+}
+
+// Written PNG pictures of waxing and waning Moons from both hemispheres: each drawn disc lit in
+// its phase's share, and its lit part on the Sun's side.
+TEST(MoonPictureFileTest, WrittenPicturesShowThePhaseOnTheSunsSide) {
+    struct Case {
+        const char* name;
+        float latitude, longitude, zone;
+        std::int16_t month, day;
+    };
+    const Case cases[] = {{"Las Cruces crescent", 32.32f, -106.78f, -7, 6, 14},
+                          {"Las Cruces gibbous", 32.32f, -106.78f, -7, 6, 21},
+                          {"Las Cruces waning", 32.32f, -106.78f, -7, 6, 27},
+                          {"Sydney crescent", -33.87f, 151.21f, 10, 6, 12},
+                          {"Sydney waning", -33.87f, 151.21f, 10, 6, 26},
+                          {"Quito first quarter", -0.22f, -78.5f, -5, 6, 16},
+                          {"Tromso waning", 69.65f, 18.96f, 1, 7, 1}};
+    TempDir dir("moon-png");
+    int judged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppSettings settings = Observer(c.latitude, c.longitude, c.zone, 1994, c.month, c.day);
+        MoonSamples samples;
+        ComputeMoonSamples(settings, samples);
+        std::string bytes;
+        ASSERT_FALSE(RenderMoonPicture(settings, samples, QSize(1440, 1338), PictureType::Png, bytes));
+        const std::string path = dir.File("moon.png");
+        ASSERT_FALSE(WriteFileAtomically(path, bytes));
+        const QImage image(QString::fromStdString(path));
+        ASSERT_EQ(image.size(), QSize(1440, 1338));
+        for (std::size_t i = 0; i < 8; ++i) {
+            const MoonSample& s = samples[i];
+            if (s.phaseAngle > 360) continue;
+            SCOPED_TRACE(testing::Message() << "clock " << s.clock << " phase " << s.phaseAngle);
+            const LitPart lit = MeasureLitPart(image, i);
+            EXPECT_NEAR(lit.fraction, ExpectedFraction(s.phaseAngle), kFractionTolerance);
+            const BodyPositions p = PositionsAtLocalHour(settings, 3 * static_cast<int>(i));
+            // Near new and full the Sun's side is ill-defined and the centroid sits at the centre.
+            if (std::abs(p.phaseAngle) < 20 || std::abs(p.phaseAngle) > 160 || p.moonElevation < 5) continue;
+            EXPECT_LT(test::AngleApart(static_cast<float>(lit.direction), test::SunDirectionByTriangle(p)), 60);
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 15);
+}
+
+const RecordedBox kServerFailure{
+    Owner::MoonView,
+    "Oop's: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named in "
+    "your AUTOEXEC.BAT's PATH=... statement",
+    "GSW Open failure!", Buttons::Ok, Icon::None};
+
+class MoonViewWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // A Moon up at every hour but 06:00 to 12:00 of Las Cruces, 14 June 1994.
+        settings_.timeOfDay.day = 14;
+        main_ = std::make_unique<MainWindow>(settings_, prompt_);
+        main_->show();
+    }
+    void TearDown() override { main_.reset(); }
+
+    MoonViewWindow* OpenView() {
+        main_->Command(kViewCommand);
+        return main_->MoonView();
+    }
+    static QImage Picture(MoonViewWindow& window) { return window.SurfaceView()->grab().toImage(); }
+
+    AppSettings settings_;
+    ScriptedPrompt prompt_;
+    std::unique_ptr<MainWindow> main_;
+};
+
+std::vector<QString> ActionTexts(const QList<QAction*>& actions) {
+    std::vector<QString> texts;
+    for (const QAction* action : actions) texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+TEST_F(MoonViewWindowTest, GeometryTitleAndMenu) {
+    struct Case {
+        float sx, sy;
+        MoonViewGeometry expected;
+    };
+    for (const Case& c : {Case{1, 1, {100, 30, 450, 430}}, Case{1.6f, 1.6f, {160, 48, 720, 688}},
+                          Case{2, 1.875f, {200, 56, 900, 806}}}) {
+        const MoonViewGeometry g = ComputeMoonViewGeometry(c.sx, c.sy);
+        EXPECT_EQ(std::tie(g.x, g.y, g.width, g.height),
+                  std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height));
+    }
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    const MainWindowGeometry& measures = main_->WindowMeasures();
+    const MoonViewGeometry g = ComputeMoonViewGeometry(measures.screenScaleX, measures.screenScaleY);
+    EXPECT_EQ(window->size(), QSize(g.width, g.height));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Views of the moon"));
+
+    const QList<QAction*> bar = window->menuBar()->actions();
+    EXPECT_EQ(ActionTexts(bar), (std::vector<QString>{"&File", "Re&draw", QString(65, ' '), "&Help"}));
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(ActionTexts(bar[0]->menu()->actions()), (std::vector<QString>{"FileSave&As", "-", "E&xit"}));
+    EXPECT_EQ(ActionTexts(bar[3]->menu()->actions()), (std::vector<QString>{"&Index", "&Help on Help"}));
+    for (int id : {kMoonNewCommand, kMoonSaveCommand, kMoonPrintCommand, kMoonPrintScaleCommand, kMoonPrintOriginCommand})
+        EXPECT_EQ(window->CommandAction(id), nullptr) << id;
+}
+
+TEST_F(MoonViewWindowTest, ViewDrawsOnceAndRedrawRecomputesOnlyWhenTheSamplesAreStale) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(settings_.runState.moonViewOpen);
+    EXPECT_TRUE(settings_.runState.moonViewComputed);
+    EXPECT_TRUE(window->SurfaceOpen());
+    EXPECT_EQ(main_->Graphics().OpenCount(), 1);
+    const QImage first = Picture(*window);
+    // 21:00 is night, 18:00 day; the evening crescents are lit.
+    EXPECT_EQ(first.pixelColor(5, 5), PaletteQColor(0));
+    EXPECT_EQ(first.pixelColor(5, first.height() / 2), PaletteQColor(11));
+    EXPECT_NEAR(MeasureLitPart(first, 6).fraction, ExpectedFraction(SharedMoonSamples()[6].phaseAngle), kFractionTolerance);
+
+    main_->Command(kViewCommand);
+    EXPECT_EQ(main_->MoonView(), window) << "one view at a time";
+    EXPECT_EQ(main_->findChildren<MoonViewWindow*>().size(), 1);
+
+    // A new zone (which no text shows) without clearing the flag: the same picture again.
+    settings_.observer.timeZone = 3;
+    window->Command(kMoonRedrawCommand);
+    EXPECT_EQ(Picture(*window), first);
+    settings_.runState.moonViewComputed = false;
+    window->Command(kMoonRedrawCommand);
+    EXPECT_TRUE(settings_.runState.moonViewComputed);
+    EXPECT_NE(Picture(*window), first);
+    EXPECT_EQ(main_->Graphics().OpenCount(), 1);
+
+    // Commands without effect leave the picture alone.
+    const QImage redrawn = Picture(*window);
+    window->Command(kMoonNewCommand);
+    window->Command(kMoonBlankCommand);
+    EXPECT_EQ(Picture(*window), redrawn);
+    EXPECT_TRUE(prompt_.Boxes().empty());
+}
+
+TEST_F(MoonViewWindowTest, ClosingAndReopeningMakesANewSurfaceFromTheSameSamples) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    const std::int16_t firstSurface = window->Surface().surfaceHandle;
+    window->Command(kMoonExitCommand);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main_->MoonView(), nullptr);
+    EXPECT_FALSE(settings_.runState.moonViewOpen);
+    EXPECT_EQ(main_->Graphics().FindSurface(firstSurface), nullptr);
+
+    // Night everywhere in the kept samples: a new window draws them as they are.
+    for (MoonSample& sample : SharedMoonSamples()) sample.skyColour = 0;
+    MoonViewWindow* again = OpenView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->Surface().surfaceHandle, firstSurface);
+    const QImage picture = Picture(*again);
+    EXPECT_EQ(picture.pixelColor(5, picture.height() / 2), PaletteQColor(0));
+}
+
+TEST_F(MoonViewWindowTest, AServerThatCannotOpenIsTriedOnceAndLeavesNoWindow) {
+    main_->Graphics().SetOpenResult(3);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        prompt_.Clear();
+        EXPECT_EQ(OpenView(), nullptr);
+        EXPECT_EQ(prompt_.Boxes(), std::vector<RecordedBox>{kServerFailure});
+        EXPECT_FALSE(settings_.runState.moonViewOpen);
+        EXPECT_EQ(settings_.graphicsServerStatus, 3);
+        EXPECT_EQ(main_->Graphics().OpenCount(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(main_->findChildren<MoonViewWindow*>().empty());
+    }
+}
+
+// The commands the menu does not offer: printing through the chart's printing (here with no
+// printer, so its PDF offer), and the scale and origin dialogs owned by this window.
+TEST_F(MoonViewWindowTest, PrintingAndThePrintLayoutDialogsWithoutAMenuEntry) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    for (int id : {kMoonPrintScaleCommand, kMoonPrintOriginCommand}) {
+        QString title;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                parent = dialog->parentWidget();
+                dialog->close();
+            }
+        });
+        window->Command(id);
+        EXPECT_EQ(title, id == kMoonPrintScaleCommand ? "Print Scaling Data" : "Print Origin Data");
+        EXPECT_EQ(parent, window);
+    }
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is ready: nothing to offer";
+    TempDir dir("moon-print");
+    prompt_.QueueAnswer(Answer::Yes);
+    prompt_.QueueFile(dir.File("moon.pdf"));
+    window->Command(kMoonPrintCommand);
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+    EXPECT_EQ(test::ReadBytes(dir.File("moon.pdf")).substr(0, 5), "%PDF-");
+}
+
+// Standard output of a shell command.
+std::string Shell(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// Each format saved from the window and opened by another program looks like the window: the
+// sky of each view and the lit share of each disc.
+TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    const QImage shown = Picture(*window);
+    const int w = shown.width(), h = shown.height();
+    TempDir dir("moon-files");
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    struct Case {
+        const char* name;
+        std::string command;  // renders the file as out.png at the window's size
+    };
+    const std::string out = "'" + dir.File("out.png") + "'";
+    const auto file = [&](const char* name) { return "'" + dir.File(name) + "'"; };
+    const Case cases[] = {
+        {"moon.BMP", "convert " + file("moon.BMP") + " " + out},
+        {"moon.png", "convert " + file("moon.png") + " " + out},
+        {"moon.wmf", "wmf2gd -t png --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) +
+                         " --maxsize -o " + out + " " + file("moon.wmf")},
+        // libwmf takes a plain metafile only by that extension: read from a copy.
+        {"moon.Wfm", "cp " + file("moon.Wfm") + " " + file("plain.wmf") + " && wmf2gd -t png --maxwidth=" +
+                         std::to_string(w) + " --maxheight=" + std::to_string(h) + " --maxsize -o " + out + " " +
+                         file("plain.wmf")},
+        {"moon.svg", "rsvg-convert -w " + std::to_string(w) + " -h " + std::to_string(h) + " -o " + out + " " +
+                         file("moon.svg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt_.QueueFile(dir.File(c.name));
+        window->Command(kMoonSaveAsCommand);
+        EXPECT_TRUE(prompt_.Boxes().empty());
+        std::remove(dir.File("out.png").c_str());
+        Shell(c.command);
+        const QImage rendered(QString::fromStdString(dir.File("out.png")));
+        ASSERT_EQ(rendered.size(), shown.size()) << size;
+        for (std::size_t i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "view " << i + 1);
+            const ViewOffset offset = ViewOffsetFraction(i);
+            // Just inside the view's upper right corner: sky, clear of the disc and the label.
+            const int x = static_cast<int>((offset.x + 0.32) * w), y = static_cast<int>((1 - offset.y - 0.32) * h);
+            EXPECT_EQ(rendered.pixelColor(x, y), shown.pixelColor(x, y));
+            EXPECT_NEAR(MeasureLitPart(rendered, i).fraction, MeasureLitPart(shown, i).fraction, 0.02);
+        }
+    }
+    // Save without a menu entry is Save As.
+    prompt_.QueueFile(dir.File("again.png"));
+    window->Command(kMoonSaveCommand);
+    EXPECT_EQ(QImage(QString::fromStdString(dir.File("again.png"))), shown);
+}
+
+// The pictures of the README, grabbed from the real window: QUORVA_SCREENSHOT_DIR=docs.
+TEST(MoonViewScreenshot, WaxingFullWaningAndSouthern) {
+    const QByteArray directory = qgetenv("QUORVA_SCREENSHOT_DIR");
+    if (directory.isEmpty()) GTEST_SKIP() << "QUORVA_SCREENSHOT_DIR not set";
+    struct Shot {
+        const char* file;
+        AppSettings settings;
+    };
+    const Shot shots[] = {{"moon-waxing-crescent.png", Observer(32.32f, -106.78f, -7, 1994, 6, 14)},
+                          {"moon-full.png", Observer(32.32f, -106.78f, -7, 1994, 6, 23)},
+                          {"moon-waning-gibbous.png", Observer(32.32f, -106.78f, -7, 1994, 6, 27)},
+                          {"moon-south-sydney.png", Observer(-33.87f, 151.2f, 10, 1994, 6, 12)}};
+    for (const Shot& shot : shots) {
+        AppSettings settings = shot.settings;
+        ScriptedPrompt prompt;
+        MainWindow main(settings, prompt);
+        main.show();
+        main.Command(kViewCommand);
+        ASSERT_NE(main.MoonView(), nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(main.MoonView()->grab().save(QDir(QString::fromLocal8Bit(directory)).filePath(shot.file)));
+    }
+}
+
+}  // namespace
+}  // namespace quorva
