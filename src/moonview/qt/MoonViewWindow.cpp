@@ -29,7 +29,7 @@ MoonViewWindow::MoonViewWindow(AppSettings& settings, UserPrompt& prompt, Displa
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)),
-      surfaceView_(new SurfaceWidget(server, this)) {
+      surfaceView_(new SurfaceWidget(server, this)), promptOwner_(prompt, Owner::MoonView, this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setCentralWidget(surfaceView_);
@@ -38,11 +38,9 @@ MoonViewWindow::MoonViewWindow(AppSettings& settings, UserPrompt& prompt, Displa
     // The frame is the window manager's: the rectangle is the window's own area, not sizable.
     setGeometry(g.x, g.y, g.width, g.height);
     setFixedSize(g.width, g.height);
-    RegisterPromptOwner(Owner::MoonView, this);
 }
 
 MoonViewWindow::~MoonViewWindow() {
-    if (PromptParent(Owner::MoonView) == this) RegisterPromptOwner(Owner::MoonView, nullptr);
     if (windowHandle_ != 0) server_.RemoveWindow(windowHandle_);
 }
 
@@ -118,7 +116,7 @@ void MoonViewWindow::SavePicture() {
 
 void MoonViewWindow::Command(int id) {
     // The boxes of this command belong to this window, also when an earlier view is still open.
-    RegisterPromptOwner(Owner::MoonView, this);
+    const PromptOwner acting(prompt_, Owner::MoonView, this);
     switch (id) {
         case kMoonSaveCommand:  // untitled never clears: Save is Save As
         case kMoonSaveAsCommand: SavePicture(); break;

@@ -13,6 +13,7 @@
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonPictureSave.h"
 #include "results/ResultsDisplay.h"
+#include "settings/qt/QtPrompt.h"
 
 class QAction;
 
@@ -81,6 +82,7 @@ private:
     MoonSurface surface_;
     SaveState saveState_;
     PictureSaveFields saveFields_;
+    PromptOwner promptOwner_;
 };
 
 }  // namespace quorva
