@@ -197,8 +197,20 @@ public:
           backendConfig_("/etc/cups/cups-pdf-" + queue_ + ".conf") {}
     ~PrivateCups() { Stop(); }
 
-    // Empty when the server runs with the queue as its default; else why it could not.
+    // Empty when the server runs with the queue as its default; else why it could not. A start
+    // can lose its port to a parallel test between choosing and binding it, so it is tried again.
     std::optional<std::string> Start() {
+        std::optional<std::string> reason;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            reason = StartOnce();
+            if (!reason) return std::nullopt;
+            Stop();
+        }
+        return reason;
+    }
+
+private:
+    std::optional<std::string> StartOnce() {
         const char* ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
         if (!fs::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
         if (!fs::exists("/usr/lib/cups/backend/cups-pdf") || !fs::exists(ppd)) return "cups-pdf is not installed";
@@ -253,6 +265,7 @@ public:
         return std::nullopt;
     }
 
+public:
     const std::string& Server() const { return server_; }
     const std::string& Queue() const { return queue_; }
     fs::path OutputDir() const { return root_ / "out"; }
