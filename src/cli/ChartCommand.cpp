@@ -39,7 +39,8 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
         int value = 0;
         if (digits.empty() || digits.size() > 5) return std::nullopt;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc{} || end != digits.data() + digits.size() || value < 1 || value > 10000) return std::nullopt;
+        if (error != std::errc{} || end != digits.data() + digits.size() || value < 1 || value > kMaxSizeOptionSide)
+            return std::nullopt;
         return value;
     };
     const std::optional<int> width = number(text.substr(0, cross)), height = number(text.substr(cross + 1));

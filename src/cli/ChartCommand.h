@@ -33,6 +33,7 @@ void SetChartRenderer(ChartRenderer* renderer);
 
 // The window's size on a 1024 × 768 screen.
 constexpr int kChartDefaultWidth = 720, kChartDefaultHeight = 688;
+constexpr int kMaxSizeOptionSide = 10000;  // pixels, for --size
 
 struct ChartRequest {
     std::optional<std::string> output;  // .png, .svg or .pdf
@@ -40,7 +41,7 @@ struct ChartRequest {
     bool print = false;
 };
 
-// "720x688": both at least 1 and at most 10000.
+// "720x688": both at least 1 and at most kMaxSizeOptionSide.
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text);
 
 // Runs the table for settings (with model, or the built-in engine when nullptr) and draws its

@@ -200,7 +200,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.output = options.output;
     } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
-        if (!size) return malformed("width x height in pixels, e.g. 720x688");
+        if (!size)
+            return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
+                             ", e.g. 720x688");
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
@@ -501,7 +503,7 @@ std::string UsageText() {
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
-           "  --size WxH           chart or Moon picture size in pixels\n"
+           "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"

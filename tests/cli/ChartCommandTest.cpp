@@ -42,6 +42,7 @@ TEST(ChartCommandTest, RefusedRequests) {
         {{"chart", "--output", dir.File("chart.gif")}, 2, "written as .png, .svg or .pdf"},
         {{"chart", "--size", "0x10", "--print"}, 2, "malformed value '0x10' for --size"},
         {{"chart", "--size", "720", "--print"}, 2, "malformed value '720' for --size"},
+        {{"chart", "--size", "20000x20000", "--print"}, 2, "each 1 to 10000"},
         {{"chart", "--format", "json", "--print"}, 2, "unknown option --format for chart"},
         {{"chart", "--print=yes"}, 2, "--print takes no value"},
         {{"table", "--size", "10x10"}, 2, "unknown option --size for table"},
