@@ -42,7 +42,6 @@ public:
     void Show(QWidget* parent, PictureTarget target);
     void Hide();
 
-    const QImage& Bitmap() const { return bitmap_; }
     QWidget* View() const { return view_; }
 
 private:

@@ -1,7 +1,5 @@
 #include "cli/ChartCommand.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "files/SaveFile.h"
@@ -9,6 +7,7 @@
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/TextNumber.h"
 
 namespace quorva {
 
@@ -19,12 +18,9 @@ ChartRenderer*& Renderer() {
     return renderer;
 }
 
-bool HasPictureExtension(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* extension : {".png", ".svg", ".pdf"}) {
-        const std::string_view e(extension);
-        if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) return true;
-    }
+bool HasPictureExtension(std::string_view path) {
+    for (const std::string_view extension : {".png", ".svg", ".pdf"})
+        if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Real.h"
+#include "settings/TextNumber.h"
 
 namespace quorva {
 
@@ -31,15 +32,6 @@ bool IsRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameWithoutCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 std::optional<fs::path> FindIn(const fs::path& directory) {
     const fs::path exact = directory / kStartupPictureName;
     if (IsRegularFile(exact)) return exact;
@@ -48,7 +40,7 @@ std::optional<fs::path> FindIn(const fs::path& directory) {
     if (error) return std::nullopt;
     // The first name in the directory's own order that matches without case.
     for (const fs::directory_entry& entry : entries) {
-        if (SameWithoutCase(entry.path().filename().string(), kStartupPictureName) && IsRegularFile(entry.path()))
+        if (SameIgnoringAsciiCase(entry.path().filename().string(), kStartupPictureName) && IsRegularFile(entry.path()))
             return entry.path();
     }
     return std::nullopt;

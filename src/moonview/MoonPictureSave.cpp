@@ -1,6 +1,6 @@
 #include "moonview/MoonPictureSave.h"
 
-#include <cctype>
+#include "settings/TextNumber.h"
 
 namespace quorva {
 
@@ -15,8 +15,7 @@ std::string FileExtension(std::string_view path) {
 }
 
 PictureType PictureTypeOf(std::string_view extension) {
-    std::string upper(extension);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = AsciiUpperCase(std::string(extension));
     if (upper == ".BMP") return PictureType::Bmp;
     if (upper == ".WFM") return PictureType::PlainWmf;
     if (upper == ".WMF") return PictureType::Wmf;

@@ -34,14 +34,6 @@ constexpr std::string_view kLocaleProblemCaption = "* MYLOCALE.INI PROBLEM ENCOU
 
 constexpr std::string_view kLineBlanks = " \t";
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    return true;
-}
 
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kLineBlanks);
@@ -184,14 +176,14 @@ std::optional<std::string> ReadProfileString(std::string_view fileContent, std::
             const std::size_t close = line.find(']');
             // A section line without its bracket names no section of ours.
             inSection = close != std::string_view::npos &&
-                        SameNameIgnoringCase(TrimBlanks(line.substr(1, close - 1)), section);
+                        SameIgnoringAsciiCase(TrimBlanks(line.substr(1, close - 1)), section);
             continue;
         }
         if (!inSection) continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
         // Everything after the first '=' is the value; ';' inside it is no comment.
-        if (SameNameIgnoringCase(TrimBlanks(line.substr(0, equals)), key))
+        if (SameIgnoringAsciiCase(TrimBlanks(line.substr(0, equals)), key))
             return std::string(TrimBlanks(line.substr(equals + 1)));
     }
     return std::nullopt;

@@ -28,5 +28,9 @@ std::string FormatInt(long value, int width);
 std::string ReadFieldText(std::string_view fieldText, std::size_t limit);
 // The text with a to z made A to Z; every other byte as it is.
 std::string AsciiUpperCase(std::string text);
+// Equal when A to Z and a to z are taken as the same; every other byte must match.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+// text ends with suffix, A to Z and a to z taken as the same.
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
 
 }  // namespace quorva

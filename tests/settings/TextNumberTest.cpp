@@ -120,5 +120,18 @@ TEST(ReadFieldTextTest, TakesTheFirstCharactersThenDropsBlanks) {
     }
 }
 
+// Only A to Z fold: bytes of other letters (UTF-8 "É" and "é") stay distinct whatever the locale.
+TEST(AsciiCaseTest, OnlyLatinLettersFold) {
+    EXPECT_EQ(AsciiUpperCase("quorva.bmp 1994 \xc3\xa9"), "QUORVA.BMP 1994 \xc3\xa9");
+    EXPECT_TRUE(SameIgnoringAsciiCase("QUORva.bmp", "quorVA.BMP"));
+    EXPECT_FALSE(SameIgnoringAsciiCase("quorva.bmp", "quorva.bm"));
+    EXPECT_FALSE(SameIgnoringAsciiCase("\xc3\x89", "\xc3\xa9"));
+    EXPECT_FALSE(SameIgnoringAsciiCase("[", "{"));  // 0x5B and 0x7B differ by the case bit only
+    EXPECT_TRUE(EndsWithIgnoringAsciiCase("/tmp/Chart.SvG", ".svg"));
+    EXPECT_TRUE(EndsWithIgnoringAsciiCase(".png", ".PNG"));
+    EXPECT_FALSE(EndsWithIgnoringAsciiCase("png", ".png"));
+    EXPECT_FALSE(EndsWithIgnoringAsciiCase("chart.png.txt", ".png"));
+}
+
 }  // namespace
 }  // namespace quorva

@@ -7,33 +7,18 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <algorithm>
-#include <cctype>
 
 #include "chart/qt/SurfacePainter.h"
 #include "files/SaveFile.h"
+#include "settings/TextNumber.h"
 
 namespace quorva {
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-}  // namespace
-
 std::optional<PictureFormat> PictureFormatOf(const std::string& fileName) {
-    const std::string name = Lower(fileName);
-    if (EndsWith(name, ".png")) return PictureFormat::Png;
-    if (EndsWith(name, ".svg")) return PictureFormat::Svg;
-    if (EndsWith(name, ".pdf")) return PictureFormat::Pdf;
-    if (EndsWith(name, ".bmp")) return PictureFormat::Bmp;
+    if (EndsWithIgnoringAsciiCase(fileName, ".png")) return PictureFormat::Png;
+    if (EndsWithIgnoringAsciiCase(fileName, ".svg")) return PictureFormat::Svg;
+    if (EndsWithIgnoringAsciiCase(fileName, ".pdf")) return PictureFormat::Pdf;
+    if (EndsWithIgnoringAsciiCase(fileName, ".bmp")) return PictureFormat::Bmp;
     return std::nullopt;
 }
 

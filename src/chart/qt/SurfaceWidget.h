@@ -18,7 +18,6 @@ public:
 
     // Shows surface from now on (and repaints whenever it changes); 0 shows nothing.
     void ShowSurface(std::int16_t surface);
-    std::int16_t SurfaceHandle() const { return surface_; }
     // How often the surface has been turned into pixels (repaints reuse the last image).
     int RenderCount() const { return renderCount_; }
 

@@ -60,7 +60,6 @@ public:
     bool SurfaceOpen() const { return surfaceOpen_; }
     const MoonSurface& Surface() const { return surface_; }
     SurfaceWidget* SurfaceView() const { return surfaceView_; }
-    const PictureSaveFields& SaveFields() const { return saveFields_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
