@@ -1,15 +1,13 @@
 #include "cli/ChartCommand.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/CommandRun.h"
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -18,20 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Standard output of a shell command, and its exit status.
-std::pair<int, std::string> Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-bool HaveTool(const char* name) { return Shell(std::string("command -v ") + name + " >/dev/null 2>&1").first == 0; }
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+using test::HaveTool;
+using test::RunShell;
+using test::ShellQuoted;
 
 TEST(ChartCommandTest, RefusedRequests) {
     test::TempDir dir("chart-cli");
@@ -72,38 +59,38 @@ TEST(ChartCommandTest, WritesPngSvgAndPdfThatOtherProgramsRead) {
     for (const char* tool : {"identify", "rsvg-convert", "pdftoppm", "pdftotext"})
         if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
     test::TempDir dir("chart-files");
-    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) +
-                                " " + Quoted(QUORVA_BINARY) + " chart ";
+    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + ShellQuoted(dir.Path().string()) +
+                                " " + ShellQuoted(QUORVA_BINARY) + " chart ";
 
     const std::string png = dir.File("chart.png");
-    ASSERT_EQ(Shell(program + "--output " + Quoted(png) + " 2>/dev/null").first, 0);
-    EXPECT_EQ(Shell("identify -format '%m %w %h' " + Quoted(png)).second, "PNG 720 688");
+    ASSERT_EQ(RunShell(program + "--output " + ShellQuoted(png) + " 2>/dev/null").status, 0);
+    EXPECT_EQ(RunShell("identify -format '%m %w %h' " + ShellQuoted(png)).out, "PNG 720 688");
 
     const std::string svg = dir.File("day.svg"), svgPng = dir.File("day-svg.png");
-    ASSERT_EQ(Shell(program + "--start 0 --stop 24 --step 20 --size 400x380 --output " + Quoted(svg) + " 2>/dev/null").first, 0);
-    ASSERT_EQ(Shell("rsvg-convert " + Quoted(svg) + " -o " + Quoted(svgPng)).first, 0);
-    EXPECT_EQ(Shell("identify -format '%w %h' " + Quoted(svgPng)).second, "400 380");
+    ASSERT_EQ(RunShell(program + "--start 0 --stop 24 --step 20 --size 400x380 --output " + ShellQuoted(svg) + " 2>/dev/null").status, 0);
+    ASSERT_EQ(RunShell("rsvg-convert " + ShellQuoted(svg) + " -o " + ShellQuoted(svgPng)).status, 0);
+    EXPECT_EQ(RunShell("identify -format '%w %h' " + ShellQuoted(svgPng)).out, "400 380");
 
     const std::string pdf = dir.File("chart.pdf");
-    ASSERT_EQ(Shell(program + "--output " + Quoted(pdf) + " 2>/dev/null").first, 0);
-    const std::string text = Shell("pdftotext " + Quoted(pdf) + " -").second;
+    ASSERT_EQ(RunShell(program + "--output " + ShellQuoted(pdf) + " 2>/dev/null").status, 0);
+    const std::string text = RunShell("pdftotext " + ShellQuoted(pdf) + " -").out;
     EXPECT_NE(text.find("Local Time (hours)"), std::string::npos) << text;
     EXPECT_NE(text.find("Azim."), std::string::npos);
-    ASSERT_EQ(Shell("pdftoppm -r 72 -png -singlefile " + Quoted(pdf) + " " + Quoted(dir.File("pdf"))).first, 0);
-    EXPECT_EQ(Shell("identify -format '%w %h' " + Quoted(dir.File("pdf.png"))).second, "720 688");
+    ASSERT_EQ(RunShell("pdftoppm -r 72 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(dir.File("pdf"))).status, 0);
+    EXPECT_EQ(RunShell("identify -format '%w %h' " + ShellQuoted(dir.File("pdf.png"))).out, "720 688");
 
     // An existing file is kept unless --yes.
-    EXPECT_EQ(Shell(program + "--output " + Quoted(png) + " 2>/dev/null").first, 1);
-    EXPECT_EQ(Shell(program + "--yes --output " + Quoted(png) + " 2>/dev/null").first, 0);
+    EXPECT_EQ(RunShell(program + "--output " + ShellQuoted(png) + " 2>/dev/null").status, 1);
+    EXPECT_EQ(RunShell(program + "--yes --output " + ShellQuoted(png) + " 2>/dev/null").status, 0);
 }
 
 TEST(ChartCommandTest, PrintWithoutAPrinterSaysSoAndFails) {
     test::TempDir dir("chart-print");
     // No CUPS server answers on port 1: no printer at all.
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=127.0.0.1:1") +
-                                " XDG_CONFIG_HOME=" + Quoted(dir.Path().string()) + " " + Quoted(QUORVA_BINARY) +
+                                " XDG_CONFIG_HOME=" + ShellQuoted(dir.Path().string()) + " " + ShellQuoted(QUORVA_BINARY) +
                                 " chart --print 2>&1";
-    const auto [status, output] = Shell(command);
+    const auto [status, output] = RunShell(command);
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("No printer is set up on this computer. The chart was not printed"), std::string::npos)
         << output;

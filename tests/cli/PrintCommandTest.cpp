@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -34,7 +35,7 @@ const std::string kTitle = "Quorva Results";
 const std::string k62Rows = "--start 5 --stop 18 --step 16";
 const std::string k63Rows = "--start 0 --stop 20 --step 24";
 
-std::string Shell(const std::string& text) { return "'" + text + "'"; }
+using test::ShellQuoted;
 
 struct Outcome {
     int status = -1;
@@ -44,7 +45,7 @@ struct Outcome {
 // Runs a shell command line with stdout and stderr caught in files of dir.
 Outcome RunCommand(const std::string& command, const TempDir& dir) {
     const std::string out = dir.File("stdout.txt"), err = dir.File("stderr.txt");
-    const int raw = std::system((command + " >" + Shell(out) + " 2>" + Shell(err)).c_str());
+    const int raw = std::system((command + " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err)).c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
 }
 
@@ -53,9 +54,9 @@ Outcome RunCommand(const std::string& command, const TempDir& dir) {
 Outcome RunQuorva(const std::string& args, const TempDir& dir, const std::string& cupsServer) {
     const std::string home = dir.File("home");
     fs::create_directories(home);
-    const std::string env = "env HOME=" + Shell(home) + " XDG_CONFIG_HOME=" + Shell(home + "/.config") +
-                            " CUPS_SERVER=" + Shell(cupsServer) + " ";
-    return RunCommand(env + Shell(QUORVA_BINARY) + " " + args, dir);
+    const std::string env = "env HOME=" + ShellQuoted(home) + " XDG_CONFIG_HOME=" + ShellQuoted(home + "/.config") +
+                            " CUPS_SERVER=" + ShellQuoted(cupsServer) + " ";
+    return RunCommand(env + ShellQuoted(QUORVA_BINARY) + " " + args, dir);
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -73,7 +74,7 @@ std::string Squeezed(const std::string& line) {
 
 // Each page's lines that hold text, blanks squeezed; pdftotext ends every page with a form feed.
 std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf, const TempDir& dir) {
-    const Outcome text = RunCommand("pdftotext -layout " + Shell(pdf.string()) + " -", dir);
+    const Outcome text = RunCommand("pdftotext -layout " + ShellQuoted(pdf.string()) + " -", dir);
     EXPECT_EQ(text.status, 0) << text.err;
     std::vector<std::vector<std::string>> pages;
     std::istringstream in(text.out);
@@ -89,7 +90,7 @@ std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf, const TempDi
 
 // Every row of `quorva table` for the same options, blanks squeezed (a blank row is empty).
 std::vector<std::string> TableRows(const std::string& options, const TempDir& dir) {
-    const Outcome table = RunCommand(Shell(QUORVA_BINARY) + " table " + options, dir);
+    const Outcome table = RunCommand(ShellQuoted(QUORVA_BINARY) + " table " + options, dir);
     EXPECT_EQ(table.status, 0) << table.err;
     std::vector<std::string> rows;
     std::istringstream in(table.out);
@@ -133,12 +134,12 @@ TEST(PrintCommandTest, PdfHoldsThePagesOfTheTable) {
         SCOPED_TRACE(c.options);
         const fs::path pdf = dir.Path() / "pages.pdf";
         fs::remove(pdf);
-        const Outcome printed = RunQuorva("print " + c.options + " --output " + Shell(pdf.string()), dir, "127.0.0.1:1");
+        const Outcome printed = RunQuorva("print " + c.options + " --output " + ShellQuoted(pdf.string()), dir, "127.0.0.1:1");
         if (!Usable(printed)) GTEST_SKIP() << "the program was built without Qt";
         ASSERT_EQ(printed.status, 0) << printed.err;
         EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
         ExpectPrintout(pdf, c.options, c.pages, dir);
-        const Outcome info = RunCommand("pdfinfo " + Shell(pdf.string()), dir);
+        const Outcome info = RunCommand("pdfinfo " + ShellQuoted(pdf.string()), dir);
         EXPECT_NE(info.out.find("HardCopy"), std::string::npos) << info.out;
     }
 }
@@ -146,7 +147,7 @@ TEST(PrintCommandTest, PdfHoldsThePagesOfTheTable) {
 TEST(PrintCommandTest, DefaultRunMatchesTheGoldenRows) {
     TempDir dir("print-golden");
     const fs::path pdf = dir.Path() / "default.pdf";
-    const Outcome printed = RunQuorva("print --output " + Shell(pdf.string()), dir, "127.0.0.1:1");
+    const Outcome printed = RunQuorva("print --output " + ShellQuoted(pdf.string()), dir, "127.0.0.1:1");
     if (!Usable(printed)) GTEST_SKIP() << "the program was built without Qt";
     ASSERT_EQ(printed.status, 0) << printed.err;
     std::vector<std::string> expected{kTitle};
@@ -164,13 +165,13 @@ TEST(PrintCommandTest, RefusalsLeaveThingsAsTheyWere) {
     TempDir dir("print-refused");
     const fs::path existing = dir.Path() / "kept.pdf";
     WriteBytes(existing, "old");
-    const Outcome kept = RunQuorva("print --output " + Shell(existing.string()), dir, "127.0.0.1:1");
+    const Outcome kept = RunQuorva("print --output " + ShellQuoted(existing.string()), dir, "127.0.0.1:1");
     if (!Usable(kept)) GTEST_SKIP() << "the program was built without Qt";
     EXPECT_EQ(kept.status, 1);
     EXPECT_EQ(ReadBytes(existing), "old");
     EXPECT_NE(kept.err.find("not replaced"), std::string::npos) << kept.err;
 
-    const Outcome replaced = RunQuorva("print --yes --output " + Shell(existing.string()), dir, "127.0.0.1:1");
+    const Outcome replaced = RunQuorva("print --yes --output " + ShellQuoted(existing.string()), dir, "127.0.0.1:1");
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_EQ(ReadBytes(existing).substr(0, 5), "%PDF-");
 
@@ -179,7 +180,7 @@ TEST(PrintCommandTest, RefusalsLeaveThingsAsTheyWere) {
     EXPECT_EQ(noPrinter.status, 1);
     EXPECT_NE(noPrinter.err.find("No printer is set up"), std::string::npos) << noPrinter.err;
 
-    const Outcome unwritable = RunQuorva("print --output " + Shell((dir.Path() / "no/such/dir/x.pdf").string()), dir,
+    const Outcome unwritable = RunQuorva("print --output " + ShellQuoted((dir.Path() / "no/such/dir/x.pdf").string()), dir,
                                          "127.0.0.1:1");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("Could not write"), std::string::npos) << unwritable.err;
@@ -375,7 +376,7 @@ TEST(PrintCommandTest, ChartPrintsOnTheDefaultCupsQueue) {
     const std::optional<fs::path> pdf = cups.WaitForOutput();
     ASSERT_TRUE(pdf) << cups.Log();
     EXPECT_EQ(pdf->filename().string().substr(0, 6), "Quorva");
-    const Outcome text = RunCommand("pdftotext " + Shell(pdf->string()) + " -", dir);
+    const Outcome text = RunCommand("pdftotext " + ShellQuoted(pdf->string()) + " -", dir);
     EXPECT_NE(text.out.find("Local Time (hours)"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Azim."), std::string::npos);
 }

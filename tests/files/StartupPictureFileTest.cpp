@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/ScriptedPrompt.h"
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -140,7 +141,7 @@ TEST(StartupPictureFileTest, HostileFilesShowNoPictureAndAreNeverOverRead) {
 
 // The pixels of a file ImageMagick writes, against ImageMagick's own reading of them.
 TEST(StartupPictureFileTest, PicturesWrittenByImageMagickDecodeToTheirColours) {
-    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    if (!test::HaveTool("convert")) GTEST_SKIP() << "ImageMagick is not installed";
     TempDir dir("startup-im");
     struct Case { const char* name; const char* options; std::uint16_t bits; };
     for (const Case& c : {Case{"1 bit", "-size 13x5 xc:white -fill black -draw 'point 0,0' -draw 'point 12,4' -type bilevel", 1},

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -15,23 +16,15 @@ namespace {
 using test::TempDir;
 using test::WriteBytes;
 
-// Standard output of a shell command.
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
+using test::ShellQuoted;
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+// Standard output of a shell command, its errors dropped.
+std::string Output(const std::string& command) { return test::RunShell(command + " 2>/dev/null").out; }
 
 // Pixels of an image file as ImageMagick reads them: "x,y" to "#RRGGBB".
 std::map<std::string, std::string> PixelsOf(const std::string& path) {
     std::map<std::string, std::string> pixels;
-    const std::string text = Output("convert " + Quoted(path) + " -depth 8 txt:-");
+    const std::string text = Output("convert " + ShellQuoted(path) + " -depth 8 txt:-");
     std::size_t at = 0;
     while ((at = text.find('\n', at)) != std::string::npos) {
         ++at;
@@ -52,7 +45,7 @@ TEST(PictureFilesTest, BitmapsReadBackPixelForPixel) {
     EXPECT_EQ(rgb.substr(0, 2), "BM");
     EXPECT_EQ(rgb.size(), 14u + 40u + 3u * 16u);
     WriteBytes(dir.File("rgb.bmp"), rgb);
-    EXPECT_EQ(Output("identify -format '%m %w %h' " + Quoted(dir.File("rgb.bmp"))), "BMP3 5 3");
+    EXPECT_EQ(Output("identify -format '%m %w %h' " + ShellQuoted(dir.File("rgb.bmp"))), "BMP3 5 3");
     std::map<std::string, std::string> pixels = PixelsOf(dir.File("rgb.bmp"));
     EXPECT_EQ(pixels["0,0"], "#102030");
     EXPECT_EQ(pixels["4,0"], "#50A0F0");
@@ -95,8 +88,8 @@ TEST(PictureFilesTest, MetafilesPlaceableAndPlainRenderInLibwmf) {
         const std::string wmf = dir.File("sample.wmf"), png = dir.File("sample.png");
         WriteBytes(wmf, bytes);
         std::remove(png.c_str());
-        Output("wmf2gd -t png --maxwidth=200 --maxheight=100 --maxsize -o " + Quoted(png) + " " + Quoted(wmf));
-        ASSERT_EQ(Output("identify -format '%w %h' " + Quoted(png)), "200 100");
+        Output("wmf2gd -t png --maxwidth=200 --maxheight=100 --maxsize -o " + ShellQuoted(png) + " " + ShellQuoted(wmf));
+        ASSERT_EQ(Output("identify -format '%w %h' " + ShellQuoted(png)), "200 100");
         std::map<std::string, std::string> pixels = PixelsOf(png);
         EXPECT_EQ(pixels["50,50"], "#FFFFFF");   // the disc
         EXPECT_EQ(pixels["10,50"], "#55FFFF");   // the cyan half
@@ -104,7 +97,7 @@ TEST(PictureFilesTest, MetafilesPlaceableAndPlainRenderInLibwmf) {
         EXPECT_EQ(pixels["150,10"], "#FF5555");  // the line
         EXPECT_EQ(pixels["160,85"], "#AA0000");  // the embedded bitmap
         const std::string svg = dir.File("sample.svg");
-        Output("wmf2svg -o " + Quoted(svg) + " " + Quoted(wmf));
+        Output("wmf2svg -o " + ShellQuoted(svg) + " " + ShellQuoted(wmf));
         EXPECT_NE(test::ReadBytes(svg).find("<polygon"), std::string::npos);
     }
 }

@@ -19,6 +19,7 @@
 #include "sky/SkyEvents.h"
 #include "sky/SkyPositions.h"
 #include "sky/SkyTrack.h"
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 
 namespace quorva::sky {
@@ -63,7 +64,7 @@ std::string RepoPath(const std::string& relative) { return std::string(QUORVA_TE
 // Runs the oracle on the input lines; the output lines, or a failure.
 std::vector<std::string> RunOracle(const std::string& input, const test::TempDir& dir) {
     std::vector<std::string> lines;
-    if (std::system("command -v node > /dev/null 2>&1") != 0) {
+    if (!test::HaveTool("node")) {
         ADD_FAILURE() << "node is not installed: the oracle comparison cannot run (scripts/install-deps installs it)";
         return lines;
     }

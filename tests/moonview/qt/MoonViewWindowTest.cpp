@@ -23,6 +23,7 @@
 #include "moonview/qt/MoonPictureFiles.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
+#include "support/Shell.h"
 #include "support/SunDirection.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
@@ -293,17 +294,6 @@ TEST_F(MoonViewWindowTest, PrintingAndThePrintLayoutDialogsWithoutAMenuEntry) {
     EXPECT_EQ(test::ReadBytes(dir.File("moon.pdf")).substr(0, 5), "%PDF-");
 }
 
-// Standard output of a shell command.
-std::string Shell(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
 // Each format saved from the window and opened by another program looks like the window: the
 // sky of each view and the lit share of each disc.
 TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
@@ -337,7 +327,7 @@ TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
         window->Command(kMoonSaveAsCommand);
         EXPECT_TRUE(prompt_.Boxes().empty());
         std::remove(dir.File("out.png").c_str());
-        Shell(c.command);
+        test::RunShell(c.command + " 2>/dev/null");
         const QImage rendered(QString::fromStdString(dir.File("out.png")));
         ASSERT_EQ(rendered.size(), shown.size()) << size;
         for (std::size_t i = 0; i < 8; ++i) {
