@@ -15,6 +15,7 @@
 
 #include "app/AboutDialog.h"
 #include "chart/qt/ChartWindow.h"
+#include "files/LocaleFileSave.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsPrinting.h"
@@ -22,7 +23,9 @@
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
+#include "settings/SettingsFile.h"
 #include "settings/qt/ObserverDialog.h"
+#include "settings/qt/PlaceDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
 #include "sky/PreciseModel.h"
@@ -107,6 +110,8 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
     AddCommand(control, kPreciseSkyCommand, QStringLiteral("Precise sky"))->setCheckable(true);
+    AddCommand(control, kPlaceCommand, QStringLiteral("&Place\u2026"));
+    AddCommand(control, kSavePositionCommand, QStringLiteral("&Save position as default"));
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
@@ -150,6 +155,13 @@ void MainWindow::Command(int id) {
             break;
         }
         case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
+        case kPlaceCommand: {
+            PlaceDialog dialog(settings_, prompt_, this);
+            dialog.exec();
+            RepaintTable();
+            break;
+        }
+        case kSavePositionCommand: SavePositionAsDefault(settings_.observer, LocaleFilePath(), prompt_); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());

@@ -26,6 +26,7 @@ struct ObserverPosition {
     float longitude = -106.78f;  // signed decimal degrees, east positive
     float latitude = 32.32f;     // signed decimal degrees, north positive
     float timeZone = -7.0f;      // hours ahead of UT; −25 asks for the zone from the longitude
+    std::string zoneName;        // IANA name of the place chosen by name ("Europe/Zurich"); empty: none
 };
 
 // A timeZone at or below this marker is replaced by the zone derived from the longitude.

@@ -191,6 +191,8 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
         observer.longitude = longitude;
         observer.latitude = latitude;
         observer.timeZone = timeZone.value;
+        // A position typed in is no longer the named place's.
+        observer.zoneName.clear();
         settings.runState.riseSetStale = true;
         settings.runState.moonViewComputed = false;
     }

@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override { config_.reset(); }
 
-    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
     Outcome Run(const char* command, const std::vector<std::string>& options) {
         std::vector<std::string> args{command};
@@ -200,15 +200,19 @@ TEST_F(CommandLineTest, OptionsReachTheTable) {
 
 TEST_F(CommandLineTest, UsageErrorsGiveStatusTwoAndAShortMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"table", "--lat", "32:19"},          {"table", "--lat", "N"},
-        {"table", "--lon", "106:47:00W"},     {"table", "--lat", "32:19\xC3\x91"},
+        {"table", "--lat", "32:19:x"},        {"table", "--lat", "N"},
+        {"table", "--lon", "106:47:00:00W"},  {"table", "--lat", "32:19\xC3\x91"},
+        {"table", "--lat", "-32:19N"},        {"table", "--lat", "32\xC2\xB0" "19\xE2\x80\xB2" "5\xE2\x80\xB3" "5N"},
+        {"table", "--date", "24-3-1"},        {"table", "--zone", "+5:3"},
+        {"table", "--zone", "+05:60"},        {"places"},
+        {"print", "--output", "pages.txt"},   {"table", "--", "--date"},
         {"table", "--date", "1994/06/21"},    {"table", "--date", "1994-06"},
         {"table", "--date", "94-6-21-1"},     {"table", "--zone", "abc"},
         {"table", "--zone", "1e3"},           {"table", "--start", "6.5"},
         {"table", "--step", ""},              {"table", "--lat"},
         {"table", "--bogus", "1"},            {"table", "--yes=1"},
         {"table", "stray"},                   {"table", "--format", "xml"},
-        {"riseset", "--format", "csv"},       {"riseset", "--output", "x.txt"},
+        {"riseset", "--format", "csv"},       {"riseset", "--size", "1x1"},
         {"table", "--output="},               {"frobnicate"},
         {"--lat", "32:19N", "table"},         {"table", "-"},
     };
@@ -312,15 +316,36 @@ TEST_F(CommandLineTest, ARefusedSettingsFileIsNamedAndTheBuiltInObserverComputes
     ExpectSameLines(outcome.out, GoldenWithLineFeeds());
 }
 
+// Columns of a UTF-8 line: one per character.
+std::size_t Columns(const std::string& line) {
+    std::size_t columns = 0;
+    for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"table", "--help"}, {"riseset", "--lat", "1N", "--help"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        const Outcome outcome = Run(args);
+    struct Case { std::vector<std::string> args; std::vector<std::string> present, absent; };
+    const Case cases[] = {
+        {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help"}, {"--step MINUTES"}},
+        {{"-h"}, {"quorva almanac"}, {}},
+        {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "text (the results file), csv or json",
+                               "exit status: 0"}, {"--size", "--days"}},
+        {{"riseset", "--lat", "1N", "-h"}, {"usage: quorva riseset", "text or json", "--date"}, {"--step", "csv"}},
+        {{"almanac", "--help"}, {"--days N", "--from DATE", "--tz"}, {"--date", "--model"}},
+        {{"places", "--help"}, {"--all", "QUERY"}, {"--place", "--lat"}},
+        {{"print", "--help"}, {"FILE.pdf"}, {"formats"}},
+        {{"chart", "--help"}, {"--print", "--size WxH"}, {}},
+        {{"moon", "--help"}, {"--size WxH", "text or json"}, {"--step"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Outcome outcome = Run(c.args);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind("usage: quorva", 0), 0u);
-        EXPECT_NE(outcome.out.find("--format text|csv|json"), std::string::npos);
         EXPECT_EQ(outcome.err, "");
+        for (const std::string& text : c.present) EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+        for (const std::string& text : c.absent) EXPECT_EQ(outcome.out.find(text), std::string::npos) << text;
+        for (const std::string& line : Lines(outcome.out)) EXPECT_LE(Columns(line), 80u) << line;
     }
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -424,7 +449,7 @@ TEST_F(CommandLineTest, RiseSetJsonAndTheNoEventCase) {
 
 TEST_F(CommandLineTest, TheProgramEndToEnd) {
     const fs::path path = File("e2e.txt");
-    const std::string command = std::string("'") + QUORVA_BINARY + "' table --output '" + path.string() +
+    const std::string command = std::string("'") + QUORVA_BINARY + "' table " + test::kSeedDateOption + " --output '" + path.string() +
                                 "' 2>'" + File("e2e.err").string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));

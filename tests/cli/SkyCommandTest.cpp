@@ -48,7 +48,7 @@ protected:
         config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
     }
 
-    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
 private:
     test::TempDir dir_{"sky-cli"};
@@ -182,8 +182,10 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"table", "--model", "exact"}, "malformed value 'exact' for --model (expected precise or spec)"},
         {{"almanac", "--from", "2024-01-01", "--model", "precise"}, "unknown option --model for almanac"},
         {{"riseset", "--from", "2024-01-01"}, "unknown option --from for riseset"},
-        {{"almanac", "--from", "2024-01-01", "--output", "rows.txt"}, "unknown option --output for almanac"},
-        {{"almanac"}, "almanac needs --from DATE"},
+        {{"almanac", "--from", "2024-01-01", "--size", "1x1"}, "unknown option --size for almanac"},
+        {{"almanac", "--days", "0"}, "malformed value '0' for --days"},
+        {{"almanac", "--to", "2024-01-02", "--days", "2"}, "--to and --days exclude each other"},
+        {{"almanac", "--from", "24-1-1"}, "malformed value '24-1-1' for --from"},
         {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
         {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
         {{"almanac", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to is before --from"},

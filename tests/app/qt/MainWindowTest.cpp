@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     EXPECT_EQ(ActionTexts(bar[0]->menu()->actions()),
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
-              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "Precise sky"}));
+              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "Precise sky",
+                                    QStringLiteral("&Place\u2026"), "&Save position as default"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -92,6 +93,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     const QList<QAction*> help = bar[7]->menu()->actions();
     for (const Entry& entry : {Entry{file[0], 101}, Entry{file[1], 104}, Entry{file[3], 106}, Entry{file[5], 105},
                                Entry{control[0], 201}, Entry{control[1], 202}, Entry{control[2], 203},
+                               Entry{control[3], 204}, Entry{control[4], 205},
                                Entry{bar[2], 401},
                                Entry{bar[3], 610}, Entry{bar[4], 701}, Entry{bar[5], 901}, Entry{bar[6], 903},
                                Entry{help[0], 510}, Entry{help[1], 516}, Entry{help[3], 504}}) {

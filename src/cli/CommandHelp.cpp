@@ -1,0 +1,155 @@
+#include "cli/CommandHelp.h"
+
+#include <array>
+
+namespace quorva {
+
+namespace {
+
+struct OptionHelp {
+    std::string_view name, argument, text;  // text: lines after the first indented to the text column
+};
+
+// Each line of text within 56 columns, so that with the option's column it fits in 80.
+constexpr std::array kOptionHelp{
+    OptionHelp{"place", "NAME", "a place by name: \"Sydney\", \"Sydney, Nova Scotia\";\n"
+                                "its latitude, longitude and zone (see quorva places)"},
+    OptionHelp{"lat", "ANGLE", "latitude: 40.7128, -33.87, 40.7128N, 32:19N,\n40:43:30N or 40°43′30″N"},
+    OptionHelp{"lon", "ANGLE", "longitude: -74.006, 74.006W, 106:47W or 106°47′W"},
+    OptionHelp{"zone", "HOURS", "time zone: -7, 5.5, +05:30, UTC or Z; -25 derives it\n"
+                                "from the longitude; the spec model takes -11 to 12,\nthe precise one -12 to 14"},
+    OptionHelp{"tz", "AREA/CITY", "zone by name, daylight saving included"},
+    OptionHelp{"height", "METRES", "height above the ellipsoid (precise engine), default 0"},
+    OptionHelp{"date", "DATE", "YYYY-MM-DD, today, tomorrow or yesterday;\ndefault today in the zone"},
+    OptionHelp{"start", "HOUR", "first local standard hour"},
+    OptionHelp{"stop", "HOUR", "last local standard hour"},
+    OptionHelp{"step", "MINUTES", "minutes between rows"},
+    OptionHelp{"model", "precise|spec", "precise: apparent places and almanac events on the\n"
+                                        "IAU's standard routines; spec (the default): the\nbuilt-in engine"},
+    OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
+    OptionHelp{"to", "DATE", "last local day (default --from)"},
+    OptionHelp{"days", "N", "number of days from --from, instead of --to"},
+    OptionHelp{"format", "FORMAT", "output format (see below)"},
+    OptionHelp{"output", "FILE", "write to FILE; - is standard output"},
+    OptionHelp{"size", "WxH", "picture size in pixels, each side 1 to 10000"},
+    OptionHelp{"print", "", "print on the default printer"},
+    OptionHelp{"all", "", "every match, not only the first 20"},
+    OptionHelp{"yes", "", "answer Yes to every question, e.g. replace FILE"},
+    OptionHelp{"help", "", "this help (also -h)"},
+};
+
+constexpr std::array<std::string_view, 6> kObserverOptions{"place", "lat", "lon", "zone", "tz", "height"};
+
+constexpr std::array<std::string_view, 9> kTableOptions{"date",   "start", "stop", "step", "model",
+                                                        "format", "output", "yes", "help"};
+constexpr std::array<std::string_view, 5> kRiseSetOptions{"date", "model", "format", "output", "help"};
+constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes", "help"};
+constexpr std::array<std::string_view, 6> kAlmanacOptions{"from", "to", "days", "format", "output", "help"};
+constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
+                                                         "output", "size",  "print", "yes",  "help"};
+constexpr std::array<std::string_view, 6> kMoonOptions{"date", "format", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "help"};
+
+constexpr std::array kCommands{
+    CommandHelpEntry{"table", "[options]",
+                     "Moon and Sun positions at each step of the day, as in the results file", kTableOptions, true,
+                     "text (the results file), csv or json"},
+    CommandHelpEntry{"riseset", "[options]", "moonrise, moonset, sunrise and sunset with their azimuths",
+                     kRiseSetOptions, true, "text or json"},
+    CommandHelpEntry{"print", "[options] [--output FILE.pdf]",
+                     "the table's pages on the default printer, or as a PDF with --output", kPrintOptions, true, ""},
+    CommandHelpEntry{"almanac", "[options] [--from DATE] [--to DATE | --days N]",
+                     "one row per local day: rise, set, transit and twilight of the Sun\n"
+                     "and the Moon, the Moon's phase and its quarters (precise engine)",
+                     kAlmanacOptions, true, "text, csv or json"},
+    CommandHelpEntry{"chart", "[options] --output FILE.png|.svg|.pdf [--size WxH] | --print",
+                     "the chart window's elevations and azimuths against local time, as a\n"
+                     "picture (720x688 unless --size says otherwise) or printed (--print)",
+                     kChartOptions, true, ""},
+    CommandHelpEntry{"moon", "[options] [--output FILE [--size WxH]]",
+                     "the eight views of the Moon: their samples, or the picture as FILE\n"
+                     "(.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)",
+                     kMoonOptions, true, "text or json (the samples)"},
+    CommandHelpEntry{"places", "[--format text|json] [--all] [--] QUERY",
+                     "places whose name begins with QUERY (\"Sydney\", \"Sydney, Australia\"),\n"
+                     "most populous first: name, state, country, position, zone, population",
+                     kPlacesOptions, false, "text or json"},
+};
+
+const OptionHelp* FindOption(std::string_view name) {
+    for (const OptionHelp& option : kOptionHelp)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+constexpr std::size_t kTextColumn = 24;
+
+// "  --lat ANGLE           latitude: ...", continuation lines at the text column.
+std::string OptionLines(const OptionHelp& option) {
+    std::string head = "  --" + std::string(option.name);
+    if (!option.argument.empty()) head += " " + std::string(option.argument);
+    head += head.size() + 1 < kTextColumn ? std::string(kTextColumn - head.size(), ' ') : std::string("\n") +
+                                                                                            std::string(kTextColumn, ' ');
+    std::string text;
+    std::string_view rest = option.text;
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        text += (text.empty() ? head : std::string(kTextColumn, ' ')) + std::string(rest.substr(0, end)) + "\n";
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return text;
+}
+
+// The summary's lines, each after indent.
+std::string Indented(std::string_view text, std::string_view first, std::string_view indent) {
+    std::string lines;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        lines += std::string(lines.empty() ? first : indent) + std::string(text.substr(0, end)) + "\n";
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::span<const std::string_view> ObserverOptionNames() { return kObserverOptions; }
+
+const CommandHelpEntry* FindCommandHelp(std::string_view command) {
+    for (const CommandHelpEntry& entry : kCommands)
+        if (entry.name == command) return &entry;
+    return nullptr;
+}
+
+std::string CommandHelpText(const CommandHelpEntry& command) {
+    std::string text = "usage: quorva " + std::string(command.name) + " " + std::string(command.synopsis) + "\n\n";
+    text += Indented(command.summary, "", "") + "\noptions (each also as --option=value; -- ends them):\n";
+    if (command.observer)
+        for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
+    for (std::string_view name : command.ownOptions) text += OptionLines(*FindOption(name));
+    if (!command.formats.empty()) text += "\nformats: " + std::string(command.formats) + "\n";
+    text += "\nexit status: 0 done; 1 not written, not printed or not complete;\n"
+            "2 a usage error, refused input or an unknown place\n";
+    return text;
+}
+
+std::string GeneralHelpText() {
+    std::string text = "usage: quorva                     the desktop program\n";
+    for (const CommandHelpEntry& command : kCommands)
+        text += "       quorva " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
+    text += "       quorva COMMAND --help | --help | --version\n\n";
+    for (const CommandHelpEntry& command : kCommands) {
+        const std::string name = std::string(command.name) + std::string(9 - command.name.size(), ' ');
+        text += Indented(command.summary, name, std::string(9, ' '));
+    }
+    text += "\nobserver options (each command but places):\n";
+    for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
+    text += "\n'quorva COMMAND --help' lists a command's options, formats and exit statuses.\n"
+            "Start values come from MYLOCALE.INI or the built-in defaults; the date is today.\n"
+            "Messages go to standard error; a question is answered No unless --yes is given.\n";
+    return text;
+}
+
+}  // namespace quorva
