@@ -1,5 +1,6 @@
 #include "cli/ArgumentForms.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "settings/PlaceEntry.h"
@@ -86,7 +87,13 @@ std::optional<Parts> SplitParts(std::string_view text) {
     return parts;
 }
 
-double Number(std::string_view text) { return text.empty() ? 0 : static_cast<double>(ParseReal(text)); }
+// The value of an unsigned decimal at double precision, for the precise engine.
+double Number(std::string_view text) {
+    double value = 0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 }  // namespace
 

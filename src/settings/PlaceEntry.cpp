@@ -11,7 +11,10 @@ namespace quorva {
 MinuteFields RoundedToMinutes(double magnitude) {
     const double exact = std::fabs(magnitude) * 60;
     const double total = static_cast<double>(RoundHalfEven(static_cast<Wide>(exact)));
-    return {FormatFixed(std::floor(total / 60), 0, 0), FormatFixed(std::fmod(total, 60), 0, 0), total != exact};
+    // 151.2 is 9072 minutes, though 151.2 * 60 in binary is a hair more.
+    constexpr double kWholeMinute = 1e-6;
+    return {FormatFixed(std::floor(total / 60), 0, 0), FormatFixed(std::fmod(total, 60), 0, 0),
+            std::fabs(total - exact) > kWholeMinute};
 }
 
 std::string ZoneHoursText(int offsetMinutes) {

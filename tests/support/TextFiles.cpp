@@ -35,4 +35,16 @@ void ExpectSameLines(const std::string& actual, const std::string& expected) {
     EXPECT_EQ(actual, expected) << "same lines, different bytes";
 }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace quorva::test

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quorva::test {
 
@@ -10,6 +11,9 @@ namespace quorva::test {
 std::string ReadBytes(const std::filesystem::path& path);
 // Replaces the file with exactly these bytes.
 void WriteBytes(const std::filesystem::path& path, const std::string& content);
+
+// The lines of a text split at LF, without their LF; a last line without one counts.
+std::vector<std::string> SplitLines(const std::string& text);
 
 // Compares line by line (split at LF) and names the first line that differs; texts with the
 // same lines must still be the same bytes.
