@@ -187,7 +187,8 @@ TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
 
 TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
     // The test screen may be narrower than the table drawn in the system's fixed font.
-    const int tableWidth = CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
+    const int tableWidth =
+        View().Measures().leftMargin + CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
     if (View().viewport()->width() < tableWidth) {
         window_->resize(window_->width() + tableWidth - View().viewport()->width(), window_->height());
         QApplication::processEvents();
@@ -208,7 +209,7 @@ TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
     int previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(headings[cell - 1]);
-        const int right = unit * kRightUnits[cell - 1];
+        const int right = View().Measures().leftMargin + unit * kRightUnits[cell - 1];
         const int width = metrics.horizontalAdvance(QString::fromLatin1(headings[cell - 1]));
         EXPECT_TRUE(InkIn(image, right - width, right - width / 2, 0, line));
         EXPECT_TRUE(InkIn(image, right - width / 2, right, 0, line));
