@@ -1,0 +1,124 @@
+#include "cli/OutputDocument.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/IanaZone.h"
+#include "cli/CommandLine.h"
+#include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "sky/SkyEvents.h"
+
+namespace quorva {
+
+namespace {
+
+std::string Stamp(const sky::UtcCalendar& day, int second) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", day.year, day.month, day.day, second / 3600,
+                  second / 60 % 60, second % 60);
+    return text;
+}
+
+// The calendar day and the second of it, minutes after a date's midnight, to the nearest second.
+std::string LocalStamp(int year, int month, int day, double minutes) {
+    const long long seconds = std::llround(minutes * 60);
+    const long long dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const sky::UtcCalendar date = sky::ToCalendar(sky::MidnightUtc(year, month, day).Plus(static_cast<double>(dayShift) + 0.5));
+    return Stamp(date, static_cast<int>(seconds - dayShift * 86400));
+}
+
+Json Conventions(bool precise) {
+    if (!precise)
+        return {{"positions", "geocentric, from the built-in short series; no refraction"},
+                {"refraction", false},
+                {"sunRiseSetAltitude", 0},
+                {"moonRiseSetAltitude", 0},
+                {"riseSet", "centres at altitude 0 from hourly three-point fits, to the minute"},
+                {"twilightAltitudes", nullptr},
+                {"timeScale", "UT taken as the local standard time minus the zone"}};
+    return {{"positions", "topocentric apparent places on the WGS84 ellipsoid (IAU standard routines, ERFA)"},
+            {"refraction", "standard, above the horizon"},
+            {"sunRiseSetAltitude", sky::kSunriseElevation},
+            {"moonRiseSetAltitude", -sky::kHorizonRefraction},
+            {"riseSet", "the Sun's centre at -0\xC2\xB0" "50\xE2\x80\xB2; the Moon's upper limb at -0\xC2\xB0" "34\xE2\x80\xB2 "
+                        "(refraction at the horizon), parallax included; to the second"},
+            {"twilightAltitudes",
+             {{"civil", sky::kCivilElevation}, {"nautical", sky::kNauticalElevation},
+              {"astronomical", sky::kAstronomicalElevation}}},
+            {"timeScale", "UTC; TT from the leap-second table, \xCE\x94T outside it"}};
+}
+
+}  // namespace
+
+OutputContext ContextOf(const std::string& command, bool precise, const ObserverPosition& observer,
+                        double heightMetres, const std::optional<std::string>& zoneName,
+                        const std::optional<Place>& place) {
+    OutputContext context;
+    context.command = command;
+    context.precise = precise;
+    context.latitude = observer.latitude;
+    context.longitude = observer.longitude;
+    context.heightMetres = heightMetres;
+    context.zoneHours =
+        observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone;
+    context.zoneName = zoneName;
+    context.place = place;
+    return context;
+}
+
+Json OutputHeader(const OutputContext& context) {
+    Json observer = {{"latitude", context.latitude},
+                     {"longitude", context.longitude},
+                     {"heightMetres", context.heightMetres}};
+    if (context.zoneName)
+        observer["zone"] = *context.zoneName;
+    else
+        observer["zone"] = context.zoneHours;
+    if (context.place)
+        observer["place"] = {{"name", context.place->name},       {"state", context.place->state},
+                             {"country", context.place->country}, {"zone", context.place->zone},
+                             {"latitude", context.place->latitude}, {"longitude", context.place->longitude}};
+    else
+        observer["place"] = nullptr;
+    return {{"quorva", QUORVA_VERSION},
+            {"schema", kOutputSchema},
+            {"command", context.command},
+            {"model", context.precise ? "precise" : "spec"},
+            {"observer", observer},
+            {"conventions", Conventions(context.precise)}};
+}
+
+std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetMinutes) {
+    return LocalStamp(year, month, day, minutes) + OffsetText(offsetMinutes);
+}
+
+std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
+    const sky::LocalTime local = sky::ToLocal(utc, zone);
+    return IsoLocalTime(local.date.year, local.date.month, local.date.day, local.seconds / 60, local.offsetMinutes);
+}
+
+std::string IsoUtcTime(const sky::JulianDate& utc) {
+    const sky::UtcCalendar day = sky::ToCalendar(utc);
+    return LocalStamp(day.year, day.month, day.day, day.seconds / 60) + "Z";
+}
+
+Json Number(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    // The double nearest the float's shortest text, so that 266.1 is written 266.1 and not
+    // 266.1000061035156.
+    return std::strtod(RealText(value, false).c_str(), nullptr);
+}
+
+std::string CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace quorva

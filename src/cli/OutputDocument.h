@@ -1,0 +1,53 @@
+#pragma once
+// What every machine-readable output says about itself (schema 1): the program, the command,
+// the model, the observer and the conventions; and times as ISO 8601 texts.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "places/Places.h"
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+struct ObserverPosition;
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kOutputSchema = 1;
+
+// Who and what made an output.
+struct OutputContext {
+    std::string command;                  // "table", "riseset", "almanac", "moon"
+    bool precise = false;                 // the precise engine (the almanac always)
+    double latitude = 0, longitude = 0;   // signed decimal degrees as computed with
+    double heightMetres = 0;
+    double zoneHours = 0;                 // the fixed offset in force, when no zone is named
+    std::optional<std::string> zoneName;  // IANA name
+    std::optional<Place> place;           // when one was named
+};
+
+// The context of the settings' observer (the zone derived from the longitude when marked so).
+OutputContext ContextOf(const std::string& command, bool precise, const ObserverPosition& observer,
+                        double heightMetres, const std::optional<std::string>& zoneName,
+                        const std::optional<Place>& place);
+
+// {"quorva", "schema", "command", "model", "observer", "conventions"}; the data follow.
+Json OutputHeader(const OutputContext& context);
+
+// "2024-03-08T06:54:12-05:00": the local date-time minutes after midnight of a date (which may
+// run into the next or the previous day) at a fixed offset, to the second.
+std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetMinutes);
+// The same for an instant in a zone, with the offset in force then.
+std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone);
+// "2024-03-08T11:54:12Z".
+std::string IsoUtcTime(const sky::JulianDate& utc);
+
+// A JSON value of a float, with the float's shortest digits: null for NaN and the infinities.
+Json Number(float value);
+// RFC 4180: a cell quoted when it holds a comma, a quote or a line break, quotes doubled.
+std::string CsvCell(const std::string& text);
+
+}  // namespace quorva
