@@ -28,14 +28,14 @@ std::string UtcStamp(const sky::JulianDate& utc) {
     const sky::JulianDate rounded = utc.Plus(0.5 / 86400);
     const sky::UtcCalendar day = sky::ToCalendar(rounded);
     const int second = static_cast<int>(std::floor(day.seconds));
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", day.year, day.month, day.day, second / 3600,
                   second / 60 % 60, second % 60);
     return text;
 }
 
 std::string DateKey(const sky::CivilDate& date) {
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
     return text;
 }
@@ -85,7 +85,7 @@ std::string Event(const std::string& uid, const std::string& stamp, const sky::J
 }
 
 std::string Degrees(double value) {
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }

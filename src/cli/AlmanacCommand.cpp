@@ -1,13 +1,16 @@
 #include "cli/AlmanacCommand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <ostream>
 #include <utility>
 
+#include "cli/AlmanacCalendar.h"
 #include "cli/IanaZone.h"
+#include "cli/OutputDocuments.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -63,8 +66,6 @@ std::optional<double> TransitAltitude(const sky::DayEvents& events, EventKind ki
     return events.Of(kind).front().elevation;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string Join(const std::vector<std::string>& items, const std::string& separator) {
     std::string text;
     for (const std::string& item : items) text += (text.empty() ? "" : separator) + item;
@@ -83,46 +84,6 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
     for (const sky::QuarterEvent& q : day.quarters)
         quarters.push_back(std::string(sky::QuarterName(q.quarter)) + " " + ClockText(q.utc, zone, false));
     return Join(quarters, " ");
-}
-
-std::string JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::string text = "  {\"date\": " + Quoted(DateText(day.date)) + ", \"utcOffset\": " +
-                       Quoted(OffsetText(day.utcOffsetMinutes));
-    for (const auto& [name, kind] : kEventColumns) {
-        std::vector<std::string> times = Times(day.events.Of(kind), zone, true);
-        for (std::string& time : times) time = Quoted(time);
-        text += ", \"" + std::string(name) + "\": [" + Join(times, ", ") + "]";
-    }
-    const auto number = [](std::optional<double> value, int decimals) {
-        return value ? FormatFixed(*value, 0, decimals) : std::string("null");
-    };
-    const auto always = [](sky::Always a) { return AlwaysText(a) ? Quoted(AlwaysText(a)) : std::string("null"); };
-    text += ", \"sunTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::SunTransit), 2);
-    text += ", \"moonTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
-    text += ", \"sunAlways\": " + always(day.events.sunAlways) + ", \"moonAlways\": " + always(day.events.moonAlways);
-    text += ", \"moonIllumination\": " + FormatFixed(day.moonIllumination, 0, 4);
-    text += ", \"moonPhase\": " + Quoted(day.moonPhase) + ", \"quarters\": [";
-    std::vector<std::string> quarters;
-    for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back("{\"phase\": " + Quoted(sky::QuarterName(q.quarter)) + ", \"time\": " +
-                           Quoted(ClockText(q.utc, zone, false)) + "}");
-    return text + Join(quarters, ", ") + "]}";
-}
-
-std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
-    for (const auto& column : kEventColumns) cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
-    const auto number = [](std::optional<double> value) { return value ? FormatFixed(*value, 0, 2) : std::string(); };
-    cells.push_back(number(TransitAltitude(day.events, EventKind::SunTransit)));
-    cells.push_back(number(TransitAltitude(day.events, EventKind::MoonTransit)));
-    const char* sun = AlwaysText(day.events.sunAlways);
-    const char* moon = AlwaysText(day.events.moonAlways);
-    cells.push_back(sun ? sun : "");
-    cells.push_back(moon ? moon : "");
-    cells.push_back(FormatFixed(day.moonIllumination, 0, 4));
-    cells.push_back(day.moonPhase);
-    cells.push_back(QuartersCell(day, zone));
-    return cells;
 }
 
 std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
@@ -147,7 +108,8 @@ std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule
     return cells;
 }
 
-std::vector<std::string> Headings(bool text) {
+std::vector<std::string> Headings() {
+    const bool text = true;
     std::vector<std::string> headings{text ? "Date" : "date", text ? "UTC" : "utcOffset"};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         headings.push_back(text ? kTextHeadings[k] : kEventColumns[k].first);
@@ -192,26 +154,14 @@ std::string Hemisphere(double value, char positive, char negative) {
 
 }  // namespace
 
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
-                        const std::string& heading) {
-    if (format == AlmanacFormat::Json) {
-        std::vector<std::string> objects;
-        for (const sky::AlmanacDay& day : days) objects.push_back(JsonDay(day, zone));
-        return days.empty() ? "[]\n" : "[\n" + Join(objects, ",\n") + "\n]\n";
-    }
-    const bool text = format == AlmanacFormat::Text;
-    std::vector<std::vector<std::string>> rows{Headings(text)};
-    for (const sky::AlmanacDay& day : days) rows.push_back(text ? TextDay(day, zone) : CsvDay(day, zone));
-    if (!text) {
-        std::string csv;
-        for (const auto& row : rows) csv += Join(row, ",") + "\n";
-        return csv;
-    }
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, const std::string& heading) {
+    std::vector<std::vector<std::string>> rows{Headings()};
+    for (const sky::AlmanacDay& day : days) rows.push_back(TextDay(day, zone));
     return heading + "\n\n" + Aligned(rows);
 }
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
-               std::ostream& err) {
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format,
+               const OutputContext& context, std::ostream& out, std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     std::unique_ptr<sky::ZoneRule> zone;
     std::string zoneLabel;
@@ -239,7 +189,20 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFo
                                 Hemisphere(observer.longitude, 'E', 'W') + ", height " +
                                 FormatFixed(observer.heightMetres, 0, 0) + " m, zone " + zoneLabel +
                                 "; local times, to the minute";
-    out << AlmanacRows(days, *zone, format, heading);
+    if (format == AlmanacFormat::Json) {
+        OutputContext full = context;
+        full.zoneHours = zone->OffsetMinutes(sky::MidnightUtc(first.year, first.month, first.day)) / 60.0;
+        out << DocumentText(AlmanacDocument(full, days, *zone));
+    } else if (format == AlmanacFormat::Csv) {
+        out << AlmanacCsv(days, *zone);
+    } else if (format == AlmanacFormat::Ics) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch()).count();
+        const sky::JulianDate now{2440587.5, static_cast<double>(seconds) / 86400};
+        out << AlmanacCalendar(days, observer, context.place ? context.place->name : std::string(), now);
+    } else {
+        out << AlmanacRows(days, *zone, heading);
+    }
     return 0;
 }
 

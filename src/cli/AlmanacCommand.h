@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/OutputDocument.h"
 #include "cli/SkyOptions.h"
 #include "sky/Almanac.h"
 
@@ -12,15 +13,14 @@ namespace quorva {
 
 struct AppSettings;
 
-enum class AlmanacFormat { Text, Csv, Json };
+enum class AlmanacFormat { Text, Csv, Json, Ics };
 
 // The rows as text: times local with each instant's own offset, to the minute in Text and to
 // the second in Csv and Json; quarters to the minute. zoneLabel names the zone in Text.
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
-                        const std::string& heading);
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, const std::string& heading);
 
 // Computes and writes the rows for the settings' observer from --from to --to; the exit status.
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
-               std::ostream& err);
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format,
+               const OutputContext& context, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva

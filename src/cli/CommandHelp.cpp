@@ -61,7 +61,7 @@ constexpr std::array kCommands{
     CommandHelpEntry{"almanac", "[options] [--from DATE] [--to DATE | --days N]",
                      "one row per local day: rise, set, transit and twilight of the Sun\n"
                      "and the Moon, the Moon's phase and its quarters (precise engine)",
-                     kAlmanacOptions, true, "text, csv or json"},
+                     kAlmanacOptions, true, "text, csv, json or ics (iCalendar events)"},
     CommandHelpEntry{"chart", "[options] --output FILE.png|.svg|.pdf [--size WxH] | --print",
                      "the chart window's elevations and azimuths against local time, as a\n"
                      "picture (720x688 unless --size says otherwise) or printed (--print)",

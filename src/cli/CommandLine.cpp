@@ -19,6 +19,7 @@
 #include "cli/IanaZone.h"
 #include "cli/MoonCommand.h"
 #include "cli/ObserverOptions.h"
+#include "cli/OutputDocuments.h"
 #include "cli/PlacesCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
@@ -39,7 +40,7 @@ namespace quorva {
 
 namespace {
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Ics };
 
 struct Options {
     std::string command;
@@ -82,10 +83,11 @@ bool IsInteger(std::string_view text) {
     return AllDigits(text);
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
+std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed, bool icsAllowed) {
     if (text == "text") return Format::Text;
     if (text == "json") return Format::Json;
     if (text == "csv" && csvAllowed) return Format::Csv;
+    if (text == "ics" && icsAllowed) return Format::Ics;
     return std::nullopt;
 }
 
@@ -168,8 +170,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "print" && options.command != "chart") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon" && options.command != "places";
-        std::optional<Format> format = ParseFormat(value, csvAllowed);
-        if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
+        const bool icsAllowed = options.command == "almanac";
+        std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
+        if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : csvAllowed ? "text, csv or json" : "text or json");
         options.format = *format;
     } else if (IsSkyOption(name) && observerCommand) {
         return ApplySkyOption(options.command, name, value, options.sky);
@@ -292,46 +295,22 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
-                                         "sunElevation", "moonAzimuth",   "moonElevation",
-                                         "moonRightAscension", "moonDeclination", "phaseAngle",
-                                         "eclipseCode", "tiltAngle"};
-
 // Every data row's clock values and positions at full precision.
 class RecordCollector : public RunObserver {
 public:
-    void OnDataRow(const RunStep& step, const BodyPositions& p) override {
-        records_.push_back({step.localClock, step.utClock, p.sunAzimuth, p.sunElevation, p.moonAzimuth,
-                            p.moonElevation, p.moonRightAscension, p.moonDeclination, p.phaseAngle,
-                            p.eclipseCode, p.tiltAngle});
-    }
-
-    std::string Csv() const {
-        std::string text;
-        for (const char* field : kRecordFields) text += std::string(text.empty() ? "" : ",") + field;
-        text += '\n';
-        for (const Record& record : records_) {
-            for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
-            text += '\n';
-        }
-        return text;
-    }
-
-    std::string Json() const {
-        std::string text = "[";
-        for (std::size_t r = 0; r < records_.size(); ++r) {
-            text += r == 0 ? "\n  {" : ",\n  {";
-            for (std::size_t k = 0; k < records_[r].size(); ++k)
-                text += std::string(k == 0 ? "\"" : ", \"") + kRecordFields[k] + "\": " + RealText(records_[r][k], true);
-            text += "}";
-        }
-        return text + "\n]\n";
-    }
+    void OnDataRow(const RunStep& step, const BodyPositions& p) override { records_.push_back({step, p}); }
+    const std::vector<TableRecord>& Records() const { return records_; }
 
 private:
-    using Record = std::array<float, std::size(kRecordFields)>;
-    std::vector<Record> records_;
+    std::vector<TableRecord> records_;
 };
+
+// Who made an output, for its header.
+OutputContext Context(const Options& options, const AppSettings& settings) {
+    const bool precise = options.sky.precise || options.command == "almanac";
+    return ContextOf(options.command, precise, settings.observer, options.sky.Height(), options.sky.zoneName,
+                     options.observer.place);
+}
 
 int WriteOutput(const std::string& path, const std::string& content, UserPrompt& prompt, std::ostream& err) {
     SaveState state;
@@ -353,8 +332,9 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == Format::Csv) content = collector.Csv();
-    if (options.format == Format::Json) content = collector.Json();
+    if (options.format == Format::Csv) content = TableCsv(settings, collector.Records());
+    if (options.format == Format::Json)
+        content = DocumentText(TableDocument(Context(options, settings), settings, collector.Records()));
     // The results file as saved, or with plain line feeds on standard output.
     if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
@@ -365,23 +345,6 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
         out << content;
     }
     return status != 0 ? status : (complete ? 0 : 1);
-}
-
-std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
 }
 
 int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
@@ -401,30 +364,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
         return 0;
     }
 
-    const std::pair<const char*, std::string> texts[] = {
-        {"moonRise", fields.moonRise},
-        {"moonSet", fields.moonSet},
-        {"sunRise", fields.sunRise},
-        {"sunSet", fields.sunSet},
-        {"moonRiseAzimuth", fields.moonRiseAzimuth},
-        {"moonSetAzimuth", fields.moonSetAzimuth},
-        {"sunRiseAzimuth", fields.sunRiseAzimuth},
-        {"sunSetAzimuth", fields.sunSetAzimuth},
-    };
-    const std::pair<const char*, bool> flags[] = {
-        {"noMoonRise", result.noMoonRise},     {"noMoonSet", result.noMoonSet},
-        {"noSunRise", result.noSunRise},       {"noSunSet", result.noSunSet},
-        {"moonAlwaysUp", result.moonAlwaysUp}, {"moonNeverUp", result.moonNeverUp},
-        {"sunAlwaysUp", result.sunAlwaysUp},   {"sunNeverUp", result.sunNeverUp},
-    };
-    out << "{";
-    const char* separator = "\n  ";
-    for (const auto& [name, text] : texts) {
-        out << separator << JsonString(name) << ": " << JsonString(text);
-        separator = ",\n  ";
-    }
-    for (const auto& [name, flag] : flags) out << separator << JsonString(name) << ": " << (flag ? "true" : "false");
-    out << "\n}\n";
+    out << DocumentText(RiseSetDocument(Context(options, settings), settings, result, fields));
     return 0;
 }
 
@@ -553,16 +493,18 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (options.command == "almanac") {
         const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
                                      : options.format == Format::Csv ? AlmanacFormat::Csv
+                                     : options.format == Format::Ics ? AlmanacFormat::Ics
                                                                      : AlmanacFormat::Text;
         std::ostringstream rows;
-        const int status = RunAlmanac(options.sky, settings, format, rows, err);
+        const int status = RunAlmanac(options.sky, settings, format, Context(options, settings), rows, err);
         return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
+        return RunMoon({options.output, options.size, options.format == Format::Json}, Context(options, settings), settings,
+                       prompt, out, err);
     std::ostringstream report;
     RunRiseSet(options, settings, prompt, report, model);
     return Deliver(options, report.str(), prompt, out, err);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/CommandLine.h"
+#include "cli/OutputDocuments.h"
 #include "files/SaveFile.h"
 #include "moonview/MoonGeometry.h"
 #include "settings/TextNumber.h"
@@ -40,12 +41,12 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json) {
     return json ? text + "\n]\n" : text;
 }
 
-int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err) {
+int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
+            std::ostream& out, std::ostream& err) {
     MoonSamples samples;
     ComputeMoonSamples(settings, samples);
     if (!options.output) {
-        out << MoonSamplesText(samples, options.json);
+        out << (options.json ? DocumentText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples, false));
         return 0;
     }
     const PictureType type = PictureTypeOf(FileExtension(*options.output));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/OutputDocument.h"
 #include "moonview/MoonPictureRenderer.h"
 #include "moonview/MoonSamples.h"
 
@@ -21,8 +22,8 @@ struct MoonCommandOptions {
 };
 
 // Exit status: 0 done, 1 not written, 2 refused input.
-int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err);
+int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
+            std::ostream& out, std::ostream& err);
 
 // The samples as text lines or a JSON array, with the lit side as drawn.
 std::string MoonSamplesText(const MoonSamples& samples, bool json);

@@ -15,7 +15,7 @@ namespace quorva {
 namespace {
 
 std::string Stamp(const sky::UtcCalendar& day, int second) {
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", day.year, day.month, day.day, second / 3600,
                   second / 60 % 60, second % 60);
     return text;
@@ -29,7 +29,7 @@ std::string LocalStamp(int year, int month, int day, double minutes) {
     return Stamp(date, static_cast<int>(seconds - dayShift * 86400));
 }
 
-Json Conventions(bool precise) {
+JsonValue Conventions(bool precise) {
     if (!precise)
         return {{"positions", "geocentric, from the built-in short series; no refraction"},
                 {"refraction", false},
@@ -58,22 +58,24 @@ OutputContext ContextOf(const std::string& command, bool precise, const Observer
     OutputContext context;
     context.command = command;
     context.precise = precise;
-    context.latitude = observer.latitude;
-    context.longitude = observer.longitude;
+    context.latitude = ShortestDouble(observer.latitude);
+    context.longitude = ShortestDouble(observer.longitude);
     context.heightMetres = heightMetres;
-    context.zoneHours =
-        observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone;
+    context.zoneHours = ShortestDouble(
+        observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone);
     context.zoneName = zoneName;
     context.place = place;
     return context;
 }
 
-Json OutputHeader(const OutputContext& context) {
-    Json observer = {{"latitude", context.latitude},
+JsonValue OutputHeader(const OutputContext& context) {
+    JsonValue observer = {{"latitude", context.latitude},
                      {"longitude", context.longitude},
                      {"heightMetres", context.heightMetres}};
     if (context.zoneName)
         observer["zone"] = *context.zoneName;
+    else if (context.zoneHours == std::trunc(context.zoneHours))
+        observer["zone"] = static_cast<long long>(context.zoneHours);
     else
         observer["zone"] = context.zoneHours;
     if (context.place)
@@ -104,11 +106,17 @@ std::string IsoUtcTime(const sky::JulianDate& utc) {
     return LocalStamp(day.year, day.month, day.day, day.seconds / 60) + "Z";
 }
 
-Json Number(float value) {
-    if (!std::isfinite(value)) return nullptr;
+double ShortestDouble(float value) {
     // The double nearest the float's shortest text, so that 266.1 is written 266.1 and not
     // 266.1000061035156.
     return std::strtod(RealText(value, false).c_str(), nullptr);
+}
+
+JsonValue Number(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    // Whole values as integers: a clock of 600, not 600.0.
+    if (std::fabs(value) < 1e9f && value == std::trunc(value)) return static_cast<long long>(value);
+    return ShortestDouble(value);
 }
 
 std::string CsvCell(const std::string& text) {

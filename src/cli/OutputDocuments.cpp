@@ -1,0 +1,272 @@
+#include "cli/OutputDocuments.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "cli/IanaZone.h"
+#include "engine/AngleTime.h"
+#include "moonview/MoonGeometry.h"
+#include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+
+namespace quorva {
+
+namespace {
+
+using sky::EventKind;
+
+std::string DateText(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+std::string DateText(const TimeOfDaySettings& time) { return DateText(time.year, time.month, time.day); }
+
+// Minutes since midnight of an hhmm clock value: 1712 is 1032 minutes.
+double ClockMinutes(float clock) {
+    const double hours = std::trunc(static_cast<double>(clock) / 100);
+    return 60 * hours + (static_cast<double>(clock) - 100 * hours);
+}
+
+// The zone of the table and the rise and set report, in minutes: the settings' fixed offset.
+int TableOffsetMinutes(const AppSettings& settings) {
+    const ObserverPosition& observer = settings.observer;
+    const float hours =
+        observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone;
+    return static_cast<int>(std::lround(static_cast<double>(hours) * 60));
+}
+
+struct TableColumn {
+    const char* json;  // JSON key
+    const char* csv;   // CSV heading, with its unit
+};
+
+constexpr TableColumn kTableColumns[] = {
+    {"localClock", "local_clock_hhmm"},      {"localTime", "local_time"},
+    {"utClock", "ut_clock_hhmm"},            {"utcTime", "utc_time"},
+    {"sunAzimuth", "sun_azimuth_deg"},       {"sunElevation", "sun_elevation_deg"},
+    {"moonAzimuth", "moon_azimuth_deg"},     {"moonElevation", "moon_elevation_deg"},
+    {"moonRightAscension", "moon_right_ascension_deg"}, {"moonDeclination", "moon_declination_deg"},
+    {"phaseAngle", "phase_angle_deg"},       {"eclipseCode", "eclipse_code"},
+    {"tiltAngle", "tilt_angle_deg"},
+};
+
+JsonValue TableRow(const AppSettings& settings, const TableRecord& record) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const BodyPositions& p = record.positions;
+    const int offset = TableOffsetMinutes(settings);
+    const JsonValue values[] = {
+        Number(record.step.localClock),
+        IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.localClock), offset),
+        // As the text shows it: the clock of the UT day, 0 to 2359.
+        Number(RealMod(record.step.utClock, 2400)),
+        IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.utClock), 0).substr(0, 19) + "Z",
+        Number(p.sunAzimuth),
+        Number(p.sunElevation),
+        Number(p.moonAzimuth),
+        Number(p.moonElevation),
+        Number(p.moonRightAscension),
+        Number(p.moonDeclination),
+        Number(p.phaseAngle),
+        static_cast<int>(p.eclipseCode),
+        Number(p.tiltAngle),
+    };
+    JsonValue row = JsonValue::object();
+    for (std::size_t k = 0; k < std::size(kTableColumns); ++k) row[kTableColumns[k].json] = values[k];
+    return row;
+}
+
+// A JSON scalar as its CSV cell: strings as they are, numbers as JSON writes them, null empty.
+std::string CsvValue(const JsonValue& value) {
+    if (value.is_null()) return "";
+    if (value.is_string()) return CsvCell(value.get<std::string>());
+    return CsvCell(value.dump());
+}
+
+std::string CsvRow(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : ",") + cells[i];
+    // RFC 4180 ends records with CR LF.
+    return line + "\r\n";
+}
+
+constexpr std::pair<const char*, EventKind> kAlmanacEvents[] = {
+    {"sunrise", EventKind::Sunrise},           {"sunset", EventKind::Sunset},
+    {"sunTransit", EventKind::SunTransit},     {"civilDawn", EventKind::CivilDawn},
+    {"civilDusk", EventKind::CivilDusk},       {"nauticalDawn", EventKind::NauticalDawn},
+    {"nauticalDusk", EventKind::NauticalDusk}, {"astronomicalDawn", EventKind::AstronomicalDawn},
+    {"astronomicalDusk", EventKind::AstronomicalDusk}, {"moonrise", EventKind::Moonrise},
+    {"moonset", EventKind::Moonset},           {"moonTransit", EventKind::MoonTransit},
+};
+constexpr const char* kAlmanacCsvEvents[] = {
+    "sunrise_time", "sunset_time", "sun_transit_time", "civil_dawn_time", "civil_dusk_time", "nautical_dawn_time",
+    "nautical_dusk_time", "astronomical_dawn_time", "astronomical_dusk_time", "moonrise_time", "moonset_time",
+    "moon_transit_time"};
+
+// Local clock of an instant as the text output shows it: "HH:MM", never past 23:59.
+std::string ClockText(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
+    const int m = std::min(1439, static_cast<int>(std::floor(sky::ToLocal(utc, zone).seconds / 60 + 0.5)));
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
+    return text;
+}
+
+JsonValue AlwaysValue(sky::Always always) {
+    if (always == sky::Always::Up) return "up";
+    if (always == sky::Always::Down) return "down";
+    return nullptr;
+}
+
+JsonValue TransitAltitude(const sky::DayEvents& events, EventKind kind) {
+    if (events.Of(kind).empty()) return nullptr;
+    return events.Of(kind).front().elevation;
+}
+
+JsonValue AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    JsonValue events = JsonValue::object();
+    for (const auto& [name, kind] : kAlmanacEvents) {
+        JsonValue list = JsonValue::array();
+        for (const sky::SkyEvent& event : day.events.Of(kind))
+            list.push_back({{"time", IsoLocalTime(event.utc, zone)},
+                            {"clock", ClockText(event.utc, zone)},
+                            {"azimuth", event.azimuth},
+                            {"altitude", event.elevation}});
+        events[name] = list;
+    }
+    JsonValue quarters = JsonValue::array();
+    for (const sky::QuarterEvent& q : day.quarters)
+        quarters.push_back({{"phase", sky::QuarterName(q.quarter)},
+                            {"time", IsoLocalTime(q.utc, zone)},
+                            {"clock", ClockText(q.utc, zone)}});
+    return {{"date", DateText(day.date.year, day.date.month, day.date.day)},
+            {"utcOffset", OffsetText(day.utcOffsetMinutes)},
+            {"events", events},
+            {"sunTransitAltitude", TransitAltitude(day.events, EventKind::SunTransit)},
+            {"moonTransitAltitude", TransitAltitude(day.events, EventKind::MoonTransit)},
+            {"sunAlways", AlwaysValue(day.events.sunAlways)},
+            {"moonAlways", AlwaysValue(day.events.moonAlways)},
+            {"moonIllumination", day.moonIllumination},
+            {"moonPhase", day.moonPhase},
+            {"quarters", quarters}};
+}
+
+}  // namespace
+
+JsonValue TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<TableRecord>& records) {
+    JsonValue document = OutputHeader(context);
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    document["date"] = DateText(time);
+    document["zoneOffset"] = OffsetText(TableOffsetMinutes(settings));
+    JsonValue rows = JsonValue::array();
+    for (const TableRecord& record : records) rows.push_back(TableRow(settings, record));
+    document["rows"] = rows;
+    return document;
+}
+
+std::string TableCsv(const AppSettings& settings, const std::vector<TableRecord>& records) {
+    std::vector<std::string> headings;
+    for (const TableColumn& column : kTableColumns) headings.push_back(column.csv);
+    std::string text = CsvRow(headings);
+    for (const TableRecord& record : records) {
+        const JsonValue row = TableRow(settings, record);
+        std::vector<std::string> cells;
+        for (const TableColumn& column : kTableColumns) cells.push_back(CsvValue(row[column.json]));
+        text += CsvRow(cells);
+    }
+    return text;
+}
+
+JsonValue RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
+                     const RiseSetFields& fields) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const int offset = TableOffsetMinutes(settings);
+    const auto event = [&](const std::string& clockText, float clock, float azimuth) -> JsonValue {
+        if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};
+        return {{"time", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(clock), offset)},
+                {"clock", clockText},
+                {"azimuth", Number(azimuth)}};
+    };
+    JsonValue document = OutputHeader(context);
+    document["date"] = DateText(time);
+    document["zoneOffset"] = OffsetText(offset);
+    document["moonrise"] = event(fields.moonRise, result.moonRise, result.moonRiseAzimuth);
+    document["moonset"] = event(fields.moonSet, result.moonSet, result.moonSetAzimuth);
+    document["sunrise"] = event(fields.sunRise, result.sunRise, result.sunRiseAzimuth);
+    document["sunset"] = event(fields.sunSet, result.sunSet, result.sunSetAzimuth);
+    document["moonAlwaysUp"] = result.moonAlwaysUp;
+    document["moonNeverUp"] = result.moonNeverUp;
+    document["sunAlwaysUp"] = result.sunAlwaysUp;
+    document["sunNeverUp"] = result.sunNeverUp;
+    return document;
+}
+
+JsonValue AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
+    JsonValue document = OutputHeader(context);
+    JsonValue list = JsonValue::array();
+    for (const sky::AlmanacDay& day : days) list.push_back(AlmanacDay(day, zone));
+    document["from"] = days.empty() ? JsonValue(nullptr) : list.front()["date"];
+    document["to"] = days.empty() ? JsonValue(nullptr) : list.back()["date"];
+    document["days"] = list;
+    return document;
+}
+
+std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
+    std::vector<std::string> headings{"date", "utc_offset"};
+    for (const char* name : kAlmanacCsvEvents) headings.push_back(name);
+    for (const char* name : {"sun_transit_altitude_deg", "moon_transit_altitude_deg", "sun_always", "moon_always",
+                             "moon_illumination_fraction", "moon_phase", "quarters"})
+        headings.push_back(name);
+    std::string text = CsvRow(headings);
+    for (const sky::AlmanacDay& day : days) {
+        const JsonValue row = AlmanacDay(day, zone);
+        std::vector<std::string> cells{CsvValue(row["date"]), CsvValue(row["utcOffset"])};
+        // Several events of a kind on one day: their times one blank apart.
+        for (const auto& column : kAlmanacEvents) {
+            std::string times;
+            for (const JsonValue& event : row["events"][column.first])
+                times += (times.empty() ? "" : " ") + event["time"].get<std::string>();
+            cells.push_back(CsvCell(times));
+        }
+        for (const char* key : {"sunTransitAltitude", "moonTransitAltitude", "sunAlways", "moonAlways",
+                                "moonIllumination", "moonPhase"})
+            cells.push_back(CsvValue(row[key]));
+        std::string quarters;
+        for (const JsonValue& q : row["quarters"])
+            quarters += (quarters.empty() ? "" : "; ") + q["phase"].get<std::string>() + " " + q["time"].get<std::string>();
+        cells.push_back(CsvCell(quarters));
+        text += CsvRow(cells);
+    }
+    return text;
+}
+
+JsonValue MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const int offset = TableOffsetMinutes(settings);
+    JsonValue document = OutputHeader(context);
+    document["date"] = DateText(time);
+    document["zoneOffset"] = OffsetText(offset);
+    JsonValue list = JsonValue::array();
+    for (const MoonSample& s : samples) {
+        const bool above = s.phaseAngle != kBelowHorizonPhase;
+        const bool lit = above && DiscIsDrawn(s.phaseAngle) && DiscHasFill(s.phaseAngle);
+        list.push_back(
+            {{"clock", s.clock},
+             {"localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(s.clock), offset)},
+             {"aboveHorizon", above},
+             {"tiltAngle", above ? Number(s.tiltAngle) : JsonValue(nullptr)},
+             {"phaseAngle", above ? Number(s.phaseAngle) : JsonValue(nullptr)},
+             {"skyColour", s.skyColour},
+             {"litSide", lit ? Number(ChooseDiscDrawing(s.phaseAngle, s.tiltAngle, s.sunDirection).litSideDirection)
+                             : JsonValue(nullptr)}});
+    }
+    document["samples"] = list;
+    return document;
+}
+
+std::string DocumentText(const JsonValue& document) {
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace quorva
