@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <charconv>
@@ -352,56 +353,75 @@ TEST_F(CommandLineTest, HelpAndVersion) {
     EXPECT_EQ(version.out, "quorva 2.2\n");
 }
 
-const std::vector<std::string> kRecordFields{"localClock",  "utClock",       "sunAzimuth",
-                                             "sunElevation", "moonAzimuth",   "moonElevation",
-                                             "moonRightAscension", "moonDeclination", "phaseAngle",
-                                             "eclipseCode", "tiltAngle"};
+const std::vector<std::string> kRecordFields{"localClock", "localTime", "utClock", "utcTime", "sunAzimuth",
+                                             "sunElevation", "moonAzimuth", "moonElevation", "moonRightAscension",
+                                             "moonDeclination", "phaseAngle", "eclipseCode", "tiltAngle"};
 
-TEST_F(CommandLineTest, CsvHasAHeaderAndOneFullPrecisionRecordPerDataRow) {
+// The lines of a CSV text ended by CR LF, without them.
+std::vector<std::string> CsvLines(const std::string& text) {
+    std::vector<std::string> lines = Lines(text);
+    for (std::string& line : lines) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << line;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+    return lines;
+}
+
+TEST_F(CommandLineTest, CsvHasAHeaderWithUnitsAndOneFullPrecisionRecordPerDataRow) {
     const Outcome outcome = Run({"table", "--format", "csv"});
     ASSERT_EQ(outcome.status, 0);
-    const std::vector<std::string> lines = Lines(outcome.out);
+    const std::vector<std::string> lines = CsvLines(outcome.out);
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(Split(lines[0], ','), kRecordFields);
+    EXPECT_EQ(lines[0], "local_clock_hhmm,local_time,ut_clock_hhmm,utc_time,sun_azimuth_deg,sun_elevation_deg,"
+                        "moon_azimuth_deg,moon_elevation_deg,moon_right_ascension_deg,moon_declination_deg,"
+                        "phase_angle_deg,eclipse_code,tilt_angle_deg");
     for (std::size_t r = 1; r < lines.size(); ++r) {
         const std::vector<std::string> fields = Split(lines[r], ',');
-        ASSERT_EQ(fields.size(), 11u) << lines[r];
-        for (const std::string& field : fields) {
+        ASSERT_EQ(fields.size(), 13u) << lines[r];
+        for (std::size_t k : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+            const std::string& field = fields[k];
             float value = 0;
             const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
             EXPECT_TRUE(error == std::errc() && end == field.data() + field.size()) << field;
         }
         EXPECT_EQ(fields[0], std::to_string(500 + 100 * r));
     }
-    EXPECT_EQ(Split(lines[13], ',')[1], "2500") << "Universal Time of local 1800, before the reduction";
+    // Local 1800 at UTC-7 is 0100 of the next UT day, as the text's Global column shows it.
+    EXPECT_EQ(Split(lines[13], ',')[1], "1994-06-21T18:00:00-07:00");
+    EXPECT_EQ(Split(lines[13], ',')[2], "100");
+    EXPECT_EQ(Split(lines[13], ',')[3], "1994-06-22T01:00:00Z");
+    const std::vector<std::string> table = Lines(Run({"table"}).out);
+    EXPECT_EQ(table[18].substr(16, 7), "    100");
     // The cells are these values rounded: the Moon's azimuth of the first row.
     float moonAzimuth = 0;
-    const std::string first = Split(lines[1], ',')[4];
+    const std::string first = Split(lines[1], ',')[6];
     std::from_chars(first.data(), first.data() + first.size(), moonAzimuth);
-    const std::vector<std::string> table = Lines(Run({"table"}).out);
     EXPECT_EQ(std::stof(table[6].substr(23, 7)), std::nearbyint(moonAzimuth));
 }
 
-TEST_F(CommandLineTest, JsonIsAnArrayOfRecordsWithTheFieldsInOrder) {
+TEST_F(CommandLineTest, JsonIsOneDocumentWithTheRecordsInOrder) {
     const fs::path path = File("records.json");
     const Outcome outcome = Run({"table", "--format=json", "--output", path.string()});
     ASSERT_EQ(outcome.status, 0);
-    const std::vector<std::string> lines = Lines(ReadBytes(path));
-    ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines.front(), "[");
-    EXPECT_EQ(lines.back(), "]");
-    for (std::size_t r = 1; r + 1 < lines.size(); ++r) {
-        const std::string& line = lines[r];
-        EXPECT_EQ(line.rfind("  {\"localClock\": ", 0), 0u) << line;
-        EXPECT_EQ(line.substr(line.size() - (r + 2 < lines.size() ? 2 : 1)), r + 2 < lines.size() ? "}," : "}");
-        std::size_t at = 0;
-        for (const std::string& field : kRecordFields) {
-            const std::size_t next = line.find("\"" + field + "\": ", at);
-            ASSERT_NE(next, std::string::npos) << field << " in " << line;
-            at = next;
-        }
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadBytes(path));
+    EXPECT_EQ(document["schema"], 1);
+    EXPECT_EQ(document["command"], "table");
+    EXPECT_EQ(document["model"], "spec");
+    EXPECT_EQ(document["date"], "1994-06-21");
+    EXPECT_EQ(document["observer"]["zone"], -7);
+    // The built-in record's own numbers, which the observer column shows as 32.3 N 106.8 W.
+    EXPECT_EQ(document["observer"]["latitude"], 32.32);
+    EXPECT_EQ(document["observer"]["longitude"], -106.78);
+    const nlohmann::ordered_json& rows = document["rows"];
+    ASSERT_EQ(rows.size(), 15u);
+    for (const nlohmann::ordered_json& row : rows) {
+        std::vector<std::string> keys;
+        for (const auto& item : row.items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, kRecordFields);
     }
-    EXPECT_NE(lines[1].find("\"utClock\": 1300,"), std::string::npos);
+    EXPECT_EQ(rows[0]["utClock"], 1300);
+    EXPECT_EQ(rows[0]["localTime"], "1994-06-21T06:00:00-07:00");
+    EXPECT_EQ(rows[12]["utClock"], 100);
 }
 
 TEST_F(CommandLineTest, RiseSetTextHasFourEventLines) {
@@ -425,26 +445,28 @@ TEST_F(CommandLineTest, RiseSetTextHasFourEventLines) {
 TEST_F(CommandLineTest, RiseSetJsonAndTheNoEventCase) {
     Outcome outcome = Run({"riseset", "--format", "json"});
     ASSERT_EQ(outcome.status, 0);
-    const char* const keys[] = {"moonRise", "moonSet", "sunRise", "sunSet", "moonRiseAzimuth", "moonSetAzimuth",
-                                "sunRiseAzimuth", "sunSetAzimuth", "noMoonRise", "noMoonSet", "noSunRise",
-                                "noSunSet", "moonAlwaysUp", "moonNeverUp", "sunAlwaysUp", "sunNeverUp"};
-    std::size_t at = 0;
-    for (const char* key : keys) {
-        const std::size_t next = outcome.out.find("\"" + std::string(key) + "\": ", at);
-        ASSERT_NE(next, std::string::npos) << key;
-        at = next;
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
+    const std::vector<std::string> text = Lines(Run({"riseset"}).out);
+    const char* const events[] = {"moonrise", "moonset", "sunrise", "sunset"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(events[i]);
+        const nlohmann::ordered_json& event = document[events[i]];
+        // The clock text and the azimuth as the text output shows them, the time in full.
+        EXPECT_EQ(event["clock"], text[i].substr(12, 4));
+        EXPECT_EQ(std::lround(event["azimuth"].get<double>()), std::stol(text[i].substr(28, 3)));
+        EXPECT_EQ(event["time"], "1994-06-21T" + text[i].substr(12, 2) + ":" + text[i].substr(14, 2) + ":00-07:00");
     }
-    EXPECT_NE(outcome.out.find("\"noSunRise\": false"), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunAlwaysUp\": false"), std::string::npos);
+    EXPECT_EQ(document["sunAlwaysUp"], false);
 
-    // 80° N in June: the Sun never sets; its events read NONE with blank azimuths.
+    // 80Â° N in June: the Sun never sets; its events are null.
     outcome = Run({"riseset", "--lat", "80N", "--format", "json"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.err.find("LAND OF THE MIDNIGHT SUN ?: Sun always above the horizon today.\n"),
               std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunRise\": \"NONE\""), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunSetAzimuth\": \"   \""), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunAlwaysUp\": true"), std::string::npos);
+    document = nlohmann::ordered_json::parse(outcome.out);
+    for (const char* event : {"sunrise", "sunset"})
+        for (const char* key : {"time", "clock", "azimuth"}) EXPECT_TRUE(document[event][key].is_null()) << event << key;
+    EXPECT_EQ(document["sunAlwaysUp"], true);
 }
 
 TEST_F(CommandLineTest, TheProgramEndToEnd) {
@@ -483,13 +505,18 @@ TEST_F(CommandLineTest, MoonSamplesAsTextAndJson) {
 
     outcome = Run({"moon", "--date", "1994-06-14", "--format", "json"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const std::vector<std::string> json = Lines(outcome.out);
-    ASSERT_EQ(json.size(), 10u);
-    EXPECT_EQ(json.front(), "[");
-    EXPECT_EQ(json.back(), "]");
-    EXPECT_EQ(json[1].substr(0, 28), "  {\"clock\": 0, \"tiltAngle\": ");
-    EXPECT_NE(json[1].find("\"phaseAngle\": 999.9, \"skyColour\": 0, \"litSide\": null}"), std::string::npos);
-    EXPECT_NE(json[7].find("\"skyColour\": 11, \"litSide\": 3"), std::string::npos);  // 18:00, lit to the right
+    const nlohmann::ordered_json samples = nlohmann::ordered_json::parse(outcome.out)["samples"];
+    ASSERT_EQ(samples.size(), 8u);
+    // The Moon below the horizon: no phase, no tilt, no lit side; no sentinel value.
+    EXPECT_EQ(samples[0]["clock"], 0);
+    EXPECT_EQ(samples[0]["aboveHorizon"], false);
+    EXPECT_TRUE(samples[0]["phaseAngle"].is_null());
+    EXPECT_TRUE(samples[0]["litSide"].is_null());
+    EXPECT_EQ(samples[0]["skyColour"], 0);
+    // 18:00, day sky, lit to the right.
+    EXPECT_EQ(samples[6]["skyColour"], 11);
+    EXPECT_GT(std::cos(samples[6]["litSide"].get<double>() * 3.14159265358979 / 180), 0);
+    EXPECT_EQ(samples[6]["localTime"], "1994-06-14T18:00:00-07:00");
 }
 
 TEST_F(CommandLineTest, MoonPictureRefusalsWriteNothing) {
