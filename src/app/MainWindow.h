@@ -8,17 +8,17 @@
 #include <map>
 #include <memory>
 
-#include "ui/qt/HelpWindow.h"
-#include "app/StartupPicture.h"
 #include "app/StartupPhase.h"
+#include "app/StartupPicture.h"
+#include "engine/RiseSet.h"
 #include "graphics/GraphicsServer.h"
 #include "graphics/qt/SurfaceOutput.h"
-#include "engine/RiseSet.h"
-#include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
 #include "results/SkyModel.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/qt/HelpWindow.h"
 
 class QAction;
 

@@ -13,6 +13,7 @@
 namespace quorva {
 
 struct AppSettings;
+struct PrintLayout;
 class SkyModel;
 class UserPrompt;
 

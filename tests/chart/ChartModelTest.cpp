@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <sstream>
 
+#include "printing/SurfacePrint.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
+#include "support/CallRecorder.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TextFiles.h"
 
@@ -351,7 +353,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
     PagePrinter printer(true, 2000, 3000);
     c.server.SetPrinter(&printer);
     c.calls.str("");
-    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), ChartPrintResult::Printed);
+    EXPECT_EQ(PrintSurface(c.recorder, firstSurface, c.settings.printLayout), SurfacePrintResult::Printed);
     EXPECT_EQ(c.calls.str(),
               "UseView 1 0\n"
               "OpenPrn \"\" \"\" 1 -> 0\n"
@@ -369,7 +371,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
 
     PagePrinter missing(false, 0, 0);
     c.server.SetPrinter(&missing);
-    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), ChartPrintResult::NoPrinter);
+    EXPECT_EQ(PrintSurface(c.server, firstSurface, c.settings.printLayout), SurfacePrintResult::NoPrinter);
     EXPECT_TRUE(missing.printed.empty());
 }
 

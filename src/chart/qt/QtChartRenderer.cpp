@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "printing/qt/SurfacePrinting.h"
 #include "graphics/qt/SurfaceOutput.h"
+#include "printing/qt/SurfacePrinting.h"
 
 namespace quorva {
 

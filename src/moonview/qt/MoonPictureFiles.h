@@ -7,9 +7,9 @@
 #include <string>
 
 #include "graphics/GraphicsServer.h"
+#include "graphics/PictureFiles.h"
 #include "moonview/MoonPictureSave.h"
 #include "moonview/MoonSamples.h"
-#include "graphics/PictureFiles.h"
 
 namespace quorva {
 

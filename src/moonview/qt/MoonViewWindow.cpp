@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "printing/qt/SurfacePrinting.h"
-#include "printing/qt/PrintLayoutDialogs.h"
 #include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonSamples.h"
 #include "moonview/qt/MoonPictureFiles.h"
+#include "printing/qt/PrintLayoutDialogs.h"
+#include "printing/qt/SurfacePrinting.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
 #include "settings/qt/QtPrompt.h"

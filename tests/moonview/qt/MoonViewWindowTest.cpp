@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "graphics/qt/SurfacePainter.h"
-#include "graphics/qt/SurfaceWidget.h"
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "files/SaveFile.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/qt/MoonPictureFiles.h"
 #include "settings/AppSettings.h"
