@@ -68,7 +68,6 @@ public:
 
     // Opens a help page in the help window; other windows use it too.
     void ShowHelp(HelpPage page);
-    const QString& HelpDirectory() const { return helpDirectory_; }
     HelpWindow* Help() const { return help_; }
 
     // The precise engine while "Precise sky" is checked; nullptr for the built-in one.

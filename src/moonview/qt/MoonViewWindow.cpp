@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "graphics/qt/PictureEncoding.h"
 #include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonSamples.h"
-#include "moonview/qt/MoonPictureFiles.h"
 #include "printing/qt/PrintLayoutDialogs.h"
 #include "printing/qt/SurfacePrinting.h"
 #include "settings/AppSettings.h"
@@ -109,7 +109,7 @@ void MoonViewWindow::SavePicture() {
         const quorva::Surface* surface = surfaceOpen_ ? server_.FindSurface(surface_.surfaceHandle) : nullptr;
         if (surface == nullptr) return std::string("There is no picture to save.");
         const QSize size(static_cast<int>(std::nearbyint(surface->width)), static_cast<int>(std::nearbyint(surface->height)));
-        return EncodeMoonPicture(*surface, type, size, bytes);
+        return EncodeSurfacePicture(*surface, type, size, bytes);
     };
     SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode);
 }
