@@ -21,6 +21,7 @@
 #include "cli/ObserverOptions.h"
 #include "cli/OutputDocuments.h"
 #include "cli/PlacesCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
@@ -368,17 +369,15 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     return 0;
 }
 
-PrintCommand printCommand = nullptr;
-
 int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
-             const SkyModel* model) {
-    if (printCommand == nullptr) {
+             Backend* backend, const SkyModel* model) {
+    if (backend == nullptr) {
         err << "quorva: print needs the desktop build (Qt)\n";
         return 1;
     }
     ResultsTable table;
     const bool complete = RunPositionTable(settings, table, prompt, nullptr, model);
-    const int status = printCommand(table, options.output, prompt, err);
+    const int status = PrintTableCommand(table, options.output, prompt, err, *backend);
     return status != 0 ? status : (complete ? 0 : 1);
 }
 
@@ -391,8 +390,6 @@ std::string RealText(float value, bool json) {
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
-
-void SetPrintCommand(PrintCommand command) { printCommand = command; }
 
 std::string UsageText() { return GeneralHelpText(); }
 
@@ -420,7 +417,7 @@ std::optional<std::string> CombinationError(const Options& options) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, Backend* backend) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
 
@@ -500,11 +497,11 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
         return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
-    if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
-    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
+    if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
+    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, Context(options, settings), settings,
-                       prompt, out, err);
+                       prompt, out, err, backend);
     std::ostringstream report;
     RunRiseSet(options, settings, prompt, report, model);
     return Deliver(options, report.str(), prompt, out, err);

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "cli/OutputDocument.h"
-#include "moonview/MoonPictureRenderer.h"
+#include "moonview/MoonPicture.h"
 #include "moonview/MoonSamples.h"
 
 namespace quorva {
 
+class Backend;
 struct AppSettings;
 class UserPrompt;
 
@@ -21,9 +22,9 @@ struct MoonCommandOptions {
     bool json = false;
 };
 
-// Exit status: 0 done, 1 not written, 2 refused input.
+// The picture is drawn through backend. Exit status: 0 done, 1 not written, 2 refused input.
 int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
-            std::ostream& out, std::ostream& err);
+            std::ostream& out, std::ostream& err, Backend* backend);
 
 // The samples as text lines or a JSON array, with the lit side as drawn.
 std::string MoonSamplesText(const MoonSamples& samples, bool json);
