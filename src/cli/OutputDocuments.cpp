@@ -60,7 +60,7 @@ JsonValue TableRow(const AppSettings& settings, const TableRecord& record) {
     const JsonValue values[] = {
         Number(record.step.localClock),
         IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.localClock), offset),
-        // As the text shows it: the clock of the UT day, 0 to 2359.
+        // As the text's Global column shows it: negative east of Greenwich before the UT day begins.
         Number(RealMod(record.step.utClock, 2400)),
         IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.utClock), 0).substr(0, 19) + "Z",
         Number(p.sunAzimuth),

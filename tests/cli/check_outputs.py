@@ -120,7 +120,7 @@ def check_table(quorva, validator_set, args):
         utc = datetime.datetime.fromisoformat(record["utcTime"].replace("Z", "+00:00"))
         if local != utc:
             fail(f"{what}: local {record['localTime']} is not UTC {record['utcTime']}")
-        if int(record["utClock"]) != utc.hour * 100 + utc.minute:
+        if int(record["utClock"]) % 2400 != utc.hour * 100 + utc.minute:
             fail(f"{what}: utClock {record['utClock']} against {record['utcTime']}")
     # The text's Global column shows the same clocks.
     text_rows = [line.split() for line in quorva.run("table", *args).splitlines()[6:]]
@@ -238,6 +238,10 @@ def main():
         check_table(quorva, validator_set, seed)
         check_table(quorva, validator_set, ["--date", "2024-03-10", "--place", "New York", "--model", "precise",
                                             "--start", "0", "--stop", "24", "--step", "30"])
+        # East of Greenwich the Global column runs negative before the UT day begins.
+        sydney = check_table(quorva, validator_set, ["--date", "1994-06-21", "--place", "Sydney"])
+        if sydney and sydney["rows"][0]["utClock"] != -400:
+            fail(f"table at Sydney: utClock of 06:00 is {sydney['rows'][0]['utClock']}, the text shows -400")
         check_table(quorva, validator_set, ["--date", "2024-12-21", "--zone", "5.5", "--lat", "28.6139",
                                             "--lon", "77.209"])
         # The zone from the longitude: a UT clock that leaves the date on both sides.
