@@ -308,7 +308,8 @@ private:
 
 // Who made an output, for its header.
 OutputContext Context(const Options& options, const AppSettings& settings) {
-    const bool precise = options.sky.precise || options.command == "almanac";
+    // The Moon's samples always come from the built-in engine.
+    const bool precise = (options.sky.precise && options.command != "moon") || options.command == "almanac";
     return ContextOf(options.command, precise, settings.observer, options.sky.Height(), options.sky.zoneName,
                      options.observer.place);
 }

@@ -298,8 +298,8 @@ def main():
             fail("the UIDs differ between two runs")
 
         validate(validator_set, "moon", quorva.run("moon", "--date", "1994-06-14", "--format", "json"), "moon")
-        validate(validator_set, "moon", quorva.run("moon", "--place", "Sydney", "--date", "2024-01-01", "--format",
-                                                   "json"), "moon Sydney")
+        validate(validator_set, "moon", quorva.run("moon", "--place", "Sydney", "--date", "2024-01-01", "--model",
+                                                   "precise", "--format", "json"), "moon Sydney")
         validate(validator_set, "places", quorva.run("places", "San", "--format", "json"), "places San")
         validate(validator_set, "places", quorva.run("places", "--all", "--format", "json", "--", "Sydney"),
                  "places Sydney")
