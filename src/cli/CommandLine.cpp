@@ -464,6 +464,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         return 2;
     }
     const bool precise = options.sky.precise || options.command == "almanac";
+    // The zone of a place saved as the default position, for the engine that keeps zones by name,
+    // while no option names another position or zone.
+    if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty())
+        options.sky.zoneName = settings.observer.zoneName;
     if (!precise) NoteRoundedCoordinates(options.observer, err);
     // The observer check sees the zone the longitude suggests where the zone comes by name or is
     // one only the precise engine takes; the zone itself replaces it after.

@@ -185,6 +185,22 @@ TEST_F(PlaceOptionsTest, PacificZonesGoToThePreciseModelAndTheAlmanac) {
               Run({"riseset", "--zone", "0", "--lon", "0:10W", "--lat", "51:30N"}).out);
 }
 
+TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName) {
+    std::filesystem::create_directories(File("config/quorva"));
+    test::WriteBytes(File("config/quorva/MYLOCALE.INI"),
+                     "[Quorva]\nLongdeg=151\nLongmin=12\nLatdeg=33\nLatmin=52\nLongew=E\nLatns=S\ntimzon=10\n"
+                     "Zonename=Australia/Sydney\n");
+    const Outcome almanac = Run({"almanac", "--from", "2024-01-10"});
+    ASSERT_EQ(almanac.status, 0) << almanac.err;
+    EXPECT_EQ(almanac.out.rfind("Almanac for 33.8667S 151.2000E, height 0 m, zone Australia/Sydney;", 0), 0u);
+    // Summer time in January: the precise report keeps +11, the spec model its standard +10.
+    const Outcome precise = Run({"riseset", "--model", "precise", "--date", "2024-01-10"});
+    EXPECT_EQ(precise.err, "quorva: Australia/Sydney on 2024-01-10 is UTC+11:00\n");
+    EXPECT_EQ(Run({"riseset", "--date", "2024-01-10"}).err, "");
+    // A position given on the command line leaves the saved zone alone.
+    EXPECT_EQ(Run({"riseset", "--model", "precise", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).err, "");
+}
+
 TEST_F(PlaceOptionsTest, OutputDashIsStandardOutputAndPrintWritesOnlyPdfNames) {
     const Outcome plain = Run({"table"});
     EXPECT_EQ(Run({"table", "--output", "-"}).out, plain.out);
