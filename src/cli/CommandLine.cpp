@@ -261,9 +261,9 @@ std::unique_ptr<sky::ZoneRule> ObserverZone(const SkyRequest& sky, const AppSett
     return std::make_unique<sky::FixedZone>(hours);
 }
 
-std::string DateFieldText(int value, int width) {
+std::string DateFieldText(int value, std::size_t width) {
     std::string text = std::to_string(value);
-    return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0, '0') + text;
+    return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
 }
 
 // The time of day options over the dialog's texts, the date today in the observer's zone
