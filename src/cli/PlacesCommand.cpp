@@ -4,8 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "cli/OutputDocuments.h"
 #include "places/Places.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
@@ -62,12 +61,13 @@ int RunPlaces(const std::string& query, bool all, bool json, std::string& conten
                               {"zone", p.zone},
                               {"population", p.population}});
         }
-        const nlohmann::ordered_json document = {{"quorva", QUORVA_VERSION}, {"schema", 1},
+        // No model, observer or conventions: places are no computation.
+        const nlohmann::ordered_json document = {{"quorva", QUORVA_VERSION}, {"schema", kOutputSchema},
                                                  {"command", "places"},      {"model", nullptr},
                                                  {"observer", nullptr},      {"conventions", nullptr},
                                                  {"query", query},           {"matches", found.size()},
                                                  {"places", places}};
-        content = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        content = DocumentText(document);
         return 0;
     }
     std::vector<std::vector<std::string>> rows{{"Name", "State", "Country", "Latitude", "Longitude", "Zone", "Population"}};
