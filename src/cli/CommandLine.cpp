@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -14,10 +12,12 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
+#include "cli/JsonText.h"
 #include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
+#include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
@@ -307,46 +307,26 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
-                                         "sunElevation", "moonAzimuth",   "moonElevation",
-                                         "moonRightAscension", "moonDeclination", "phaseAngle",
-                                         "eclipseCode", "tiltAngle"};
-
-// Every data row's clock values and positions at full precision.
-class RecordCollector : public RunObserver {
-public:
-    void OnDataRow(const RunStep& step, const BodyPositions& p) override {
-        records_.push_back({step.localClock, step.utClock, p.sunAzimuth, p.sunElevation, p.moonAzimuth,
-                            p.moonElevation, p.moonRightAscension, p.moonDeclination, p.phaseAngle,
-                            p.eclipseCode, p.tiltAngle});
-    }
-
-    std::string Csv() const {
-        std::string text;
-        for (const char* field : kRecordFields) text += std::string(text.empty() ? "" : ",") + field;
+std::string RecordsCsv(const RecordCollector& collector) {
+    std::string text;
+    for (const RecordField& field : kRecordFields) text += (text.empty() ? "" : ",") + std::string(field.Key());
+    text += '\n';
+    for (const PositionRecord& record : collector.Records()) {
+        for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
         text += '\n';
-        for (const Record& record : records_) {
-            for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
-            text += '\n';
-        }
-        return text;
     }
+    return text;
+}
 
-    std::string Json() const {
-        std::string text = "[";
-        for (std::size_t r = 0; r < records_.size(); ++r) {
-            text += r == 0 ? "\n  {" : ",\n  {";
-            for (std::size_t k = 0; k < records_[r].size(); ++k)
-                text += std::string(k == 0 ? "\"" : ", \"") + kRecordFields[k] + "\": " + RealText(records_[r][k], true);
-            text += "}";
-        }
-        return text + "\n]\n";
+Json RecordsJson(const RecordCollector& collector) {
+    Json records = Json::array();
+    for (const PositionRecord& record : collector.Records()) {
+        Json object = Json::object();
+        for (std::size_t k = 0; k < record.size(); ++k) object[std::string(kRecordFields[k].Key())] = JsonReal(record[k]);
+        records.push_back(std::move(object));
     }
-
-private:
-    using Record = std::array<float, std::size(kRecordFields)>;
-    std::vector<Record> records_;
-};
+    return records;
+}
 
 int WriteOutput(const std::string& path, const std::string& content, UserPrompt& prompt, std::ostream& err) {
     SaveState state;
@@ -368,8 +348,8 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == Format::Csv) content = collector.Csv();
-    if (options.format == Format::Json) content = collector.Json();
+    if (options.format == Format::Csv) content = RecordsCsv(collector);
+    if (options.format == Format::Json) content = JsonText(RecordsJson(collector));
     // The results file as saved, or with plain line feeds on standard output.
     if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
@@ -380,23 +360,6 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
         out << content;
     }
     return status != 0 ? status : (complete ? 0 : 1);
-}
-
-std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
 }
 
 int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
@@ -416,30 +379,24 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
         return 0;
     }
 
-    const std::pair<const char*, std::string> texts[] = {
-        {"moonRise", fields.moonRise},
-        {"moonSet", fields.moonSet},
-        {"sunRise", fields.sunRise},
-        {"sunSet", fields.sunSet},
-        {"moonRiseAzimuth", fields.moonRiseAzimuth},
-        {"moonSetAzimuth", fields.moonSetAzimuth},
-        {"sunRiseAzimuth", fields.sunRiseAzimuth},
-        {"sunSetAzimuth", fields.sunSetAzimuth},
-    };
-    const std::pair<const char*, bool> flags[] = {
-        {"noMoonRise", result.noMoonRise},     {"noMoonSet", result.noMoonSet},
-        {"noSunRise", result.noSunRise},       {"noSunSet", result.noSunSet},
-        {"moonAlwaysUp", result.moonAlwaysUp}, {"moonNeverUp", result.moonNeverUp},
-        {"sunAlwaysUp", result.sunAlwaysUp},   {"sunNeverUp", result.sunNeverUp},
-    };
-    out << "{";
-    const char* separator = "\n  ";
-    for (const auto& [name, text] : texts) {
-        out << separator << JsonString(name) << ": " << JsonString(text);
-        separator = ",\n  ";
-    }
-    for (const auto& [name, flag] : flags) out << separator << JsonString(name) << ": " << (flag ? "true" : "false");
-    out << "\n}\n";
+    Json report = Json::object();
+    report["moonRise"] = fields.moonRise;
+    report["moonSet"] = fields.moonSet;
+    report["sunRise"] = fields.sunRise;
+    report["sunSet"] = fields.sunSet;
+    report["moonRiseAzimuth"] = fields.moonRiseAzimuth;
+    report["moonSetAzimuth"] = fields.moonSetAzimuth;
+    report["sunRiseAzimuth"] = fields.sunRiseAzimuth;
+    report["sunSetAzimuth"] = fields.sunSetAzimuth;
+    report["noMoonRise"] = result.noMoonRise;
+    report["noMoonSet"] = result.noMoonSet;
+    report["noSunRise"] = result.noSunRise;
+    report["noSunSet"] = result.noSunSet;
+    report["moonAlwaysUp"] = result.moonAlwaysUp;
+    report["moonNeverUp"] = result.moonNeverUp;
+    report["sunAlwaysUp"] = result.sunAlwaysUp;
+    report["sunNeverUp"] = result.sunNeverUp;
+    out << JsonText(report);
     return 0;
 }
 
