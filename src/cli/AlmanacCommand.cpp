@@ -190,14 +190,14 @@ std::string Hemisphere(double value, char positive, char negative) {
 
 }  // namespace
 
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
                         const std::string& heading) {
-    if (format == AlmanacFormat::Json) {
+    if (format == FileFormat::Json) {
         Json rows = Json::array();
         for (const sky::AlmanacDay& day : days) rows.push_back(JsonDay(day, zone));
         return JsonText(rows);
     }
-    const bool text = format == AlmanacFormat::Text;
+    const bool text = format == FileFormat::Text;
     std::vector<std::vector<std::string>> rows{Headings(text)};
     for (const sky::AlmanacDay& day : days) rows.push_back(text ? TextDay(day, zone) : CsvDay(day, zone));
     if (!text) {
@@ -208,7 +208,7 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
     return heading + "\n\n" + Aligned(rows);
 }
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
                std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     std::unique_ptr<sky::ZoneRule> zone;

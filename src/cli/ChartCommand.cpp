@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
@@ -18,9 +19,12 @@ ChartRenderer*& Renderer() {
     return renderer;
 }
 
+// A name with more than the extension ("chart.png", not ".png").
 bool HasPictureExtension(std::string_view path) {
-    for (const std::string_view extension : {".png", ".svg", ".pdf"})
+    for (const FileFormat format : FormatsOffered(Offer::ChartPicture)) {
+        const std::string_view extension = InfoOf(format).extension;
         if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
+    }
     return false;
 }
 
@@ -47,11 +51,12 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
 int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
                     const SkyModel* model) {
     if (!request.output && !request.print) {
-        err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
+        err << "quorva: chart needs --output FILE (" << ExtensionChoice(Offer::ChartPicture) << ") or --print\n";
         return 2;
     }
     if (request.output && !HasPictureExtension(*request.output)) {
-        err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as .png, .svg or .pdf\n";
+        err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as "
+            << ExtensionChoice(Offer::ChartPicture) << '\n';
         return 2;
     }
     ChartRenderer* renderer = Renderer();

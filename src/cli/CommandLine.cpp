@@ -16,6 +16,7 @@
 #include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
+#include "files/FileFormats.h"
 #include "engine/RiseSet.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
@@ -34,8 +35,6 @@ namespace quorva {
 
 namespace {
 
-enum class Format { Text, Csv, Json };
-
 // Degrees, minutes and hemisphere letter of --lat or --lon.
 struct Angle {
     std::string degrees, minutes, hemisphere;
@@ -53,7 +52,7 @@ struct Options {
     std::optional<std::string> startHour, stopHour, increment;
     std::optional<std::string> output;
     std::optional<PictureSize> size;
-    Format format = Format::Text;
+    FileFormat format = FileFormat::Text;
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
@@ -123,22 +122,24 @@ std::optional<Date> ParseDate(std::string_view text) {
     return date;
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
-    if (text == "text") return Format::Text;
-    if (text == "json") return Format::Json;
-    if (text == "csv" && csvAllowed) return Format::Csv;
+// The formats --format chooses from, for the commands that take it.
+std::optional<Offer> FormatOption(std::string_view command) {
+    if (command == "table") return Offer::TableOutput;
+    if (command == "riseset") return Offer::RiseSetOutput;
+    if (command == "almanac") return Offer::AlmanacOutput;
+    if (command == "moon") return Offer::MoonOutput;
     return std::nullopt;
 }
 
-// Control bytes of an argument are shown escaped, so an error message cannot drive the terminal.
-std::string Quoted(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
+// In single quotes, control bytes escaped, so an error message cannot drive the terminal.
+std::string EscapedInQuotes(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
 
 // The error text when part of a value has more characters than its dialog field takes: the
 // field would cut it and change its meaning (02024 would be year 202).
 std::optional<std::string> LongerThanField(std::string_view option, std::string_view part, std::size_t limit,
                                            std::string_view what) {
     if (part.size() <= limit) return std::nullopt;
-    return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
+    return "value " + EscapedInQuotes(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
            " field takes at most " + std::to_string(limit) + " characters";
 }
 
@@ -173,7 +174,7 @@ std::optional<std::string> FieldLengthError(std::string_view name, const Options
 // Puts one option's value into options; the error text when the value is refused.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
     const auto malformed = [&](std::string_view expected) {
-        return "malformed value " + Quoted(value) + " for --" + std::string(name) + " (expected " +
+        return "malformed value " + EscapedInQuotes(value) + " for --" + std::string(name) + " (expected " +
                std::string(expected) + ")";
     };
     if (name == "lat" || name == "lon") {
@@ -206,10 +207,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "print" && options.command != "chart") {
-        const bool csvAllowed = options.command != "riseset" && options.command != "moon";
-        std::optional<Format> format = ParseFormat(value, csvAllowed);
-        if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
+    } else if (const std::optional<Offer> offer = FormatOption(options.command); name == "format" && offer) {
+        const std::optional<FileFormat> format = FormatNamed(value, *offer);
+        if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
     } else if (IsSkyOption(name)) {
         return ApplySkyOption(options.command, name, value, options.sky);
@@ -231,13 +231,13 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
         args[0] != "moon")
-        return {"unknown command " + Quoted(args[0])};
+        return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, true};
-        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + Quoted(arg)};
+        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + EscapedInQuotes(arg)};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
         if (name == "yes") {
@@ -348,10 +348,10 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == Format::Csv) content = RecordsCsv(collector);
-    if (options.format == Format::Json) content = JsonText(RecordsJson(collector));
+    if (options.format == FileFormat::Csv) content = RecordsCsv(collector);
+    if (options.format == FileFormat::Json) content = JsonText(RecordsJson(collector));
     // The results file as saved, or with plain line feeds on standard output.
-    if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
+    if (options.format == FileFormat::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
     int status = 0;
     if (options.output) {
@@ -368,7 +368,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
     const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
 
-    if (options.format == Format::Text) {
+    if (options.format == FileFormat::Text) {
         const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
             out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
         };
@@ -427,13 +427,15 @@ std::string RealText(float value, bool json) {
 void SetPrintCommand(PrintCommand command) { printCommand = command; }
 
 std::string UsageText() {
+    const auto formats = [](Offer offer) { return "[--format " + FormatNames(offer, "|") + "]"; };
     return "usage: quorva                     the desktop program\n"
-           "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
-           "       quorva riseset [options] [--format text|json]\n"
-           "       quorva print [options] [--output FILE.pdf]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
-           "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
-           "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
+           "       quorva table [options] [--output FILE] " + formats(Offer::TableOutput) + "\n"
+           "       quorva riseset [options] " + formats(Offer::RiseSetOutput) + "\n"
+           "       quorva print [options] [--output FILE" + std::string(InfoOf(FileFormat::Pdf).extension) + "]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] " + formats(Offer::AlmanacOutput) + "\n"
+           "       quorva chart [options] --output FILE" + ExtensionList(Offer::ChartPicture, "|") +
+           " [--size WxH] | --print\n"
+           "       quorva moon [options] [--output FILE [--size WxH]] " + formats(Offer::MoonOutput) + "\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -444,7 +446,7 @@ std::string UsageText() {
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
+           "         (" + ExtensionChoice(Offer::MoonPicture) + "; 720x669 unless --size says otherwise)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -510,16 +512,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     const sky::PreciseSky precise(options.sky.Height());
     const SkyModel* model = options.sky.precise ? &precise : nullptr;
     if (options.command == "almanac") {
-        const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
-                                     : options.format == Format::Csv ? AlmanacFormat::Csv
-                                                                     : AlmanacFormat::Text;
-        return RunAlmanac(options.sky, settings, format, out, err);
+        return RunAlmanac(options.sky, settings, options.format, out, err);
     }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
+        return RunMoon({options.output, options.size, options.format == FileFormat::Json}, settings, prompt, out, err);
     return RunRiseSet(options, settings, prompt, out, model);
 }
 

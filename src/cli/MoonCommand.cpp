@@ -51,9 +51,9 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         out << MoonSamplesText(samples, options.json);
         return 0;
     }
-    const PictureType type = PictureTypeOf(FileExtension(*options.output));
-    if (type == PictureType::None) {
-        err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
+    const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);
+    if (!format) {
+        err << "quorva: " << kUnavailableTypeText << " (use " << ExtensionChoice(Offer::MoonPicture) << ")\n";
         return 2;
     }
     const MoonPictureRenderer& renderer = CurrentMoonPictureRenderer();
@@ -69,7 +69,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
-    std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
+    std::optional<std::string> failure = renderer(settings, samples, size, *format, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {
         err << "quorva: " << *failure << '\n';

@@ -22,7 +22,7 @@ constexpr PictureSize kDefaultPictureSize{720, 669};
 
 // Draws the picture of the samples at a size in a type; the bytes, or the error text.
 using MoonPictureRenderer = std::function<std::optional<std::string>(
-    const AppSettings& settings, const MoonSamples& samples, PictureSize size, PictureType type, std::string& bytes)>;
+    const AppSettings& settings, const MoonSamples& samples, PictureSize size, FileFormat format, std::string& bytes)>;
 
 void SetMoonPictureRenderer(MoonPictureRenderer renderer);
 // The renderer set, or an empty one.

@@ -28,8 +28,8 @@ void QtChartRenderer::EnsureApplication() {
 std::optional<std::string> QtChartRenderer::WritePicture(const Surface& surface, const std::string& path, int width,
                                                          int height) {
     EnsureApplication();
-    const std::optional<PictureFormat> format = PictureFormatOf(path);
-    if (!format) return path + ": the chart is written as .png, .svg or .pdf";
+    const std::optional<FileFormat> format = FormatOfFileName(path, Offer::ChartPicture);
+    if (!format) return path + ": the chart is written as " + ExtensionChoice(Offer::ChartPicture);
     return WriteSurfaceFile(surface, *format, QSize(width, height), path);
 }
 

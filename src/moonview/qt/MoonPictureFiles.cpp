@@ -227,31 +227,34 @@ MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size) {
     return picture;
 }
 
-std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType type, QSize size, std::string& bytes) {
-    switch (type) {
-        case PictureType::Bmp:
+std::optional<std::string> EncodeMoonPicture(const Surface& surface, FileFormat format, QSize size, std::string& bytes) {
+    switch (format) {
+        case FileFormat::Bmp:
             bytes = BitmapOf(RasterOf(RenderSurfaceImage(surface, size)));
             return std::nullopt;
-        case PictureType::Wmf:
-        case PictureType::PlainWmf:
-            bytes = WmfBytes(MetaPictureOfSurface(surface, size), type == PictureType::Wmf);
+        case FileFormat::Wmf:
+        case FileFormat::PlainWmf:
+            bytes = WmfBytes(MetaPictureOfSurface(surface, size), format == FileFormat::Wmf);
             return std::nullopt;
-        case PictureType::Svg:
+        case FileFormat::Svg:
             bytes = SvgOf(MetaPictureOfSurface(surface, size));
             return std::nullopt;
-        case PictureType::Png: {
-            std::optional<std::string> encoded = EncodeSurface(surface, PictureFormat::Png, size);
+        case FileFormat::Png: {
+            std::optional<std::string> encoded = EncodeSurface(surface, FileFormat::Png, size);
             if (!encoded) return std::string("The picture could not be encoded.");
             bytes = std::move(*encoded);
             return std::nullopt;
         }
-        case PictureType::None: break;
+        case FileFormat::Text:
+        case FileFormat::Csv:
+        case FileFormat::Json:
+        case FileFormat::Pdf: break;
     }
     return std::string("Requested file type is not available!");
 }
 
 std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const MoonSamples& samples, QSize size,
-                                             PictureType type, std::string& bytes) {
+                                             FileFormat format, std::string& bytes) {
     DisplayListServer server;
     const std::int16_t window = server.AddWindow(size.width(), size.height());
     MoonSurface surface;
@@ -262,12 +265,12 @@ std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const 
     server.SetBg(15);
     server.ClearView(1);
     DrawMoonPicture(server, settings, samples, surface);
-    return EncodeMoonPicture(*server.FindSurface(surface.surfaceHandle), type, size, bytes);
+    return EncodeMoonPicture(*server.FindSurface(surface.surfaceHandle), format, size, bytes);
 }
 
 MoonPictureRendering::MoonPictureRendering() {
     SetMoonPictureRenderer([this](const AppSettings& settings, const MoonSamples& samples, PictureSize size,
-                                  PictureType type, std::string& bytes) -> std::optional<std::string> {
+                                  FileFormat format, std::string& bytes) -> std::optional<std::string> {
         // Fonts need a running Qt; without a display the offscreen platform serves.
         if (QCoreApplication::instance() == nullptr) {
             static int argc = 3;
@@ -276,7 +279,7 @@ MoonPictureRendering::MoonPictureRendering() {
             new QGuiApplication(argc, argv);
             ownApplication_ = true;
         }
-        return RenderMoonPicture(settings, samples, QSize(size.width, size.height), type, bytes);
+        return RenderMoonPicture(settings, samples, QSize(size.width, size.height), format, bytes);
     });
 }
 

@@ -19,11 +19,11 @@ struct AppSettings;
 MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size);
 
 // The file's bytes, or the error text.
-std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType type, QSize size, std::string& bytes);
+std::optional<std::string> EncodeMoonPicture(const Surface& surface, FileFormat format, QSize size, std::string& bytes);
 
 // A picture drawn afresh on a surface of size pixels, as a window of that client size shows it.
 std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const MoonSamples& samples, QSize size,
-                                             PictureType type, std::string& bytes);
+                                             FileFormat format, std::string& bytes);
 
 // While it lives, the command line draws Moon pictures: its renderer brings up an offscreen Qt
 // when there is none, which goes again with this object.

@@ -111,7 +111,7 @@ TEST(MoonPictureFileTest, WrittenPicturesShowThePhaseOnTheSunsSide) {
         MoonSamples samples;
         ComputeMoonSamples(settings, samples);
         std::string bytes;
-        ASSERT_FALSE(RenderMoonPicture(settings, samples, QSize(1440, 1338), PictureType::Png, bytes));
+        ASSERT_FALSE(RenderMoonPicture(settings, samples, QSize(1440, 1338), FileFormat::Png, bytes));
         const std::string path = dir.File("moon.png");
         ASSERT_FALSE(WriteFileAtomically(path, bytes));
         const QImage image(QString::fromStdString(path));
