@@ -16,8 +16,8 @@
 #include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
-#include "files/FileFormats.h"
 #include "engine/RiseSet.h"
+#include "files/FileFormats.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
@@ -362,23 +362,8 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     return status != 0 ? status : (complete ? 0 : 1);
 }
 
-int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-               const SkyModel* model) {
-    RiseSetResult result;
-    std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
-    const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
-
-    if (options.format == FileFormat::Text) {
-        const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
-            out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
-        };
-        line("Moonrise at ", fields.moonRise, fields.moonRiseAzimuth);
-        line("Moonset  at ", fields.moonSet, fields.moonSetAzimuth);
-        line("Sunrise  at ", fields.sunRise, fields.sunRiseAzimuth);
-        line("Sunset   at ", fields.sunSet, fields.sunSetAzimuth);
-        return 0;
-    }
-
+// The report's texts, then its flags.
+Json RiseSetJson(const RiseSetFields& fields, const RiseSetResult& result) {
     Json report = Json::object();
     report["moonRise"] = fields.moonRise;
     report["moonSet"] = fields.moonSet;
@@ -396,7 +381,27 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     report["moonNeverUp"] = result.moonNeverUp;
     report["sunAlwaysUp"] = result.sunAlwaysUp;
     report["sunNeverUp"] = result.sunNeverUp;
-    out << JsonText(report);
+    return report;
+}
+
+int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
+               const SkyModel* model) {
+    RiseSetResult result;
+    std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
+    const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
+
+    if (options.format == FileFormat::Text) {
+        const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
+            out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
+        };
+        line("Moonrise at ", fields.moonRise, fields.moonRiseAzimuth);
+        line("Moonset  at ", fields.moonSet, fields.moonSetAzimuth);
+        line("Sunrise  at ", fields.sunRise, fields.sunRiseAzimuth);
+        line("Sunset   at ", fields.sunSet, fields.sunSetAzimuth);
+        return 0;
+    }
+
+    out << JsonText(RiseSetJson(fields, result));
     return 0;
 }
 
