@@ -88,7 +88,8 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
     }
     if (request.print) {
         if (const std::optional<std::string> failure = renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
-            err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE.pdf writes it).\n";
+            err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE"
+                << InfoOf(FileFormat::Pdf).extension << " writes it).\n";
             return 1;
         }
     }
