@@ -2,8 +2,11 @@
 
 #include <charconv>
 
+#include "app/Backend.h"
+#include "chart/ChartModel.h"
 #include "files/FileFormats.h"
 #include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
@@ -13,11 +16,6 @@
 namespace quorva {
 
 namespace {
-
-ChartRenderer*& Renderer() {
-    static ChartRenderer* renderer = nullptr;
-    return renderer;
-}
 
 // A name with more than the extension ("chart.png", not ".png").
 bool HasPictureExtension(std::string_view path) {
@@ -29,8 +27,6 @@ bool HasPictureExtension(std::string_view path) {
 }
 
 }  // namespace
-
-void SetChartRenderer(ChartRenderer* renderer) { Renderer() = renderer; }
 
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -49,7 +45,7 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
 }
 
 int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
-                    const SkyModel* model) {
+                    Backend* backend, const SkyModel* model) {
     if (!request.output && !request.print) {
         err << "quorva: chart needs --output FILE (" << ExtensionChoice(Offer::ChartPicture) << ") or --print\n";
         return 2;
@@ -59,8 +55,7 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
             << ExtensionChoice(Offer::ChartPicture) << '\n';
         return 2;
     }
-    ChartRenderer* renderer = Renderer();
-    if (renderer == nullptr) {
+    if (backend == nullptr) {
         err << "quorva: this build has no picture output or printing for the chart\n";
         return 1;
     }
@@ -81,13 +76,14 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
             return 1;
         }
         if (const std::optional<std::string> failure =
-                renderer->WritePicture(surface, *request.output, request.width, request.height)) {
+                backend->WritePicture(surface, *request.output, request.width, request.height)) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }
     }
     if (request.print) {
-        if (const std::optional<std::string> failure = renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
+        if (const std::optional<std::string> failure = backend->PrintSurface(
+                server, chart.surfaceHandle, settings.printLayout, Owner::ChartWindow, "Quorva Graphs")) {
             err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE"
                 << InfoOf(FileFormat::Pdf).extension << " writes it).\n";
             return 1;

@@ -1,6 +1,6 @@
 #pragma once
-// Picture file layouts written byte by byte: the device-independent bitmap and the Windows
-// metafile, placeable or plain.
+// The file layouts written byte by byte: the device-independent
+// bitmap and the Windows metafile, placeable or plain.
 
 #include <array>
 #include <cstdint>

@@ -9,6 +9,7 @@
 
 #include "files/FileFormats.h"
 #include "files/SaveFile.h"
+#include "graphics/PictureFiles.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
