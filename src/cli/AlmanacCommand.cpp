@@ -160,7 +160,7 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
     return heading + "\n\n" + Aligned(rows);
 }
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format,
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format,
                const OutputContext& context, std::ostream& out, std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     std::unique_ptr<sky::ZoneRule> zone;
@@ -189,13 +189,13 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFo
                                 Hemisphere(observer.longitude, 'E', 'W') + ", height " +
                                 FormatFixed(observer.heightMetres, 0, 0) + " m, zone " + zoneLabel +
                                 "; local times, to the minute";
-    if (format == AlmanacFormat::Json) {
+    if (format == FileFormat::Json) {
         OutputContext full = context;
         full.zoneHours = zone->OffsetMinutes(sky::MidnightUtc(first.year, first.month, first.day)) / 60.0;
-        out << DocumentText(AlmanacDocument(full, days, *zone));
-    } else if (format == AlmanacFormat::Csv) {
+        out << JsonText(AlmanacDocument(full, days, *zone));
+    } else if (format == FileFormat::Csv) {
         out << AlmanacCsv(days, *zone);
-    } else if (format == AlmanacFormat::Ics) {
+    } else if (format == FileFormat::Ics) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::system_clock::now().time_since_epoch()).count();
         const sky::JulianDate now{2440587.5, static_cast<double>(seconds) / 86400};

@@ -7,20 +7,20 @@
 
 #include "cli/OutputDocument.h"
 #include "cli/SkyOptions.h"
+#include "files/FileFormats.h"
 #include "sky/Almanac.h"
 
 namespace quorva {
 
 struct AppSettings;
 
-enum class AlmanacFormat { Text, Csv, Json, Ics };
-
-// The rows as text: times local with each instant's own offset, to the minute in Text and to
-// the second in Csv and Json; quarters to the minute. zoneLabel names the zone in Text.
+// The rows as text: times local with each instant's own offset, to the minute; quarters to the
+// minute. heading names the observer and the zone.
 std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, const std::string& heading);
 
-// Computes and writes the rows for the settings' observer from --from to --to; the exit status.
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format,
+// Computes and writes the rows for the settings' observer from --from to --to in the format
+// (text, csv, json or ics); the exit status.
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format,
                const OutputContext& context, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva

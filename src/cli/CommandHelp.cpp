@@ -52,28 +52,29 @@ constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "outpu
 
 constexpr std::array kCommands{
     CommandHelpEntry{"table", "[options]",
-                     "Moon and Sun positions at each step of the day, as in the results file", kTableOptions, true,
-                     "text (the results file), csv or json"},
+                     "Moon and Sun positions at each step of the day (text: the results file)", kTableOptions,
+                     true, Offer::TableOutput, std::nullopt},
     CommandHelpEntry{"riseset", "[options]", "moonrise, moonset, sunrise and sunset with their azimuths",
-                     kRiseSetOptions, true, "text or json"},
+                     kRiseSetOptions, true, Offer::RiseSetOutput, std::nullopt},
     CommandHelpEntry{"print", "[options] [--output FILE.pdf]",
-                     "the table's pages on the default printer, or as a PDF with --output", kPrintOptions, true, ""},
+                     "the table's pages on the default printer, or as a PDF with --output", kPrintOptions, true,
+                     std::nullopt, Offer::PdfFile},
     CommandHelpEntry{"almanac", "[options] [--from DATE] [--to DATE | --days N]",
                      "one row per local day: rise, set, transit and twilight of the Sun\n"
                      "and the Moon, the Moon's phase and its quarters (precise engine)",
-                     kAlmanacOptions, true, "text, csv, json or ics (iCalendar events)"},
-    CommandHelpEntry{"chart", "[options] --output FILE.png|.svg|.pdf [--size WxH] | --print",
+                     kAlmanacOptions, true, Offer::AlmanacOutput, std::nullopt},
+    CommandHelpEntry{"chart", "[options] --output FILE [--size WxH] | --print",
                      "the chart window's elevations and azimuths against local time, as a\n"
                      "picture (720x688 unless --size says otherwise) or printed (--print)",
-                     kChartOptions, true, ""},
+                     kChartOptions, true, std::nullopt, Offer::ChartPicture},
     CommandHelpEntry{"moon", "[options] [--output FILE [--size WxH]]",
                      "the eight views of the Moon: their samples, or the picture as FILE\n"
-                     "(.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)",
-                     kMoonOptions, true, "text or json (the samples)"},
-    CommandHelpEntry{"places", "[--format text|json] [--all] [--] QUERY",
+                     "(720x669 unless --size says otherwise)",
+                     kMoonOptions, true, Offer::MoonOutput, Offer::MoonPicture},
+    CommandHelpEntry{"places", "[--all] [--] QUERY",
                      "places whose name begins with QUERY (\"Sydney\", \"Sydney, Australia\"),\n"
                      "most populous first: name, state, country, position, zone, population",
-                     kPlacesOptions, false, "text or json"},
+                     kPlacesOptions, false, Offer::PlacesOutput, std::nullopt},
 };
 
 const OptionHelp* FindOption(std::string_view name) {
@@ -113,6 +114,16 @@ std::string Indented(std::string_view text, std::string_view first, std::string_
     return lines;
 }
 
+// "quorva NAME SYNOPSIS [--format a|b]" after lead, the format part on a line of its own
+// (under the synopsis) when the whole would pass 80 columns.
+std::string SynopsisLines(const CommandHelpEntry& command, std::string_view lead) {
+    const std::string line = std::string(lead) + "quorva " + std::string(command.name) + " " + std::string(command.synopsis);
+    if (!command.formats) return line + "\n";
+    const std::string formats = "[--format " + FormatNames(*command.formats, "|") + "]";
+    if (line.size() + 1 + formats.size() <= 80) return line + " " + formats + "\n";
+    return line + "\n" + std::string(lead.size() + 8 + command.name.size(), ' ') + formats + "\n";
+}
+
 }  // namespace
 
 std::span<const std::string_view> ObserverOptionNames() { return kObserverOptions; }
@@ -124,12 +135,13 @@ const CommandHelpEntry* FindCommandHelp(std::string_view command) {
 }
 
 std::string CommandHelpText(const CommandHelpEntry& command) {
-    std::string text = "usage: quorva " + std::string(command.name) + " " + std::string(command.synopsis) + "\n\n";
+    std::string text = SynopsisLines(command, "usage: ") + "\n";
     text += Indented(command.summary, "", "") + "\noptions (each also as --option=value; -- ends them):\n";
     if (command.observer)
         for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
     for (std::string_view name : command.ownOptions) text += OptionLines(*FindOption(name));
-    if (!command.formats.empty()) text += "\nformats: " + std::string(command.formats) + "\n";
+    if (command.formats) text += "\nformats (--format): " + FormatNameChoice(*command.formats) + "\n";
+    if (command.files) text += "\nfiles (--output, by the name's extension): " + ExtensionChoice(*command.files) + "\n";
     text += "\nexit status: 0 done; 1 not written, not printed or not complete;\n"
             "2 a usage error, refused input or an unknown place\n";
     return text;
@@ -138,7 +150,7 @@ std::string CommandHelpText(const CommandHelpEntry& command) {
 std::string GeneralHelpText() {
     std::string text = "usage: quorva                     the desktop program\n";
     for (const CommandHelpEntry& command : kCommands)
-        text += "       quorva " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
+        text += SynopsisLines(command, "       ");
     text += "       quorva COMMAND --help | --help | --version\n\n";
     for (const CommandHelpEntry& command : kCommands) {
         const std::string name = std::string(command.name) + std::string(9 - command.name.size(), ' ');

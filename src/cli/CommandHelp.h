@@ -2,9 +2,12 @@
 // The help texts: one table of options and one of commands, so that `quorva --help` and
 // `quorva COMMAND --help` say the same things. A new command adds a row and names its options.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "files/FileFormats.h"
 
 namespace quorva {
 
@@ -18,7 +21,8 @@ struct CommandHelpEntry {
     std::string_view summary;    // one or more lines, each within 80 columns with its indent
     std::span<const std::string_view> ownOptions;  // beside the observer options when observer is set
     bool observer = true;
-    std::string_view formats;    // "text, csv or json"; empty when the command has no --format
+    std::optional<Offer> formats;  // what --format chooses from; none without --format
+    std::optional<Offer> files;    // the extensions --output goes by, for pictures and PDF
 };
 
 // The command's row; nullptr for a name that is no command.

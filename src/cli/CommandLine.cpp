@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include "cli/CommandHelp.h"
 #include "cli/ConsolePrompt.h"
 #include "cli/IanaZone.h"
+#include "cli/JsonText.h"
 #include "cli/MoonCommand.h"
 #include "cli/ObserverOptions.h"
 #include "cli/OutputDocuments.h"
@@ -24,7 +23,9 @@
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
+#include "files/FileFormats.h"
 #include "engine/RiseSet.h"
+#include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
@@ -41,8 +42,6 @@ namespace quorva {
 
 namespace {
 
-enum class Format { Text, Csv, Json, Ics };
-
 struct Options {
     std::string command;
     ObserverOptions observer;
@@ -51,7 +50,7 @@ struct Options {
     std::optional<std::string> output;  // nullopt: standard output
     bool outputGiven = false;           // --output, "-" included
     std::optional<PictureSize> size;
-    Format format = Format::Text;
+    FileFormat format = FileFormat::Text;
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
@@ -84,23 +83,25 @@ bool IsInteger(std::string_view text) {
     return AllDigits(text);
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed, bool icsAllowed) {
-    if (text == "text") return Format::Text;
-    if (text == "json") return Format::Json;
-    if (text == "csv" && csvAllowed) return Format::Csv;
-    if (text == "ics" && icsAllowed) return Format::Ics;
+// The formats --format chooses from, for the commands that take it.
+std::optional<Offer> FormatOption(std::string_view command) {
+    if (command == "table") return Offer::TableOutput;
+    if (command == "riseset") return Offer::RiseSetOutput;
+    if (command == "almanac") return Offer::AlmanacOutput;
+    if (command == "moon") return Offer::MoonOutput;
+    if (command == "places") return Offer::PlacesOutput;
     return std::nullopt;
 }
 
-// Control bytes of an argument are shown escaped, so an error message cannot drive the terminal.
-std::string Quoted(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
+// In single quotes, control bytes escaped, so an error message cannot drive the terminal.
+std::string EscapedInQuotes(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
 
 // The error text when part of a value has more characters than its dialog field takes: the
 // field would cut it and change its meaning (02024 would be year 202).
 std::optional<std::string> LongerThanField(std::string_view option, std::string_view part, std::size_t limit,
                                            std::string_view what) {
     if (part.size() <= limit) return std::nullopt;
-    return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
+    return "value " + EscapedInQuotes(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
            " field takes at most " + std::to_string(limit) + " characters";
 }
 
@@ -137,7 +138,7 @@ std::optional<std::string> FieldLengthError(std::string_view name, const Options
 // Puts one option's value into options; the error text when the value is refused.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
     const auto malformed = [&](std::string_view expected) {
-        return "malformed value " + Quoted(value) + " for --" + std::string(name) + " (expected " +
+        return "malformed value " + EscapedInQuotes(value) + " for --" + std::string(name) + " (expected " +
                std::string(expected) + ")";
     };
     const bool observerCommand = options.command != "places";
@@ -146,7 +147,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     } else if (name == "date" && observerCommand) {
         std::variant<RelativeDay, DateFields, std::string> date = ParseDateArgument(value);
         if (const std::string* reason = std::get_if<std::string>(&date))
-            return "malformed value " + Quoted(value) + " for --date (" + *reason + ")";
+            return "malformed value " + EscapedInQuotes(value) + " for --date (" + *reason + ")";
         if (const RelativeDay* relative = std::get_if<RelativeDay>(&date)) options.date = *relative;
         else options.date = std::get<DateFields>(date);
     } else if (name == "start" || name == "stop" || name == "step") {
@@ -169,11 +170,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "print" && options.command != "chart") {
-        const bool csvAllowed = options.command != "riseset" && options.command != "moon" && options.command != "places";
-        const bool icsAllowed = options.command == "almanac";
-        std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
-        if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : csvAllowed ? "text, csv or json" : "text or json");
+    } else if (const std::optional<Offer> offer = FormatOption(options.command); name == "format" && offer) {
+        const std::optional<FileFormat> format = FormatNamed(value, *offer);
+        if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
     } else if (IsSkyOption(name) && observerCommand) {
         return ApplySkyOption(options.command, name, value, options.sky);
@@ -193,7 +192,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (FindCommandHelp(args[0]) == nullptr) return {"unknown command " + Quoted(args[0])};
+    if (FindCommandHelp(args[0]) == nullptr) return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
     const bool takesOperands = options.command == "places";
 
@@ -206,7 +205,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
         }
         if (!optionsEnded && (arg == "--help" || arg == "-h")) return {std::nullopt, true};
         if (optionsEnded || arg.size() < 3 || arg.substr(0, 2) != "--") {
-            if (!takesOperands) return {"unexpected argument " + Quoted(arg)};
+            if (!takesOperands) return {"unexpected argument " + EscapedInQuotes(arg)};
             options.operands.emplace_back(arg);
             continue;
         }
@@ -296,15 +295,6 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-// Every data row's clock values and positions at full precision.
-class RecordCollector : public RunObserver {
-public:
-    void OnDataRow(const RunStep& step, const BodyPositions& p) override { records_.push_back({step, p}); }
-    const std::vector<TableRecord>& Records() const { return records_; }
-
-private:
-    std::vector<TableRecord> records_;
-};
 
 // Who made an output, for its header.
 OutputContext Context(const Options& options, const AppSettings& settings) {
@@ -334,11 +324,11 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == Format::Csv) content = TableCsv(settings, collector.Records());
-    if (options.format == Format::Json)
-        content = DocumentText(TableDocument(Context(options, settings), settings, collector.Records()));
+    if (options.format == FileFormat::Csv) content = TableCsv(settings, collector.Records());
+    if (options.format == FileFormat::Json)
+        content = JsonText(TableDocument(Context(options, settings), settings, collector.Records()));
     // The results file as saved, or with plain line feeds on standard output.
-    if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
+    if (options.format == FileFormat::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
     int status = 0;
     if (options.output) {
@@ -355,7 +345,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
     const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
 
-    if (options.format == Format::Text) {
+    if (options.format == FileFormat::Text) {
         const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
             out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
         };
@@ -366,7 +356,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
         return 0;
     }
 
-    out << DocumentText(RiseSetDocument(Context(options, settings), settings, result, fields));
+    out << JsonText(RiseSetDocument(Context(options, settings), settings, result, fields));
     return 0;
 }
 
@@ -452,7 +442,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         std::string query;
         for (const std::string& word : options.operands) query += (query.empty() ? "" : " ") + word;
         std::string content;
-        const int status = RunPlaces(query, options.allPlaces, options.format == Format::Json, content, err);
+        const int status = RunPlaces(query, options.allPlaces, options.format == FileFormat::Json, content, err);
         if (status != 0) return status;
         return Deliver(options, content, prompt, out, err);
     }
@@ -493,19 +483,15 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     const sky::PreciseSky preciseSky(options.sky.Height());
     const SkyModel* model = options.sky.precise ? &preciseSky : nullptr;
     if (options.command == "almanac") {
-        const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
-                                     : options.format == Format::Csv ? AlmanacFormat::Csv
-                                     : options.format == Format::Ics ? AlmanacFormat::Ics
-                                                                     : AlmanacFormat::Text;
         std::ostringstream rows;
-        const int status = RunAlmanac(options.sky, settings, format, Context(options, settings), rows, err);
+        const int status = RunAlmanac(options.sky, settings, options.format, Context(options, settings), rows, err);
         return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == Format::Json}, Context(options, settings), settings,
+        return RunMoon({options.output, options.size, options.format == FileFormat::Json}, Context(options, settings), settings,
                        prompt, out, err, backend);
     std::ostringstream report;
     RunRiseSet(options, settings, prompt, report, model);

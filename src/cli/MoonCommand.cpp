@@ -25,23 +25,15 @@ float LitSide(const MoonSample& sample) {
 
 }  // namespace
 
-std::string MoonSamplesText(const MoonSamples& samples, bool json) {
-    std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const MoonSample& s = samples[i];
+std::string MoonSamplesText(const MoonSamples& samples) {
+    std::string text = "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    for (const MoonSample& s : samples) {
         const float lit = LitSide(s);
-        if (json) {
-            text += std::string(i == 0 ? "\n  " : ",\n  ") + "{\"clock\": " + std::to_string(s.clock) +
-                    ", \"tiltAngle\": " + RealText(s.tiltAngle, true) + ", \"phaseAngle\": " +
-                    RealText(s.phaseAngle, true) + ", \"skyColour\": " + std::to_string(s.skyColour) +
-                    ", \"litSide\": " + RealText(lit, true) + "}";
-        } else {
-            text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
-                    " " + FormatInt(s.skyColour, 10) + " " +
-                    (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
-        }
+        text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
+                " " + FormatInt(s.skyColour, 10) + " " +
+                (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
     }
-    return json ? text + "\n]\n" : text;
+    return text;
 }
 
 int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
@@ -49,12 +41,12 @@ int RunMoon(const MoonCommandOptions& options, const OutputContext& context, App
     MoonSamples samples;
     ComputeMoonSamples(settings, samples);
     if (!options.output) {
-        out << (options.json ? DocumentText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples, false));
+        out << (options.json ? JsonText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples));
         return 0;
     }
-    const PictureType type = PictureTypeOf(FileExtension(*options.output));
-    if (type == PictureType::None) {
-        err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
+    const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);
+    if (!format) {
+        err << "quorva: " << kUnavailableTypeText << " (use " << ExtensionChoice(Offer::MoonPicture) << ")\n";
         return 2;
     }
     if (backend == nullptr) {
@@ -71,7 +63,7 @@ int RunMoon(const MoonCommandOptions& options, const OutputContext& context, App
     std::string bytes;
     DisplayListServer server;
     const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
-    std::optional<std::string> failure = backend->EncodePicture(surface, type, size.width, size.height, bytes);
+    std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {
         err << "quorva: " << *failure << '\n';

@@ -26,7 +26,7 @@ struct MoonCommandOptions {
 int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
             std::ostream& out, std::ostream& err, Backend* backend);
 
-// The samples as text lines or a JSON array, with the lit side as drawn.
-std::string MoonSamplesText(const MoonSamples& samples, bool json);
+// The samples as text lines, with the lit side as drawn.
+std::string MoonSamplesText(const MoonSamples& samples);
 
 }  // namespace quorva

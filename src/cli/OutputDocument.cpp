@@ -29,7 +29,7 @@ std::string LocalStamp(int year, int month, int day, double minutes) {
     return Stamp(date, static_cast<int>(seconds - dayShift * 86400));
 }
 
-JsonValue Conventions(bool precise) {
+Json Conventions(bool precise) {
     if (!precise)
         return {{"positions", "geocentric, from the built-in short series; no refraction"},
                 {"refraction", false},
@@ -50,6 +50,9 @@ JsonValue Conventions(bool precise) {
             {"timeScale", "UTC; TT from the leap-second table, \xCE\x94T outside it"}};
 }
 
+// The double with the float's shortest digits: 32.32, not 32.31999969482422.
+double ShortestDouble(float value) { return JsonReal(value).get<double>(); }
+
 }  // namespace
 
 OutputContext ContextOf(const std::string& command, bool precise, const ObserverPosition& observer,
@@ -68,8 +71,8 @@ OutputContext ContextOf(const std::string& command, bool precise, const Observer
     return context;
 }
 
-JsonValue OutputHeader(const OutputContext& context) {
-    JsonValue observer = {{"latitude", context.latitude},
+Json OutputHeader(const OutputContext& context) {
+    Json observer = {{"latitude", context.latitude},
                      {"longitude", context.longitude},
                      {"heightMetres", context.heightMetres}};
     if (context.zoneName)
@@ -104,19 +107,6 @@ std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone) 
 std::string IsoUtcTime(const sky::JulianDate& utc) {
     const sky::UtcCalendar day = sky::ToCalendar(utc);
     return LocalStamp(day.year, day.month, day.day, day.seconds / 60) + "Z";
-}
-
-double ShortestDouble(float value) {
-    // The double nearest the float's shortest text, so that 266.1 is written 266.1 and not
-    // 266.1000061035156.
-    return std::strtod(RealText(value, false).c_str(), nullptr);
-}
-
-JsonValue Number(float value) {
-    if (!std::isfinite(value)) return nullptr;
-    // Whole values as integers: a clock of 600, not 600.0.
-    if (std::fabs(value) < 1e9f && value == std::trunc(value)) return static_cast<long long>(value);
-    return ShortestDouble(value);
 }
 
 std::string CsvCell(const std::string& text) {

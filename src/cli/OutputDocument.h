@@ -5,16 +5,13 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "cli/JsonText.h"
 #include "places/Places.h"
 #include "sky/Almanac.h"
 
 namespace quorva {
 
 struct ObserverPosition;
-
-using JsonValue = nlohmann::ordered_json;
 
 constexpr int kOutputSchema = 1;
 
@@ -35,7 +32,7 @@ OutputContext ContextOf(const std::string& command, bool precise, const Observer
                         const std::optional<Place>& place);
 
 // {"quorva", "schema", "command", "model", "observer", "conventions"}; the data follow.
-JsonValue OutputHeader(const OutputContext& context);
+Json OutputHeader(const OutputContext& context);
 
 // "2024-03-08T06:54:12-05:00": the local date-time minutes after midnight of a date (which may
 // run into the next or the previous day) at a fixed offset, to the second.
@@ -45,11 +42,6 @@ std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone);
 // "2024-03-08T11:54:12Z".
 std::string IsoUtcTime(const sky::JulianDate& utc);
 
-// The double with the float's shortest digits.
-double ShortestDouble(float value);
-// A JSON value of a float, with the float's shortest digits (an integer when whole): null for
-// NaN and the infinities.
-JsonValue Number(float value);
 // RFC 4180: a cell quoted when it holds a comma, a quote or a line break, quotes doubled.
 std::string CsvCell(const std::string& text);
 

@@ -38,51 +38,62 @@ int TableOffsetMinutes(const AppSettings& settings) {
     return static_cast<int>(std::lround(static_cast<double>(hours) * 60));
 }
 
-struct TableColumn {
-    const char* json;  // JSON key
-    const char* csv;   // CSV heading, with its unit
-};
+// "moonRightAscension" and "deg" give "moon_right_ascension_deg".
+std::string CsvHeading(std::string_view key, std::string_view unit) {
+    std::string heading;
+    for (char c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            heading += '_';
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        heading += c;
+    }
+    return unit.empty() ? heading : heading + "_" + std::string(unit);
+}
 
-constexpr TableColumn kTableColumns[] = {
-    {"localClock", "local_clock_hhmm"},      {"localTime", "local_time"},
-    {"utClock", "ut_clock_hhmm"},            {"utcTime", "utc_time"},
-    {"sunAzimuth", "sun_azimuth_deg"},       {"sunElevation", "sun_elevation_deg"},
-    {"moonAzimuth", "moon_azimuth_deg"},     {"moonElevation", "moon_elevation_deg"},
-    {"moonRightAscension", "moon_right_ascension_deg"}, {"moonDeclination", "moon_declination_deg"},
-    {"phaseAngle", "phase_angle_deg"},       {"eclipseCode", "eclipse_code"},
-    {"tiltAngle", "tilt_angle_deg"},
-};
-
-JsonValue TableRow(const AppSettings& settings, const TableRecord& record) {
+// The row's members with their CSV headings, in order: each field of the record, and beside
+// the two clocks their instants.
+std::vector<std::pair<std::string, Json>> RecordMembers(const AppSettings& settings, const PositionRecord& record) {
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const BodyPositions& p = record.positions;
     const int offset = TableOffsetMinutes(settings);
-    const JsonValue values[] = {
-        Number(record.step.localClock),
-        IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.localClock), offset),
-        // As the text's Global column shows it: negative east of Greenwich before the UT day begins.
-        Number(RealMod(record.step.utClock, 2400)),
-        IsoLocalTime(time.year, time.month, time.day, ClockMinutes(record.step.utClock), 0).substr(0, 19) + "Z",
-        Number(p.sunAzimuth),
-        Number(p.sunElevation),
-        Number(p.moonAzimuth),
-        Number(p.moonElevation),
-        Number(p.moonRightAscension),
-        Number(p.moonDeclination),
-        Number(p.phaseAngle),
-        static_cast<int>(p.eclipseCode),
-        Number(p.tiltAngle),
-    };
-    JsonValue row = JsonValue::object();
-    for (std::size_t k = 0; k < std::size(kTableColumns); ++k) row[kTableColumns[k].json] = values[k];
+    std::vector<std::pair<std::string, Json>> row;
+    for (std::size_t k = 0; k < kRecordFields.size(); ++k) {
+        const RecordField& field = kRecordFields[k];
+        const std::string key(field.Key());
+        const float value = record[k];
+        if (field.column == Column::LocalTime) {
+            row.emplace_back(key, JsonReal(value));
+            row.emplace_back("localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), offset));
+        } else if (field.column == Column::UniversalTime) {
+            // As the Global column shows it: negative east of Greenwich before the UT day begins.
+            row.emplace_back(key, JsonReal(RealMod(value, 2400)));
+            row.emplace_back("utcTime",
+                             IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), 0).substr(0, 19) + "Z");
+        } else {
+            row.emplace_back(key, JsonReal(value));
+        }
+    }
     return row;
 }
 
+std::vector<std::string> TableHeadings() {
+    std::vector<std::string> headings;
+    for (const RecordField& field : kRecordFields) {
+        headings.push_back(CsvHeading(field.Key(), field.unit));
+        if (field.column == Column::LocalTime) headings.push_back("local_time");
+        if (field.column == Column::UniversalTime) headings.push_back("utc_time");
+    }
+    return headings;
+}
+
 // A JSON scalar as its CSV cell: strings as they are, numbers as JSON writes them, null empty.
-std::string CsvValue(const JsonValue& value) {
+std::string CsvValue(const Json& value) {
     if (value.is_null()) return "";
     if (value.is_string()) return CsvCell(value.get<std::string>());
-    return CsvCell(value.dump());
+    // The JSON writer's own digits, so that the two outputs carry the same numbers.
+    std::string text = JsonText(value);
+    text.pop_back();
+    return CsvCell(text);
 }
 
 std::string CsvRow(const std::vector<std::string>& cells) {
@@ -113,21 +124,21 @@ std::string ClockText(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
     return text;
 }
 
-JsonValue AlwaysValue(sky::Always always) {
+Json AlwaysValue(sky::Always always) {
     if (always == sky::Always::Up) return "up";
     if (always == sky::Always::Down) return "down";
     return nullptr;
 }
 
-JsonValue TransitAltitude(const sky::DayEvents& events, EventKind kind) {
+Json TransitAltitude(const sky::DayEvents& events, EventKind kind) {
     if (events.Of(kind).empty()) return nullptr;
     return events.Of(kind).front().elevation;
 }
 
-JsonValue AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    JsonValue events = JsonValue::object();
+Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json events = Json::object();
     for (const auto& [name, kind] : kAlmanacEvents) {
-        JsonValue list = JsonValue::array();
+        Json list = Json::array();
         for (const sky::SkyEvent& event : day.events.Of(kind))
             list.push_back({{"time", IsoLocalTime(event.utc, zone)},
                             {"clock", ClockText(event.utc, zone)},
@@ -135,7 +146,7 @@ JsonValue AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
                             {"altitude", event.elevation}});
         events[name] = list;
     }
-    JsonValue quarters = JsonValue::array();
+    Json quarters = Json::array();
     for (const sky::QuarterEvent& q : day.quarters)
         quarters.push_back({{"phase", sky::QuarterName(q.quarter)},
                             {"time", IsoLocalTime(q.utc, zone)},
@@ -154,41 +165,42 @@ JsonValue AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
 
 }  // namespace
 
-JsonValue TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<TableRecord>& records) {
-    JsonValue document = OutputHeader(context);
+Json TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<PositionRecord>& records) {
+    Json document = OutputHeader(context);
     const TimeOfDaySettings& time = settings.timeOfDay;
     document["date"] = DateText(time);
     document["zoneOffset"] = OffsetText(TableOffsetMinutes(settings));
-    JsonValue rows = JsonValue::array();
-    for (const TableRecord& record : records) rows.push_back(TableRow(settings, record));
-    document["rows"] = rows;
+    Json rows = Json::array();
+    for (const PositionRecord& record : records) {
+        Json row = Json::object();
+        for (auto& [key, value] : RecordMembers(settings, record)) row[key] = std::move(value);
+        rows.push_back(std::move(row));
+    }
+    document["rows"] = std::move(rows);
     return document;
 }
 
-std::string TableCsv(const AppSettings& settings, const std::vector<TableRecord>& records) {
-    std::vector<std::string> headings;
-    for (const TableColumn& column : kTableColumns) headings.push_back(column.csv);
-    std::string text = CsvRow(headings);
-    for (const TableRecord& record : records) {
-        const JsonValue row = TableRow(settings, record);
+std::string TableCsv(const AppSettings& settings, const std::vector<PositionRecord>& records) {
+    std::string text = CsvRow(TableHeadings());
+    for (const PositionRecord& record : records) {
         std::vector<std::string> cells;
-        for (const TableColumn& column : kTableColumns) cells.push_back(CsvValue(row[column.json]));
+        for (const auto& member : RecordMembers(settings, record)) cells.push_back(CsvValue(member.second));
         text += CsvRow(cells);
     }
     return text;
 }
 
-JsonValue RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
+Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
                      const RiseSetFields& fields) {
     const TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = TableOffsetMinutes(settings);
-    const auto event = [&](const std::string& clockText, float clock, float azimuth) -> JsonValue {
+    const auto event = [&](const std::string& clockText, float clock, float azimuth) -> Json {
         if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};
         return {{"time", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(clock), offset)},
                 {"clock", clockText},
-                {"azimuth", Number(azimuth)}};
+                {"azimuth", JsonReal(azimuth)}};
     };
-    JsonValue document = OutputHeader(context);
+    Json document = OutputHeader(context);
     document["date"] = DateText(time);
     document["zoneOffset"] = OffsetText(offset);
     document["moonrise"] = event(fields.moonRise, result.moonRise, result.moonRiseAzimuth);
@@ -202,12 +214,12 @@ JsonValue RiseSetDocument(const OutputContext& context, const AppSettings& setti
     return document;
 }
 
-JsonValue AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
-    JsonValue document = OutputHeader(context);
-    JsonValue list = JsonValue::array();
+Json AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
+    Json document = OutputHeader(context);
+    Json list = Json::array();
     for (const sky::AlmanacDay& day : days) list.push_back(AlmanacDay(day, zone));
-    document["from"] = days.empty() ? JsonValue(nullptr) : list.front()["date"];
-    document["to"] = days.empty() ? JsonValue(nullptr) : list.back()["date"];
+    document["from"] = days.empty() ? Json(nullptr) : list.front()["date"];
+    document["to"] = days.empty() ? Json(nullptr) : list.back()["date"];
     document["days"] = list;
     return document;
 }
@@ -220,12 +232,12 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
         headings.push_back(name);
     std::string text = CsvRow(headings);
     for (const sky::AlmanacDay& day : days) {
-        const JsonValue row = AlmanacDay(day, zone);
+        const Json row = AlmanacDay(day, zone);
         std::vector<std::string> cells{CsvValue(row["date"]), CsvValue(row["utcOffset"])};
         // Several events of a kind on one day: their times one blank apart.
         for (const auto& column : kAlmanacEvents) {
             std::string times;
-            for (const JsonValue& event : row["events"][column.first])
+            for (const Json& event : row["events"][column.first])
                 times += (times.empty() ? "" : " ") + event["time"].get<std::string>();
             cells.push_back(CsvCell(times));
         }
@@ -233,7 +245,7 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
                                 "moonIllumination", "moonPhase"})
             cells.push_back(CsvValue(row[key]));
         std::string quarters;
-        for (const JsonValue& q : row["quarters"])
+        for (const Json& q : row["quarters"])
             quarters += (quarters.empty() ? "" : "; ") + q["phase"].get<std::string>() + " " + q["time"].get<std::string>();
         cells.push_back(CsvCell(quarters));
         text += CsvRow(cells);
@@ -241,13 +253,13 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
     return text;
 }
 
-JsonValue MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
+Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
     const TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = TableOffsetMinutes(settings);
-    JsonValue document = OutputHeader(context);
+    Json document = OutputHeader(context);
     document["date"] = DateText(time);
     document["zoneOffset"] = OffsetText(offset);
-    JsonValue list = JsonValue::array();
+    Json list = Json::array();
     for (const MoonSample& s : samples) {
         const bool above = s.phaseAngle != kBelowHorizonPhase;
         const bool lit = above && DiscIsDrawn(s.phaseAngle) && DiscHasFill(s.phaseAngle);
@@ -255,18 +267,15 @@ JsonValue MoonDocument(const OutputContext& context, const AppSettings& settings
             {{"clock", s.clock},
              {"localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(s.clock), offset)},
              {"aboveHorizon", above},
-             {"tiltAngle", above ? Number(s.tiltAngle) : JsonValue(nullptr)},
-             {"phaseAngle", above ? Number(s.phaseAngle) : JsonValue(nullptr)},
+             {"tiltAngle", above ? JsonReal(s.tiltAngle) : Json(nullptr)},
+             {"phaseAngle", above ? JsonReal(s.phaseAngle) : Json(nullptr)},
              {"skyColour", s.skyColour},
-             {"litSide", lit ? Number(ChooseDiscDrawing(s.phaseAngle, s.tiltAngle, s.sunDirection).litSideDirection)
-                             : JsonValue(nullptr)}});
+             {"litSide", lit ? JsonReal(ChooseDiscDrawing(s.phaseAngle, s.tiltAngle, s.sunDirection).litSideDirection)
+                             : Json(nullptr)}});
     }
     document["samples"] = list;
     return document;
 }
 
-std::string DocumentText(const JsonValue& document) {
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
 
 }  // namespace quorva

@@ -9,33 +9,25 @@
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "moonview/MoonSamples.h"
-#include "results/PositionRun.h"
+#include "results/PositionRecords.h"
 #include "results/RiseSetReport.h"
 
 namespace quorva {
 
 struct AppSettings;
 
-// One data row of the position table.
-struct TableRecord {
-    RunStep step;
-    BodyPositions positions;
-};
-
-JsonValue TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<TableRecord>& records);
+Json TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<PositionRecord>& records);
 // One header row of names with units, then a row per record with the document's values.
-std::string TableCsv(const AppSettings& settings, const std::vector<TableRecord>& records);
+std::string TableCsv(const AppSettings& settings, const std::vector<PositionRecord>& records);
 
 // fields: the texts the report shows; an event they show as "NONE" is null.
-JsonValue RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
+Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
                      const RiseSetFields& fields);
 
-JsonValue AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone);
+Json AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone);
 std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone);
 
-JsonValue MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples);
+Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples);
 
-// The document as written: two-blank indents, UTF-8, a final line feed.
-std::string DocumentText(const JsonValue& document);
 
 }  // namespace quorva

@@ -67,7 +67,7 @@ int RunPlaces(const std::string& query, bool all, bool json, std::string& conten
                                                  {"observer", nullptr},      {"conventions", nullptr},
                                                  {"query", query},           {"matches", found.size()},
                                                  {"places", places}};
-        content = DocumentText(document);
+        content = JsonText(document);
         return 0;
     }
     std::vector<std::vector<std::string>> rows{{"Name", "State", "Country", "Latitude", "Longitude", "Zone", "Population"}};

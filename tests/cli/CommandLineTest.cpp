@@ -329,13 +329,13 @@ TEST_F(CommandLineTest, HelpAndVersion) {
     const Case cases[] = {
         {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help"}, {"--step MINUTES"}},
         {{"-h"}, {"quorva almanac"}, {}},
-        {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "text (the results file), csv or json",
+        {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "formats (--format): text, csv or json",
                                "exit status: 0"}, {"--size", "--days"}},
         {{"riseset", "--lat", "1N", "-h"}, {"usage: quorva riseset", "text or json", "--date"}, {"--step", "csv"}},
-        {{"almanac", "--help"}, {"--days N", "--from DATE", "--tz"}, {"--date", "--model"}},
+        {{"almanac", "--help"}, {"--days N", "--from DATE", "--tz", "text, csv, json or ics"}, {"--date", "--model"}},
         {{"places", "--help"}, {"--all", "QUERY"}, {"--place", "--lat"}},
         {{"print", "--help"}, {"FILE.pdf"}, {"formats"}},
-        {{"chart", "--help"}, {"--print", "--size WxH"}, {}},
+        {{"chart", "--help"}, {"--print", "--size WxH", ".png, .svg or .pdf"}, {"--format"}},
         {{"moon", "--help"}, {"--size WxH", "text or json"}, {"--step"}},
     };
     for (const Case& c : cases) {

@@ -29,10 +29,7 @@ TEST(OutputDocumentTest, LocalTimesRollIntoTheNextAndThePreviousDay) {
     EXPECT_EQ(IsoLocalTime(noon, sky::FixedZone(13)), "2000-01-02T01:00:00+13:00");
 }
 
-TEST(OutputDocumentTest, NumbersAndCells) {
-    EXPECT_EQ(Number(266.1f).dump(), "266.1");
-    EXPECT_EQ(Number(600.0f).dump(), "600");
-    EXPECT_EQ(Number(std::numeric_limits<float>::quiet_NaN()).dump(), "null");
+TEST(OutputDocumentTest, CsvCellsAreQuotedOnlyWhenTheyMustBe) {
     EXPECT_EQ(CsvCell("plain"), "plain");
     EXPECT_EQ(CsvCell("Sydney, Nova Scotia"), "\"Sydney, Nova Scotia\"");
     EXPECT_EQ(CsvCell("the \"Moon\""), "\"the \"\"Moon\"\"\"");

@@ -99,7 +99,7 @@ TEST_F(PlaceOptionsTest, AnUnknownPlaceIsNamedWithStatusTwo) {
 TEST_F(PlaceOptionsTest, PlacesListsMatchesMostPopulousFirst) {
     const Outcome text = Run({"places", "Sydney"});
     ASSERT_EQ(text.status, 0) << text.err;
-    const std::vector<std::string> lines = test::SplitLines(text.out);
+    const std::vector<std::string> lines = test::Lines(text.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("Name", 0), 0u);
     EXPECT_EQ(lines[1].rfind("Sydney  New South Wales  Australia", 0), 0u) << lines[1];
@@ -116,8 +116,8 @@ TEST_F(PlaceOptionsTest, PlacesListsMatchesMostPopulousFirst) {
     EXPECT_NEAR(document["places"][0]["latitude"].get<double>(), -23.55, 0.02);
     EXPECT_NEAR(document["places"][0]["longitude"].get<double>(), -46.63, 0.02);
 
-    const std::size_t few = test::SplitLines(Run({"places", "San"}).out).size();
-    const std::size_t all = test::SplitLines(Run({"places", "San", "--all"}).out).size();
+    const std::size_t few = test::Lines(Run({"places", "San"}).out).size();
+    const std::size_t all = test::Lines(Run({"places", "San", "--all"}).out).size();
     EXPECT_EQ(few, 1u + 20u + 1u);
     EXPECT_GT(all, few);
     EXPECT_TRUE(Has(Run({"places", "San"}).out, "more (--all lists them)\n"));
@@ -137,13 +137,13 @@ TEST_F(PlaceOptionsTest, TheDateIsTodayInTheObserversZoneUnlessGiven) {
     const Outcome sydney = test::RunQuorva({"almanac", "--place", "Sydney", "--format", "csv"});
     ASSERT_EQ(sydney.status, 0) << sydney.err;
     // Sydney is 10 or 11 hours ahead; one of the two dates, whichever the clock gives.
-    const std::string row = test::SplitLines(sydney.out).at(1);
+    const std::string row = test::Lines(sydney.out).at(1);
     EXPECT_TRUE(row.rfind(DateNow(10), 0) == 0 || row.rfind(DateNow(11), 0) == 0) << row;
-    EXPECT_EQ(test::SplitLines(sydney.out).size(), 2u);
+    EXPECT_EQ(test::Lines(sydney.out).size(), 2u);
 
     const Outcome week = Run({"almanac", "--from", "2024-03-01", "--days", "7", "--format", "csv"});
     ASSERT_EQ(week.status, 0) << week.err;
-    const std::vector<std::string> rows = test::SplitLines(week.out);
+    const std::vector<std::string> rows = test::Lines(week.out);
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[7].substr(0, 10), "2024-03-07");
 }

@@ -12,11 +12,13 @@ std::string ReadBytes(const std::filesystem::path& path);
 // Replaces the file with exactly these bytes.
 void WriteBytes(const std::filesystem::path& path, const std::string& content);
 
-// The lines of a text split at LF, without their LF; a last line without one counts.
-std::vector<std::string> SplitLines(const std::string& text);
-
 // Compares line by line (split at LF) and names the first line that differs; texts with the
 // same lines must still be the same bytes.
 void ExpectSameLines(const std::string& actual, const std::string& expected);
+
+// The text's lines without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
+// The line's words, split at blanks.
+std::vector<std::string> Words(const std::string& line);
 
 }  // namespace quorva::test
