@@ -75,8 +75,11 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
             err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
             return 1;
         }
-        if (const std::optional<std::string> failure =
-                renderer->WritePicture(surface, *request.output, request.width, request.height)) {
+        std::string bytes;
+        std::optional<std::string> failure =
+            renderer->EncodePicture(surface, *request.output, request.width, request.height, bytes);
+        if (!failure) failure = WriteConfirmedFile(Owner::ChartWindow, state, bytes, prompt);
+        if (failure) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }

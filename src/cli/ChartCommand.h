@@ -20,9 +20,10 @@ class UserPrompt;
 class ChartRenderer {
 public:
     virtual ~ChartRenderer() = default;
-    // The error text when the file could not be written.
-    virtual std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
-                                                    int height) = 0;
+    // The file's bytes for the picture format of path's extension; the error text when there
+    // are none.
+    virtual std::optional<std::string> EncodePicture(const Surface& surface, const std::string& path, int width,
+                                                     int height, std::string& bytes) = 0;
     // Prints on the default printer; the reason when nothing was printed.
     virtual std::optional<std::string> Print(DisplayListServer& server, std::int16_t surface,
                                              const PrintLayout& layout) = 0;

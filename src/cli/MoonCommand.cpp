@@ -6,6 +6,7 @@
 #include "cli/CommandLine.h"
 #include "files/SaveFile.h"
 #include "moonview/MoonGeometry.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -61,13 +62,13 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     SaveState state;
     state.currentFileName = *options.output;
     if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
-        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(*options.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
-    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
         err << "quorva: " << *failure << '\n';
         return 1;

@@ -25,12 +25,15 @@ void QtChartRenderer::EnsureApplication() {
     ownApplication_ = true;
 }
 
-std::optional<std::string> QtChartRenderer::WritePicture(const Surface& surface, const std::string& path, int width,
-                                                         int height) {
+std::optional<std::string> QtChartRenderer::EncodePicture(const Surface& surface, const std::string& path, int width,
+                                                          int height, std::string& bytes) {
     EnsureApplication();
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) return path + ": the chart is written as .png, .svg or .pdf";
-    return WriteSurfaceFile(surface, *format, QSize(width, height), path);
+    std::optional<std::string> encoded = EncodeSurface(surface, *format, QSize(width, height));
+    if (!encoded) return "could not encode the picture for " + path;
+    bytes = std::move(*encoded);
+    return std::nullopt;
 }
 
 std::optional<std::string> QtChartRenderer::Print(DisplayListServer& server, std::int16_t surface,

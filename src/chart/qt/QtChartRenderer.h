@@ -8,8 +8,8 @@ namespace quorva {
 class QtChartRenderer : public ChartRenderer {
 public:
     ~QtChartRenderer() override;
-    std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
-                                            int height) override;
+    std::optional<std::string> EncodePicture(const Surface& surface, const std::string& path, int width, int height,
+                                             std::string& bytes) override;
     std::optional<std::string> Print(DisplayListServer& server, std::int16_t surface,
                                      const PrintLayout& layout) override;
 
