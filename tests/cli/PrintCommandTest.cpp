@@ -50,11 +50,12 @@ Outcome RunCommand(const std::string& command, const TempDir& dir) {
 }
 
 // The program with a private HOME and the given CUPS server, so no printer set-up of the
-// machine's users takes part.
-Outcome RunQuorva(const std::string& args, const TempDir& dir, const std::string& cupsServer) {
+// machine's users takes part; prefix (such as "timeout 30") comes before it.
+Outcome RunQuorva(const std::string& args, const TempDir& dir, const std::string& cupsServer,
+                  const std::string& prefix = "") {
     const std::string home = dir.File("home");
     fs::create_directories(home);
-    const std::string env = "env HOME=" + ShellQuoted(home) + " XDG_CONFIG_HOME=" + ShellQuoted(home + "/.config") +
+    const std::string env = prefix + "env HOME=" + ShellQuoted(home) + " XDG_CONFIG_HOME=" + ShellQuoted(home + "/.config") +
                             " CUPS_SERVER=" + ShellQuoted(cupsServer) + " ";
     return RunCommand(env + ShellQuoted(QUORVA_BINARY) + " " + args, dir);
 }
@@ -175,10 +176,10 @@ TEST(PrintCommandTest, RefusalsLeaveThingsAsTheyWere) {
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_EQ(ReadBytes(existing).substr(0, 5), "%PDF-");
 
-    // No CUPS server answers on port 1: there is no printer, and the user is told so.
-    const Outcome noPrinter = RunQuorva("print", dir, "127.0.0.1:1");
-    EXPECT_EQ(noPrinter.status, 1);
-    EXPECT_NE(noPrinter.err.find("No printer is set up"), std::string::npos) << noPrinter.err;
+    // No CUPS server listens on port 1: the user is told that the print server does not answer.
+    const Outcome noServer = RunQuorva("print", dir, "127.0.0.1:1");
+    EXPECT_EQ(noServer.status, 1);
+    EXPECT_NE(noServer.err.find("The print server does not answer."), std::string::npos) << noServer.err;
 
     const Outcome unwritable = RunQuorva("print --output " + ShellQuoted((dir.Path() / "no/such/dir/x.pdf").string()), dir,
                                          "127.0.0.1:1");
@@ -321,9 +322,16 @@ public:
 
 private:
 
+public:
+    // Stops or resumes the server's process (SIGSTOP, SIGCONT): a frozen server takes
+    // connections and answers nothing.
+    void Freeze() { ::kill(pid_, SIGSTOP); }
+    void Thaw() { ::kill(pid_, SIGCONT); }
+
     void Stop() {
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
+            ::kill(pid_, SIGCONT);
             ::waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
@@ -336,6 +344,7 @@ private:
 
     fs::path root_;
     std::string queue_, backendConfig_, server_;
+private:
     bool backendConfigWritten_ = false;
     pid_t pid_ = -1;
 };
@@ -379,6 +388,55 @@ TEST(PrintCommandTest, ChartPrintsOnTheDefaultCupsQueue) {
     const Outcome text = RunCommand("pdftotext " + ShellQuoted(pdf->string()) + " -", dir);
     EXPECT_NE(text.out.find("Local Time (hours)"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("Azim."), std::string::npos);
+}
+
+// A stopped queue (cupsdisable) would hold the job without a word: the user is told, the
+// command fails, and no job is left waiting in the queue.
+TEST(PrintCommandTest, AStoppedQueueIsToldAndHoldsNoJob) {
+    TempDir dir("print-stopped");
+    PrivateCups cups(dir);
+    if (const std::optional<std::string> reason = cups.Start()) GTEST_SKIP() << "CUPS cannot start: " << *reason;
+    ASSERT_EQ(cups.Command("cupsdisable " + cups.Queue()).status, 0);
+    for (const std::string command : {"print", "chart --print"}) {
+        SCOPED_TRACE(command);
+        const Outcome printed = RunQuorva(command, dir, cups.Server());
+        if (!Usable(printed)) GTEST_SKIP() << "the program was built without Qt";
+        EXPECT_EQ(printed.status, 1);
+        EXPECT_NE(printed.err.find("The printer \"" + cups.Queue() + "\" is stopped; the job was not sent."),
+                  std::string::npos)
+            << printed.err;
+        EXPECT_EQ(cups.Command("lpstat -o " + cups.Queue()).out, "");
+    }
+}
+
+// A server that is frozen (SIGSTOP) or not running is told apart from one without a printer,
+// within a few seconds; a server without a default queue is "no printer".
+TEST(PrintCommandTest, AServerThatDoesNotAnswerIsToldWithinSeconds) {
+    TempDir dir("print-frozen");
+    PrivateCups cups(dir);
+    if (const std::optional<std::string> reason = cups.Start()) GTEST_SKIP() << "CUPS cannot start: " << *reason;
+    // A bound far above the program's own wait and far below the client library's two minutes.
+    const std::string bounded = "timeout 30 ";
+    cups.Freeze();
+    for (const std::string command : {"print", "chart --print"}) {
+        SCOPED_TRACE(command);
+        const Outcome frozen = RunQuorva(command, dir, cups.Server(), bounded);
+        if (!Usable(frozen)) GTEST_SKIP() << "the program was built without Qt";
+        EXPECT_EQ(frozen.status, 1) << "124: still waiting after 30 s";
+        EXPECT_NE(frozen.err.find("The print server does not answer."), std::string::npos) << frozen.err;
+    }
+    cups.Thaw();
+
+    ASSERT_EQ(cups.Command("lpadmin -x " + cups.Queue()).status, 0);
+    const Outcome noPrinter = RunQuorva("print", dir, cups.Server());
+    EXPECT_EQ(noPrinter.status, 1);
+    EXPECT_NE(noPrinter.err.find("No printer is set up on this computer."), std::string::npos) << noPrinter.err;
+
+    const std::string server = cups.Server();
+    cups.Stop();
+    const Outcome stopped = RunQuorva("print", dir, server);
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_NE(stopped.err.find("The print server does not answer."), std::string::npos) << stopped.err;
 }
 
 }  // namespace
