@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/PrivateCups.h"
 #include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
@@ -26,6 +27,7 @@ namespace quorva {
 namespace {
 
 namespace fs = std::filesystem;
+using test::PrivateCups;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -189,165 +191,6 @@ TEST(PrintCommandTest, RefusalsLeaveThingsAsTheyWere) {
     const Outcome format = RunQuorva("print --format csv", dir, "127.0.0.1:1");
     EXPECT_EQ(format.status, 2);
 }
-
-// A CUPS server of the test's own: its configuration, spool, logs and port, with one queue on
-// the cups-pdf backend whose output goes to a directory of the test.
-class PrivateCups {
-public:
-    explicit PrivateCups(const TempDir& dir)
-        : root_(dir.Path()), queue_("quorvatest" + std::to_string(::getpid())),
-          backendConfig_("/etc/cups/cups-pdf-" + queue_ + ".conf") {}
-    ~PrivateCups() { Stop(); }
-
-    // Empty when the server runs with the queue as its default; else why it could not. A start
-    // can lose its port to a parallel test between choosing and binding it, so it is tried again.
-    std::optional<std::string> Start() {
-        std::optional<std::string> reason;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            reason = StartOnce();
-            if (!reason) return std::nullopt;
-            Stop();
-        }
-        return reason;
-    }
-
-private:
-    std::optional<std::string> StartOnce() {
-        const char* ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
-        if (!fs::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
-        if (!fs::exists("/usr/lib/cups/backend/cups-pdf") || !fs::exists(ppd)) return "cups-pdf is not installed";
-        // CUPS runs a backend that only root may execute (cups-pdf) as root, and only for a root server.
-        if (::geteuid() != 0) return "cupsd with the cups-pdf backend needs root";
-        const int port = FreePort();
-        if (port <= 0) return "no free port";
-        server_ = "127.0.0.1:" + std::to_string(port);
-
-        // The filters run as the server's unprivileged user: the spool must be reachable.
-        for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "out", "pdfspool"})
-            fs::create_directories(root_ / sub);
-        for (const char* sub : {"", "etc", "spool", "cache", "state", "log"})
-            fs::permissions(root_ / sub, fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
-        for (const char* sub : {"spool/tmp", "out", "pdfspool"}) fs::permissions(root_ / sub, fs::perms::all | fs::perms::sticky_bit);
-
-        Write(root_ / "etc/cupsd.conf",
-              "Listen " + server_ + "\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n");
-        const std::string r = root_.string();
-        Write(root_ / "etc/cups-files.conf",
-              "ServerRoot " + r + "/etc\nRequestRoot " + r + "/spool\nTempDir " + r + "/spool/tmp\nCacheDir " + r +
-              "/cache\nStateDir " + r + "/state\nErrorLog " + r + "/log/error_log\nAccessLog " + r +
-              "/log/access_log\nPageLog " + r + "/log/page_log\nSystemGroup root\n");
-        // cups-pdf reads a queue's own settings only from this fixed place.
-        std::ofstream config(backendConfig_);
-        if (!config) return "cannot write " + backendConfig_;
-        config << "Out " << r << "/out\nAnonDirName " << r << "/out\nSpool " << r << "/pdfspool\nLog " << r
-               << "/log\nLabel 0\n";
-        config.close();
-        backendConfigWritten_ = true;
-
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const std::string log = r + "/log/cupsd.out";
-            if (!std::freopen(log.c_str(), "w", stdout) || !std::freopen(log.c_str(), "a", stderr)) ::_exit(127);
-            ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", (r + "/etc/cupsd.conf").c_str(), "-s",
-                    (r + "/etc/cups-files.conf").c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        if (pid_ < 0) return "fork failed";
-        if (!WaitFor([&] { return Command("lpstat -r").status == 0; })) return "cupsd did not start: " + Log();
-        const Outcome added = Command("lpadmin -p " + queue_ + " -E -v cups-pdf:/" + queue_ + " -P " + ppd);
-        if (added.status != 0) return "lpadmin failed: " + added.err;
-        // The PostScript step of the queue through cairo: Ghostscript's loses the embedded
-        // fonts' character map, and pdftotext could not read the pages back.
-        const Outcome renderer = Command("lpadmin -p " + queue_ + " -o pdftops-renderer-default=pdftocairo");
-        if (renderer.status != 0) return "lpadmin -o failed: " + renderer.err;
-        const Outcome madeDefault = Command("lpadmin -d " + queue_);
-        if (madeDefault.status != 0) return "lpadmin -d failed: " + madeDefault.err;
-        return std::nullopt;
-    }
-
-public:
-    const std::string& Server() const { return server_; }
-    const std::string& Queue() const { return queue_; }
-    fs::path OutputDir() const { return root_ / "out"; }
-
-    // The one PDF the queue wrote once every job is done; nullopt after a minute without it.
-    std::optional<fs::path> WaitForOutput() {
-        std::optional<fs::path> found;
-        WaitFor([&] {
-            if (Command("lpstat -o " + queue_).out.find(queue_) != std::string::npos) return false;
-            for (const auto& entry : fs::directory_iterator(OutputDir()))
-                if (entry.path().extension() == ".pdf" && entry.file_size() > 0) found = entry.path();
-            return found.has_value();
-        });
-        return found;
-    }
-
-    std::string Log() const { return ReadBytes(root_ / "log/error_log") + ReadBytes(root_ / "log/cupsd.out"); }
-
-private:
-    static int FreePort() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0) return -1;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        int port = -1;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-        ::close(fd);
-        return port;
-    }
-
-    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-    template <typename Condition>
-    static bool WaitFor(Condition condition) {
-        for (int i = 0; i < 600; ++i) {
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
-
-public:
-    // A CUPS command line run against this server.
-    Outcome Command(const std::string& command) {
-        TempDir scratch("cups-cmd");
-        return RunCommand("env CUPS_SERVER=" + server_ + " " + command, scratch);
-    }
-
-private:
-
-public:
-    // Stops or resumes the server's process (SIGSTOP, SIGCONT): a frozen server takes
-    // connections and answers nothing.
-    void Freeze() { ::kill(pid_, SIGSTOP); }
-    void Thaw() { ::kill(pid_, SIGCONT); }
-
-    void Stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::kill(pid_, SIGCONT);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-        if (backendConfigWritten_) {
-            std::error_code error;
-            fs::remove(backendConfig_, error);
-            backendConfigWritten_ = false;
-        }
-    }
-
-    fs::path root_;
-    std::string queue_, backendConfig_, server_;
-private:
-    bool backendConfigWritten_ = false;
-    pid_t pid_ = -1;
-};
 
 TEST(PrintCommandTest, PrintsOnTheDefaultCupsQueue) {
     TempDir dir("print-cups");
