@@ -97,10 +97,10 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (command == "almanac") return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = zone->OffsetMinutes(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
-    settings.observer.timeZone = static_cast<float>(offset) / 60;
-    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 60 == 0 ? 0 : 2);
-    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << OffsetText(offset) << '\n';
+    const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
+    settings.observer.timeZone = static_cast<float>(offset) / 3600;
+    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
+    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';
     return std::nullopt;
 }
 

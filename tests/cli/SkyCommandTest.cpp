@@ -217,11 +217,13 @@ TEST(IanaZoneTest, SkippedAndRepeatedLocalTimes) {
     EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 3, 10}, 180), 2024, 3, 10), 7 * 60, 1e-6);
     // 1:30 comes twice on 3 November 2024: the first, still on summer time, is 5:30 UTC.
     EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 11, 3}, 90), 2024, 11, 3), 5 * 60 + 30, 1e-6);
-    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(5.0 / 24)), -240);
-    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(7.0 / 24)), -300);
-    EXPECT_EQ(OffsetText(330), "+05:30");
-    EXPECT_EQ(OffsetText(-570), "-09:30");
-    EXPECT_EQ(OffsetText(0), "+00:00");
+    EXPECT_EQ(zone->OffsetSeconds(sky::MidnightUtc(2024, 11, 3).Plus(5.0 / 24)), -240 * 60);
+    EXPECT_EQ(zone->OffsetSeconds(sky::MidnightUtc(2024, 11, 3).Plus(7.0 / 24)), -300 * 60);
+    EXPECT_EQ(UtcOffsetText(330 * 60), "+05:30");
+    EXPECT_EQ(UtcOffsetText(-570 * 60), "-09:30");
+    EXPECT_EQ(UtcOffsetText(0), "+00:00");
+    EXPECT_EQ(UtcOffsetText(-(3 * 3600 + 26 * 60 + 56)), "-03:26:56");
+    EXPECT_EQ(UtcOffsetText(45 * 60 + 1), "+00:45:01");
 }
 
 }  // namespace
