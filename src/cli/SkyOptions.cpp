@@ -9,12 +9,13 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr int kFirstYear = 1800, kLastYear = 2200;
+constexpr int kFirstYear = sky::kPreciseFirstYear, kLastYear = sky::kPreciseLastYear;
 constexpr double kLowestHeight = -500, kHighestHeight = 20000;
 constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 
@@ -87,6 +88,11 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
     if (request.heightMetres && !request.precise && command != "almanac") return "--height needs --model precise";
+    // The same years as the almanac's: the precise engine is not made for others.
+    if (request.precise && command != "almanac" &&
+        (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
+        return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+               ", not " + DateText(settings.timeOfDay);
     if (command == "almanac") {
         if (!request.from) return "almanac needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
