@@ -64,6 +64,12 @@ protected:
         return outcome;
     }
 
+    // strace before the program; the leak checker of a sanitized build stops the program's
+    // threads by tracing them, which a traced program cannot, so it is off there.
+    static std::string Traced(const std::string& options) {
+        return "env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq " + options;
+    }
+
     static bool NeedsDesktop(const Outcome& outcome) {
         return outcome.err.find("this build") != std::string::npos ||
                outcome.err.find("needs the desktop build") != std::string::npos;
@@ -181,7 +187,7 @@ TEST_F(OutputFileFaultsTest, ATargetThatAppearsDuringTheWriteIsReplacedOnceAgree
         SCOPED_TRACE(w.command + " " + w.extension);
         const std::string name = "raced" + w.extension;
         const Outcome outcome =
-            Run("strace -f -qq -o /dev/null -e trace=renameat2,link,linkat -e inject=renameat2,link,linkat:error=EEXIST:when=1",
+            Run(Traced("-o /dev/null -e trace=renameat2,link,linkat -e inject=renameat2,link,linkat:error=EEXIST:when=1"),
                 w.command + " --output " + name + " --yes");
         if (NeedsDesktop(outcome)) continue;
         EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -201,7 +207,7 @@ TEST_F(OutputFileFaultsTest, AWriteSyncsTheFileThenRenamesThenSyncsTheFolder) {
     for (const bool replacing : {false, true}) {
         SCOPED_TRACE(replacing ? "replacing" : "new file");
         const Outcome outcome =
-            Run("strace -f -qq -y -o calls.log -e trace=write,fsync,fdatasync,rename,renameat,renameat2,link,linkat",
+            Run(Traced("-y -o calls.log -e trace=write,fsync,fdatasync,rename,renameat,renameat2,link,linkat"),
                 "table --output durable.txt --yes");
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         std::vector<std::string> calls;
