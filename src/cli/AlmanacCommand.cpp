@@ -87,7 +87,7 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
 }
 
 std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
+    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         const EventKind kind = kEventColumns[k].second;
         std::string cell = Join(Times(day.events.Of(kind), zone, false), " ");
@@ -173,7 +173,7 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileForma
         const float hours =
             position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
         zone = std::make_unique<sky::FixedZone>(hours);
-        zoneLabel = "UTC" + OffsetText(static_cast<int>(std::lround(hours * 60)));
+        zoneLabel = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
     }
     const sky::CivilDate first = *request.from;
     const sky::CivilDate last = request.to.value_or(first);
@@ -191,7 +191,7 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileForma
                                 "; local times, to the minute";
     if (format == FileFormat::Json) {
         OutputContext full = context;
-        full.zoneHours = zone->OffsetMinutes(sky::MidnightUtc(first.year, first.month, first.day)) / 60.0;
+        full.zoneHours = zone->OffsetSeconds(sky::MidnightUtc(first.year, first.month, first.day)) / 3600.0;
         out << JsonText(AlmanacDocument(full, days, *zone));
     } else if (format == FileFormat::Csv) {
         out << AlmanacCsv(days, *zone);

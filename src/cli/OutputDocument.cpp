@@ -95,13 +95,13 @@ Json OutputHeader(const OutputContext& context) {
             {"conventions", Conventions(context.precise)}};
 }
 
-std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetMinutes) {
-    return LocalStamp(year, month, day, minutes) + OffsetText(offsetMinutes);
+std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetSeconds) {
+    return LocalStamp(year, month, day, minutes) + UtcOffsetText(offsetSeconds);
 }
 
 std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
     const sky::LocalTime local = sky::ToLocal(utc, zone);
-    return IsoLocalTime(local.date.year, local.date.month, local.date.day, local.seconds / 60, local.offsetMinutes);
+    return IsoLocalTime(local.date.year, local.date.month, local.date.day, local.seconds / 60, local.offsetSeconds);
 }
 
 std::string IsoUtcTime(const sky::JulianDate& utc) {

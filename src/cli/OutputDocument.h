@@ -35,8 +35,9 @@ OutputContext ContextOf(const std::string& command, bool precise, const Observer
 Json OutputHeader(const OutputContext& context);
 
 // "2024-03-08T06:54:12-05:00": the local date-time minutes after midnight of a date (which may
-// run into the next or the previous day) at a fixed offset, to the second.
-std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetMinutes);
+// run into the next or the previous day) at a fixed offset east, to the second ("-03:26:56" for
+// an offset with seconds).
+std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetSeconds);
 // The same for an instant in a zone, with the offset in force then.
 std::string IsoLocalTime(const sky::JulianDate& utc, const sky::ZoneRule& zone);
 // "2024-03-08T11:54:12Z".

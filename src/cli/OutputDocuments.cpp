@@ -30,12 +30,12 @@ double ClockMinutes(float clock) {
     return 60 * hours + (static_cast<double>(clock) - 100 * hours);
 }
 
-// The zone of the table and the rise and set report, in minutes: the settings' fixed offset.
-int TableOffsetMinutes(const AppSettings& settings) {
+// The zone of the table and the rise and set report, in seconds east: the settings' fixed offset.
+int TableOffsetSeconds(const AppSettings& settings) {
     const ObserverPosition& observer = settings.observer;
     const float hours =
         observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone;
-    return static_cast<int>(std::lround(static_cast<double>(hours) * 60));
+    return static_cast<int>(std::lround(static_cast<double>(hours) * 3600));
 }
 
 // "moonRightAscension" and "deg" give "moon_right_ascension_deg".
@@ -55,7 +55,7 @@ std::string CsvHeading(std::string_view key, std::string_view unit) {
 // the two clocks their instants.
 std::vector<std::pair<std::string, Json>> RecordMembers(const AppSettings& settings, const PositionRecord& record) {
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = TableOffsetMinutes(settings);
+    const int offset = TableOffsetSeconds(settings);
     std::vector<std::pair<std::string, Json>> row;
     for (std::size_t k = 0; k < kRecordFields.size(); ++k) {
         const RecordField& field = kRecordFields[k];
@@ -152,7 +152,7 @@ Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
                             {"time", IsoLocalTime(q.utc, zone)},
                             {"clock", ClockText(q.utc, zone)}});
     return {{"date", DateText(day.date.year, day.date.month, day.date.day)},
-            {"utcOffset", OffsetText(day.utcOffsetMinutes)},
+            {"utcOffset", UtcOffsetText(day.utcOffsetSeconds)},
             {"events", events},
             {"sunTransitAltitude", TransitAltitude(day.events, EventKind::SunTransit)},
             {"moonTransitAltitude", TransitAltitude(day.events, EventKind::MoonTransit)},
@@ -169,7 +169,7 @@ Json TableDocument(const OutputContext& context, const AppSettings& settings, co
     Json document = OutputHeader(context);
     const TimeOfDaySettings& time = settings.timeOfDay;
     document["date"] = DateText(time);
-    document["zoneOffset"] = OffsetText(TableOffsetMinutes(settings));
+    document["zoneOffset"] = UtcOffsetText(TableOffsetSeconds(settings));
     Json rows = Json::array();
     for (const PositionRecord& record : records) {
         Json row = Json::object();
@@ -193,7 +193,7 @@ std::string TableCsv(const AppSettings& settings, const std::vector<PositionReco
 Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
                      const RiseSetFields& fields) {
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = TableOffsetMinutes(settings);
+    const int offset = TableOffsetSeconds(settings);
     const auto event = [&](const std::string& clockText, float clock, float azimuth) -> Json {
         if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};
         return {{"time", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(clock), offset)},
@@ -202,7 +202,7 @@ Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, 
     };
     Json document = OutputHeader(context);
     document["date"] = DateText(time);
-    document["zoneOffset"] = OffsetText(offset);
+    document["zoneOffset"] = UtcOffsetText(offset);
     document["moonrise"] = event(fields.moonRise, result.moonRise, result.moonRiseAzimuth);
     document["moonset"] = event(fields.moonSet, result.moonSet, result.moonSetAzimuth);
     document["sunrise"] = event(fields.sunRise, result.sunRise, result.sunRiseAzimuth);
@@ -255,10 +255,10 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
 
 Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = TableOffsetMinutes(settings);
+    const int offset = TableOffsetSeconds(settings);
     Json document = OutputHeader(context);
     document["date"] = DateText(time);
-    document["zoneOffset"] = OffsetText(offset);
+    document["zoneOffset"] = UtcOffsetText(offset);
     Json list = Json::array();
     for (const MoonSample& s : samples) {
         const bool above = s.phaseAngle != kBelowHorizonPhase;

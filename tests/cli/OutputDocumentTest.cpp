@@ -13,15 +13,17 @@ namespace quorva {
 namespace {
 
 TEST(OutputDocumentTest, LocalTimesRollIntoTheNextAndThePreviousDay) {
-    struct Case { int year, month, day; double minutes; int offset; const char* expected; };
-    for (const Case& c : {Case{1994, 6, 21, 360, -420, "1994-06-21T06:00:00-07:00"},
+    struct Case { int year, month, day; double minutes; int offsetSeconds; const char* expected; };
+    for (const Case& c : {Case{1994, 6, 21, 360, -25200, "1994-06-21T06:00:00-07:00"},
                           Case{1994, 6, 21, 1500, 0, "1994-06-22T01:00:00+00:00"},
-                          Case{2024, 12, 31, 1440, 330, "2025-01-01T00:00:00+05:30"},
-                          Case{2024, 3, 1, -60, -300, "2024-02-29T23:00:00-05:00"},
-                          Case{2024, 3, 8, 414.2, -300, "2024-03-08T06:54:12-05:00"},
-                          Case{2024, 3, 8, 1439.995, 0, "2024-03-09T00:00:00+00:00"}}) {
+                          Case{2024, 12, 31, 1440, 19800, "2025-01-01T00:00:00+05:30"},
+                          Case{2024, 3, 1, -60, -18000, "2024-02-29T23:00:00-05:00"},
+                          Case{2024, 3, 8, 414.2, -18000, "2024-03-08T06:54:12-05:00"},
+                          Case{2024, 3, 8, 1439.995, 0, "2024-03-09T00:00:00+00:00"},
+                          // Buenos Aires kept local mean time, 3 h 53 min 48 s behind, until 1894.
+                          Case{1880, 1, 1, 720, -14028, "1880-01-01T12:00:00-03:53:48"}}) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(IsoLocalTime(c.year, c.month, c.day, c.minutes, c.offset), c.expected);
+        EXPECT_EQ(IsoLocalTime(c.year, c.month, c.day, c.minutes, c.offsetSeconds), c.expected);
     }
     // 2000-01-01 12:00 UTC is JD 2451545.0; in a zone 13 hours ahead it is the next day's 01:00.
     const sky::JulianDate noon{2451545.0, 0};

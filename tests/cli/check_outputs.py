@@ -271,6 +271,12 @@ def main():
         dst = check_almanac(quorva, validator_set, ["--place", "New York", "--from", "2024-03-09", "--days", "3"])
         if dst and [d["utcOffset"] for d in dst["days"]] != ["-05:00", "-04:00", "-04:00"]:
             fail("almanac across the change to summer time: offsets " + str([d["utcOffset"] for d in dst["days"]]))
+        # Local mean time, an offset with seconds: Buenos Aires in 1880.
+        lmt = check_almanac(quorva, validator_set, ["--lat", "34:36S", "--lon", "58:23W", "--tz",
+                                                    "America/Argentina/Buenos_Aires", "--from", "1880-01-01",
+                                                    "--days", "2"])
+        if lmt and lmt["days"][0]["utcOffset"] != "-03:53:48":
+            fail("almanac at Buenos Aires in 1880: offset " + lmt["days"][0]["utcOffset"])
         # Tromsø through a year: polar day and night, moonless days and days with two moonrises.
         year = check_almanac(quorva, validator_set, ["--lat", "69.6492", "--lon", "18.9553", "--tz", "Europe/Oslo",
                                                      "--from", "2024-01-01", "--to", "2024-12-31"])
