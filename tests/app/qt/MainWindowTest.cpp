@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "results/RiseSetReport.h"
@@ -23,6 +24,8 @@
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
@@ -441,6 +444,23 @@ TEST_F(MainWindowTest, ScreenshotAfterADefaultRun) {
     QApplication::processEvents();
     const QString path = QDir(QString::fromLocal8Bit(directory)).filePath(QStringLiteral("main-window.png"));
     EXPECT_TRUE(window_->grab().save(path));
+}
+
+TEST_F(MainWindowTest, SavePositionAsDefaultWritesTheSettingsFileAfterAsking) {
+    test::TempDir dir("main-save-position");
+    ASSERT_TRUE(dir.Made());
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", dir.Path().c_str());
+    const std::filesystem::path file = dir.Path() / "quorva" / "MYLOCALE.INI";
+    window_->CommandAction(kSavePositionCommand)->trigger();
+    EXPECT_TRUE(prompt_.Boxes().empty());
+    EXPECT_EQ(test::ReadBytes(file),
+              "[Quorva]\nLongdeg=106\nLongmin=47\nLatdeg=32\nLatmin=19\nLongew=W\nLatns=N\ntimzon=-7\n");
+    // Once it is there, only Yes replaces it.
+    test::WriteBytes(file, "kept");
+    prompt_.QueueAnswer(Answer::No);
+    window_->CommandAction(kSavePositionCommand)->trigger();
+    ASSERT_EQ(prompt_.Captions(), std::vector<std::string>{"* File Already Exists! *"});
+    EXPECT_EQ(test::ReadBytes(file), "kept");
 }
 
 }  // namespace
