@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,8 @@ AppSettings SydneySettings() {
     const ObserverEntry entry{"33", "52", "S", "151", "12", "E", "10"};
     EXPECT_TRUE(CheckObserverEntry(entry, settings, prompt).accepted);
     settings.observer.zoneName = "Australia/Sydney";
+    settings.observer.placeLatitude = -33.86785;
+    settings.observer.placeLongitude = 151.20732;
     return settings;
 }
 
@@ -96,6 +99,8 @@ TEST(LocaleFileSaveTest, AZoneNameThatIsNoneIsNeitherWrittenNorRead) {
     AppSettings settings = SydneySettings();
     EXPECT_TRUE(CheckObserverEntry(ObserverEntry{"33", "50", "S", "151", "12", "E", "10"}, settings, prompt).accepted);
     EXPECT_EQ(settings.observer.zoneName, "");
+    EXPECT_TRUE(std::isnan(settings.observer.placeLatitude));
+    EXPECT_FLOAT_EQ(static_cast<float>(PreciseLatitude(settings.observer)), settings.observer.latitude);
 }
 
 }  // namespace

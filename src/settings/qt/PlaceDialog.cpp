@@ -113,6 +113,8 @@ void PlaceDialog::Choose() {
     const CheckVerdict verdict = CheckObserverEntry(PlaceObserverEntry(place, *offset), settings_, prompt_);
     if (!verdict.accepted) return;
     settings_.observer.zoneName = place.zone;
+    settings_.observer.placeLatitude = place.latitude;
+    settings_.observer.placeLongitude = place.longitude;
     accept();
 }
 

@@ -65,6 +65,10 @@ TEST_F(PlaceDialogTest, TheKeyboardAloneChoosesAPlaceThroughTheObserverChecks) {
     EXPECT_EQ(observer.longitudeHemisphere, "W");
     EXPECT_FLOAT_EQ(observer.timeZone, -4);
     EXPECT_EQ(observer.zoneName, "America/Glace_Bay");
+    // The precise engine keeps the place's own position.
+    EXPECT_NEAR(observer.placeLatitude, 46.1351, 1e-4);
+    EXPECT_NEAR(observer.placeLongitude, -60.1831, 1e-4);
+    EXPECT_NEAR(PreciseLatitude(observer), 46.1351, 1e-4);
     EXPECT_TRUE(settings_.runState.riseSetStale);
 }
 
