@@ -295,7 +295,6 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-
 // Who made an output, for its header.
 OutputContext Context(const Options& options, const AppSettings& settings) {
     // The Moon's samples always come from the built-in engine.
