@@ -1,6 +1,6 @@
 #pragma once
-// Arithmetic of the results display: main window measures, column edges, paint bands and the
-// scroll positions reached by keys. No Qt here.
+// Arithmetic of the results display: column edges, paint bands and the scroll positions
+// reached by keys. No Qt here.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +23,7 @@ struct FontMetricsInput {
     int averageCharWidth = 0;  // pixels
     int lineSpacing = 0;       // pixels: height plus leading
     bool proportional = false; // false for a fixed-pitch font
+    double digitAdvance = 0;   // pixels, a digit's advance unrounded; 0 when unknown
 };
 
 struct FontMeasures {
@@ -30,19 +31,12 @@ struct FontMeasures {
     std::int16_t capsWidth = 0;   // charWidth, or Trunc(3/2 charWidth) for a proportional font
     std::int16_t lineHeight = 0;  // pixels, at least 1
     std::int16_t columnUnit = 0;  // Trunc(3/2 capsWidth), pixels
+    // Pixels before the cells, so that cell 1's first ink ("  Local", "    600") lies at least
+    // one character from the left edge: max(0, ceil(6 digitAdvance) − right edge of cell 1).
+    std::int16_t leftMargin = 0;
 };
 
 FontMeasures ComputeFontMeasures(const FontMetricsInput& font);
-
-// Position and size of the main window, and the screen scales other windows size themselves by.
-struct MainWindowGeometry {
-    float screenScaleX = 1;  // screen width / 640
-    float screenScaleY = 1;  // screen height / 480
-    std::int16_t x = 0, y = 0, width = 0, height = 0;  // pixels
-};
-
-// Trunc(50 sx), Trunc(50 sy), Trunc(490 sx), Trunc(400 sy) of the screen's size in pixels.
-MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight);
 
 // Pixel x of the right edge of cell k (1-8).
 int CellRightEdge(int columnUnit, int cell);

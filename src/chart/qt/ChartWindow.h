@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "ui/qt/HelpWindow.h"
 #include "chart/ChartModel.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/qt/HelpWindow.h"
 
 class QAction;
 
@@ -39,7 +39,7 @@ public:
     const ChartDrawing& Drawing() const { return drawing_; }
 
 private:
-    void AddCommand(QWidget* menu, int id, const QString& text);
+    void AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts = {});
     void Draw();
 
     AppSettings& settings_;

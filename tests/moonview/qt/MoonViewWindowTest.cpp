@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QTimer>
 #include <QTest>
@@ -14,13 +15,14 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "graphics/qt/SurfacePainter.h"
-#include "graphics/qt/SurfaceWidget.h"
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "files/SaveFile.h"
+#include "graphics/qt/PictureEncoding.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonGeometry.h"
-#include "moonview/qt/MoonPictureFiles.h"
+#include "moonview/MoonPicture.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
@@ -111,7 +113,9 @@ TEST(MoonPictureFileTest, WrittenPicturesShowThePhaseOnTheSunsSide) {
         MoonSamples samples;
         ComputeMoonSamples(settings, samples);
         std::string bytes;
-        ASSERT_FALSE(RenderMoonPicture(settings, samples, QSize(1440, 1338), PictureType::Png, bytes));
+        DisplayListServer server;
+        const Surface& surface = DrawMoonPictureSurface(server, settings, samples, PictureSize{1440, 1338});
+        ASSERT_FALSE(EncodeSurfacePicture(surface, PictureType::Png, QSize(1440, 1338), bytes));
         const std::string path = dir.File("moon.png");
         ASSERT_FALSE(WriteFileAtomically(path, bytes));
         const QImage image(QString::fromStdString(path));
@@ -194,6 +198,26 @@ TEST_F(MoonViewWindowTest, GeometryTitleAndMenu) {
     EXPECT_EQ(ActionTexts(bar[3]->menu()->actions()), (std::vector<QString>{"&Index", "&Help on Help"}));
     for (int id : {kMoonNewCommand, kMoonSaveCommand, kMoonPrintCommand, kMoonPrintScaleCommand, kMoonPrintOriginCommand})
         EXPECT_EQ(window->CommandAction(id), nullptr) << id;
+}
+
+TEST_F(MoonViewWindowTest, StandardKeysPrintAndCloseTheView) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is ready: nothing to offer";
+    for (const QKeyCombination close : {Qt::CTRL | Qt::Key_W, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        QPointer<MoonViewWindow> window = OpenView();
+        ASSERT_NE(window, nullptr);
+        // The offscreen platform does not move activation between windows itself.
+        QApplication::setActiveWindow(window);
+        ASSERT_EQ(QApplication::activeWindow(), window);
+        prompt_.Clear();
+        prompt_.QueueAnswer(Answer::No);
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(prompt_.Boxes().size(), 1u);
+        EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+        QTest::keyClick(window, close.key(), close.keyboardModifiers());
+        EXPECT_FALSE(settings_.runState.moonViewOpen);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+    }
 }
 
 TEST_F(MoonViewWindowTest, ViewDrawsOnceAndRedrawRecomputesOnlyWhenTheSamplesAreStale) {
