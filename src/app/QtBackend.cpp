@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "files/SaveFile.h"
 #include "graphics/qt/PictureEncoding.h"
 #include "graphics/qt/SurfaceOutput.h"
 #include "printing/qt/SurfacePrinting.h"
@@ -41,18 +42,21 @@ std::optional<std::string> QtBackend::PrintSurface(DisplayListServer& server, st
     return PrintOnDefaultPrinter(SurfacePrintJob(server, surface, layout, owner, name));
 }
 
-std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, PictureType type, int width, int height,
+std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                                     std::string& bytes) {
     EnsureGui();
-    return EncodeSurfacePicture(surface, type, QSize(width, height), bytes);
+    return EncodeSurfacePicture(surface, format, QSize(width, height), bytes);
 }
 
-std::optional<std::string> QtBackend::WritePicture(const Surface& surface, const std::string& path, int width,
-                                                   int height) {
+std::optional<std::string> QtBackend::WritePicture(const Surface& surface, SaveState& state, int width, int height,
+                                                   UserPrompt& prompt) {
     EnsureGui();
-    const std::optional<PictureFormat> format = PictureFormatOf(path);
-    if (!format) return path + ": the chart is written as .png, .svg or .pdf";
-    return WriteSurfaceFile(surface, *format, QSize(width, height), path);
+    const std::string& path = state.currentFileName;
+    const std::optional<FileFormat> format = FormatOfFileName(path, Offer::ChartPicture);
+    if (!format) return path + ": the chart is written as " + ExtensionChoice(Offer::ChartPicture);
+    const std::optional<std::string> bytes = EncodeSurface(surface, *format, QSize(width, height));
+    if (!bytes) return "could not encode the picture for " + path;
+    return WriteConfirmedFile(Owner::ChartWindow, state, *bytes, prompt);
 }
 
 }  // namespace quorva

@@ -5,10 +5,12 @@
 
 #include "app/Backend.h"
 #include "cli/CommandLine.h"
+#include "cli/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -25,22 +27,24 @@ float LitSide(const MoonSample& sample) {
 }  // namespace
 
 std::string MoonSamplesText(const MoonSamples& samples, bool json) {
-    std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const MoonSample& s = samples[i];
-        const float lit = LitSide(s);
-        if (json) {
-            text += std::string(i == 0 ? "\n  " : ",\n  ") + "{\"clock\": " + std::to_string(s.clock) +
-                    ", \"tiltAngle\": " + RealText(s.tiltAngle, true) + ", \"phaseAngle\": " +
-                    RealText(s.phaseAngle, true) + ", \"skyColour\": " + std::to_string(s.skyColour) +
-                    ", \"litSide\": " + RealText(lit, true) + "}";
-        } else {
-            text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
-                    " " + FormatInt(s.skyColour, 10) + " " +
-                    (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
-        }
+    if (json) {
+        Json rows = Json::array();
+        for (const MoonSample& s : samples)
+            rows.push_back(Json{{"clock", s.clock},
+                                {"tiltAngle", JsonReal(s.tiltAngle)},
+                                {"phaseAngle", JsonReal(s.phaseAngle)},
+                                {"skyColour", s.skyColour},
+                                {"litSide", JsonReal(LitSide(s))}});
+        return JsonText(rows);
     }
-    return json ? text + "\n]\n" : text;
+    std::string text = "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    for (const MoonSample& s : samples) {
+        const float lit = LitSide(s);
+        text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
+                " " + FormatInt(s.skyColour, 10) + " " +
+                (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
+    }
+    return text;
 }
 
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
@@ -51,9 +55,9 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         out << MoonSamplesText(samples, options.json);
         return 0;
     }
-    const PictureType type = PictureTypeOf(FileExtension(*options.output));
-    if (type == PictureType::None) {
-        err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
+    const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);
+    if (!format) {
+        err << "quorva: " << kUnavailableTypeText << " (use " << ExtensionChoice(Offer::MoonPicture) << ")\n";
         return 2;
     }
     if (backend == nullptr) {
@@ -63,15 +67,15 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     SaveState state;
     state.currentFileName = *options.output;
     if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
-        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(*options.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     DisplayListServer server;
     const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
-    std::optional<std::string> failure = backend->EncodePicture(surface, type, size.width, size.height, bytes);
-    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
+    if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
         err << "quorva: " << *failure << '\n';
         return 1;

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include "files/ChooseFile.h"
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintQueue.h"
 #include "settings/MessageText.h"
@@ -21,6 +22,8 @@ const char* const kPdfSaveCaption = "Save Pages as PDF";
 namespace {
 
 constexpr int kPdfDotsPerInch = 300;
+// How long the print server may take to answer before it counts as not answering.
+constexpr double kSpoolerWaitSeconds = 3;
 constexpr qreal kPdfMarginMm = 10;
 
 enum class PaintResult { Done, NotOpened, Failed };
@@ -37,6 +40,9 @@ PaintResult PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
 }  // namespace
 
 std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
+    // Asked first and briefly: Qt's own look-up of the default printer waits minutes for a
+    // frozen server and then reports no printer.
+    if (!SpoolerAnswers(kSpoolerWaitSeconds)) return "The print server does not answer.";
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return "No printer is set up on this computer.";
     const std::string name = info.printerName().toStdString();
@@ -45,6 +51,8 @@ std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
     const std::string failed = "Printing on " + shown + " failed during the job; pages may be missing.";
     // A queue that refuses jobs would lose this one without a word from Qt.
     if (QueueAcceptsJobs(name) == false) return "The printer " + shown + " does not accept jobs now.";
+    // A stopped queue takes the job and holds it: nothing would come out, and nobody be told.
+    if (QueueStopped(name)) return "The printer " + shown + " is stopped; the job was not sent.";
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.documentName);
     if (!printer.isValid()) return notOpened;
@@ -94,9 +102,9 @@ PrintOutcome PrintOrOfferPdf(const PrintJob& job, UserPrompt& prompt) {
         return PrintOutcome::NotPrinted;
 
     SaveState state;
-    const SaveFileRequest request{kPdfSaveCaption, {{"PDF files", "*.pdf *.PDF"}}};
+    const SaveFileRequest request{kPdfSaveCaption, {FormatFilter("PDF files", Offer::PdfFile)}};
     for (;;) {
-        const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, ".pdf");
+        const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, InfoOf(FileFormat::Pdf).extension);
         if (!path) return PrintOutcome::NotPrinted;
         const std::optional<std::string> written = WritePdfFile(job, state, prompt);
         if (!written) return PrintOutcome::SavedAsPdf;
