@@ -29,7 +29,7 @@ constexpr std::array kOptionHelp{
     OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
     OptionHelp{"to", "DATE", "last local day (default --from)"},
     OptionHelp{"days", "N", "number of days from --from, instead of --to"},
-    OptionHelp{"format", "FORMAT", "output format (see below)"},
+    OptionHelp{"format", "FORMAT", "output format, one of those the command names"},
     OptionHelp{"output", "FILE", "write to FILE; - is standard output"},
     OptionHelp{"size", "WxH", "picture size in pixels, each side 1 to 10000"},
     OptionHelp{"print", "", "print on the default printer"},
@@ -114,14 +114,17 @@ std::string Indented(std::string_view text, std::string_view first, std::string_
     return lines;
 }
 
-// "quorva NAME SYNOPSIS [--format a|b]" after lead, the format part on a line of its own
-// (under the synopsis) when the whole would pass 80 columns.
-std::string SynopsisLines(const CommandHelpEntry& command, std::string_view lead) {
-    const std::string line = std::string(lead) + "quorva " + std::string(command.name) + " " + std::string(command.synopsis);
+// "quorva NAME SYNOPSIS [--format a|b]" after lead. The general help keeps each form on one
+// line (the manual page and the completion read the formats there), so a form that would pass
+// 80 columns gives its synopsis as "[options]"; the command's own help wraps it instead.
+std::string SynopsisLines(const CommandHelpEntry& command, std::string_view lead, bool oneLine) {
+    const std::string start = std::string(lead) + "quorva " + std::string(command.name) + " ";
+    const std::string line = start + std::string(command.synopsis);
     if (!command.formats) return line + "\n";
     const std::string formats = "[--format " + FormatNames(*command.formats, "|") + "]";
     if (line.size() + 1 + formats.size() <= 80) return line + " " + formats + "\n";
-    return line + "\n" + std::string(lead.size() + 8 + command.name.size(), ' ') + formats + "\n";
+    if (oneLine) return start + "[options] " + formats + "\n";
+    return line + "\n" + std::string(start.size(), ' ') + formats + "\n";
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ const CommandHelpEntry* FindCommandHelp(std::string_view command) {
 }
 
 std::string CommandHelpText(const CommandHelpEntry& command) {
-    std::string text = SynopsisLines(command, "usage: ") + "\n";
+    std::string text = SynopsisLines(command, "usage: ", false) + "\n";
     text += Indented(command.summary, "", "") + "\noptions (each also as --option=value; -- ends them):\n";
     if (command.observer)
         for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
@@ -150,17 +153,23 @@ std::string CommandHelpText(const CommandHelpEntry& command) {
 std::string GeneralHelpText() {
     std::string text = "usage: quorva                     the desktop program\n";
     for (const CommandHelpEntry& command : kCommands)
-        text += SynopsisLines(command, "       ");
+        text += SynopsisLines(command, "       ", true);
     text += "       quorva COMMAND --help | --help | --version\n\n";
     for (const CommandHelpEntry& command : kCommands) {
         const std::string name = std::string(command.name) + std::string(9 - command.name.size(), ' ');
         text += Indented(command.summary, name, std::string(9, ' '));
     }
-    text += "\nobserver options (each command but places):\n";
-    for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
-    text += "\n'quorva COMMAND --help' lists a command's options, formats and exit statuses.\n"
+    // Every option once, the observer options first: the manual page and the completion take
+    // their lists from here.
+    text += "\noptions (each also as --option=value; -- ends them):\n";
+    for (const OptionHelp& option : kOptionHelp) text += OptionLines(option);
+    text += "\nThe observer options (--place to --height) go with every command but places.\n"
+            "'quorva COMMAND --help' lists a command's options, formats and exit statuses.\n"
             "Start values come from MYLOCALE.INI or the built-in defaults; the date is today.\n"
-            "Messages go to standard error; a question is answered No unless --yes is given.\n";
+            "Messages go to standard error; a question is answered No unless --yes is given.\n"
+            "\n"
+            "Quorva " QUORVA_VERSION " is free software under the GNU General Public License, version 3\n"
+            "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
     return text;
 }
 

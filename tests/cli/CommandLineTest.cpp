@@ -332,7 +332,10 @@ std::size_t Columns(const std::string& line) {
 TEST_F(CommandLineTest, HelpAndVersion) {
     struct Case { std::vector<std::string> args; std::vector<std::string> present, absent; };
     const Case cases[] = {
-        {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help"}, {"--step MINUTES"}},
+        // The general help names every option once, and every command's formats on its usage line.
+        {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help", "--step MINUTES",
+                      "--model precise|spec", "quorva almanac [options] [--format text|csv|json|ics]",
+                      "GPL-3.0-or-later"}, {}},
         {{"-h"}, {"quorva almanac"}, {}},
         {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "formats (--format): text, csv or json",
                                "exit status: 0"}, {"--size", "--days"}},
