@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva almanac --format ics: the almanac's rises, sets and quarters as iCalendar events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Coordinates, zones and dates as people write them on the command line, read into the texts
 // the dialogs take and the full values the precise engine takes.

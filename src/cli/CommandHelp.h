@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help texts: one table of options and one of commands, so that `quorva --help` and
 // `quorva COMMAND --help` say the same things. A new command adds a row and names its options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observer options every computing command shares: --place, --lat, --lon and --zone (with
 // --tz and --height in SkyOptions), from their texts to the observer dialog's entry and, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every machine-readable output says about itself (schema 1): the program, the command,
 // the model, the observer and the conventions; and times as ISO 8601 texts.

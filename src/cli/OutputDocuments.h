@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schema 1 documents of each command (JSON) and their CSV tables: the header of
 // OutputDocument.h, then the data, numbers as numbers, absent values null.

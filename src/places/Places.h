@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places by name: the cities of the system's place database (libgeonames), with their
 // coordinates and IANA zones. The only unit that talks to the database.

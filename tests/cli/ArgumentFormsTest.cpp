@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coordinates, zones and dates as people write them.
 
 #include <gtest/gtest.h>

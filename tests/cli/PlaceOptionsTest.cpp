@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --place, quorva places, and dates, coordinates and zones as people write them.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's machine-readable outputs with readers no one here wrote.
 
 Every JSON output is validated against its schema in docs/schema with jsonschema; every CSV is

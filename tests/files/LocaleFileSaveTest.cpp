@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save position as default": the observer to MYLOCALE.INI and back.
 
 #include "files/LocaleFileSave.h"

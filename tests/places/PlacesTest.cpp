@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places by name over the system's place database.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise engine computes with a named place's full position, the built-in one with its
 // degrees and minutes.
 

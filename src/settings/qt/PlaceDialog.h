@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Place": a search field with a live list of places; the place chosen becomes the observer
 // position through the observer dialog's checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Place dialog: a live list while typing, the keyboard alone, and the observer checks.
 
 #include "settings/qt/PlaceDialog.h"
