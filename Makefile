@@ -33,7 +33,7 @@ fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
 		-DQUORVA_GUI=OFF -DBUILD_TESTING=OFF -DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
 	./build/quorva_bench
