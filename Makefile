@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 GEN := -G Ninja
 FUZZ_SECONDS ?= 20
 
-.PHONY: deps run build test test-normal test-sanitize fuzz bench clean
+.PHONY: deps run build test test-normal test-sanitize fuzz lint bench clean
 
 deps:
 	scripts/install-deps
@@ -34,6 +34,13 @@ fuzz:
 		-DQUORVA_GUI=OFF -DBUILD_TESTING=OFF -DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The static checks (clang-tidy over src/, clang-format over the lines changed since main); not
+# part of `make test`. LINT_BASE names another commit to compare the layout with.
+lint: deps
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WARNINGS_AS_ERRORS=ON
+	cmake --build build -j $(JOBS)
+	scripts/lint build "$(LINT_BASE)" $(JOBS)
 
 bench: build
 	./build/quorva_bench

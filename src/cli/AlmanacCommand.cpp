@@ -73,6 +73,7 @@ std::string Join(const std::vector<std::string>& items, const std::string& separ
 
 std::vector<std::string> Times(const std::vector<sky::SkyEvent>& events, const sky::ZoneRule& zone, bool seconds) {
     std::vector<std::string> texts;
+    texts.reserve(events.size());
     for (const sky::SkyEvent& event : events) texts.push_back(ClockText(event.utc, zone, seconds));
     return texts;
 }
@@ -196,6 +197,7 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
                         const std::string& heading) {
     if (format == AlmanacFormat::Json) {
         std::vector<std::string> objects;
+        objects.reserve(days.size());
         for (const sky::AlmanacDay& day : days) objects.push_back(JsonDay(day, zone));
         return days.empty() ? "[]\n" : "[\n" + Join(objects, ",\n") + "\n]\n";
     }

@@ -19,8 +19,9 @@ namespace quorva::sky {
 namespace {
 
 constexpr const char* kKindNames[kEventKindCount] = {
-    "sunrise", "sunset", "sun transit", "civil dawn", "civil dusk", "nautical dawn", "nautical dusk",
-    "astronomical dawn", "astronomical dusk", "moonrise", "moonset", "moon transit",
+    "sunrise",           "sunset",        "sun transit",   "civil dawn",
+    "civil dusk",        "nautical dawn", "nautical dusk", "astronomical dawn",
+    "astronomical dusk", "moonrise",      "moonset",       "moon transit",
 };
 
 // Events of one kind on one local date, as local clock times "HH:MM:SS".
@@ -41,6 +42,8 @@ struct ZoneCase {
 // The expected events are astronomy-engine 2.1.19's (tests/oracle), each searched over the
 // local day with the zone's offsets from the tz database; each sits in the hour that a day of
 // 24 hours from local midnight would lose or take from the next day.
+// One case a line.
+// clang-format off
 const ZoneCase kCases[] = {
     {"NewYorkBackTo25Hours", "America/New_York", {40.7167, -74.0, 0}, {2023, 11, 4}, {2023, 11, 6},
      {{{2023, 11, 5}, EventKind::Moonrise, {"23:35:29"}}, {{2023, 11, 6}, EventKind::Moonrise, {}}}},
@@ -51,6 +54,7 @@ const ZoneCase kCases[] = {
     {"SydneyForwardTo23Hours", "Australia/Sydney", {-33.8667, 151.2, 0}, {2011, 10, 1}, {2011, 10, 3},
      {{{2011, 10, 2}, EventKind::Moonset, {}}, {{2011, 10, 3}, EventKind::Moonset, {"00:29:48"}}}},
 };
+// clang-format on
 
 void PrintTo(const ZoneCase& c, std::ostream* out) { *out << c.name; }
 
@@ -101,7 +105,8 @@ TEST_P(AlmanacZonesTest, EveryEventFallsOnItsRowsLocalDateAndNoneIsLost) {
     const DayEvents whole = FindDayEvents(track, Site(c.observer), start, end);
     for (std::size_t k = 0; k < kEventKindCount; ++k) {
         std::vector<SkyEvent> rows;
-        for (const AlmanacDay& day : days) rows.insert(rows.end(), day.events.events[k].begin(), day.events.events[k].end());
+        for (const AlmanacDay& day : days)
+            rows.insert(rows.end(), day.events.events[k].begin(), day.events.events[k].end());
         ASSERT_EQ(rows.size(), whole.events[k].size()) << kKindNames[k];
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_NEAR(DaysBetween(whole.events[k][i].utc, rows[i].utc) * 86400, 0, 2) << kKindNames[k] << " " << i;

@@ -297,9 +297,10 @@ void CompareWithOracle(const OracleCases& cases, const std::vector<std::string>&
     }
 
     std::cout << source << ", " << cases.positions.size() << " positions, " << cases.days.size() << " days, "
-              << cases.quarterSpans.size() << " spans of quarters; largest differences: positions " << worstPosition * 60 << "', refracted above 5° "
-              << worstRefracted * 60 << "', Moon's lit fraction " << worstFraction << ", events " << worstEvent << " s, grazing events " << worstGrazing
-              << " s in " << grazing << " cases, quarters " << worstQuarter << " s\n";
+              << cases.quarterSpans.size() << " spans of quarters; largest differences: positions "
+              << worstPosition * 60 << "', refracted above 5° " << worstRefracted * 60 << "', Moon's lit fraction "
+              << worstFraction << ", events " << worstEvent << " s, grazing events " << worstGrazing << " s in "
+              << grazing << " cases, quarters " << worstQuarter << " s\n";
 }
 
 TEST(SkyOracleTest, PositionsEventsAndQuartersAgree) {
