@@ -3,12 +3,22 @@
 
 #include <cstdint>
 
+#include "moonview/MoonGeometry.h"
 #include "moonview/MoonSamples.h"
 
 namespace quorva {
 
+class DisplayListServer;
 class GraphicsServer;
 struct AppSettings;
+struct Surface;
+
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
+// The picture of the window on a 1024 × 768 screen: its client area below the menu bar.
+constexpr PictureSize kDefaultPictureSize{720, 669};
 
 // What the picture is drawn into: a window's surface and its extents, and the last view opened.
 struct MoonSurface {
@@ -22,9 +32,15 @@ struct MoonSurface {
 void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
                      MoonSurface& surface);
 
+// The picture drawn afresh on a new surface of server, as a window of size client pixels shows
+// it; the surface lives as long as server.
+const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
+                                      const MoonSamples& samples, PictureSize size);
+
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
-// b across, turned by tilt, from the start angle) and a stub, in the current view's units.
+// b across, turned by tilt, from the start angle) and a stub, on the round disc of the scale in
+// the current view's units.
 void DrawTerminator(GraphicsServer& server, double cx, double cy, double a, double b, float tiltDegrees,
-                    float startDegrees, int n, std::int16_t colour);
+                    float startDegrees, int n, std::int16_t colour, DiscScale scale = {});
 
 }  // namespace quorva
