@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac's local days in named zones across the changes to and from summer time: a day of
 // 23 or 25 hours holds exactly the events whose local date is its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the recorded answers of the oracle library that the sky oracle test compares with
 // when node or the library cannot be had (an offline or read-only checkout):
 //   scripts/install-oracle && node tests/oracle/make-fixture.js > tests/oracle/fixture.txt
