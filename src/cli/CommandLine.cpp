@@ -560,7 +560,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err,
-                       backend);
+                       backend, model);
     return RunRiseSet(options, settings, prompt, out, model);
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
+#include "results/SkyModel.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -24,8 +25,10 @@ float LitSide(const MoonSample& sample) {
 
 }  // namespace
 
-std::string MoonSamplesText(const MoonSamples& samples, bool json) {
+std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_view model) {
+    const bool named = model != MoonModelName(nullptr);
     std::string text = json ? "[" : "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    if (named) text = json ? "{\"model\": \"" + std::string(model) + "\", \"samples\": [" : "model: " + std::string(model) + "\n" + text;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const MoonSample& s = samples[i];
         const float lit = LitSide(s);
@@ -40,15 +43,16 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json) {
                     (std::isnan(lit) ? std::string("        -") : FormatFixed(lit, 8, 1)) + "\n";
         }
     }
-    return json ? text + "\n]\n" : text;
+    if (!json) return text;
+    return text + (named ? "\n]}\n" : "\n]\n");
 }
 
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err, Backend* backend) {
+            std::ostream& err, Backend* backend, const SkyModel* model) {
     MoonSamples samples;
-    ComputeMoonSamples(settings, samples);
+    ComputeMoonSamples(settings, samples, model);
     if (!options.output) {
-        out << MoonSamplesText(samples, options.json);
+        out << MoonSamplesText(samples, options.json, MoonModelName(model));
         return 0;
     }
     const PictureType type = PictureTypeOf(FileExtension(*options.output));
@@ -69,7 +73,8 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     DisplayListServer server;
-    const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
+    const Surface& surface =
+        DrawMoonPictureSurface(server, settings, samples, size, model ? model->Title() : std::string_view());
     std::optional<std::string> failure = backend->EncodePicture(surface, type, size.width, size.height, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {

@@ -26,7 +26,7 @@ void DrawDisc(GraphicsServer& server, const MoonSample& sample) {
 }  // namespace
 
 void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
-                     MoonSurface& surface) {
+                     MoonSurface& surface, std::string_view modelLabel) {
     // The whole surface, not a view left from an earlier drawing.
     server.UseView(surface.surfaceHandle, 0);
     server.SetBg(kSurfaceBackgroundColour);
@@ -49,10 +49,11 @@ void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const 
     server.UseView(surface.surfaceHandle, 0);
     server.VText(475, 550, 200, 60, 0, 2, 32, kDateLineColour, DateLine(settings));
     server.VText(425, 450, 250, 60, 0, 2, 32, kPositionLineColour, PositionLine(settings));
+    if (!modelLabel.empty()) server.VText(358, 360, 284, 40, 0, 2, 1, kTimeLabelColour, std::string(modelLabel));
 }
 
 const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
-                                      const MoonSamples& samples, PictureSize size) {
+                                      const MoonSamples& samples, PictureSize size, std::string_view modelLabel) {
     const std::int16_t window = server.AddWindow(size.width, size.height);
     MoonSurface surface;
     surface.surfaceWidth = AxExtent(server, window);
@@ -61,7 +62,7 @@ const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettin
         server.OpenChildWin(window, 0.0, 0.0, surface.surfaceWidth, surface.surfaceHeight, 1000, 0, 259, "");
     server.SetBg(15);
     server.ClearView(1);
-    DrawMoonPicture(server, settings, samples, surface);
+    DrawMoonPicture(server, settings, samples, surface, modelLabel);
     return *server.FindSurface(surface.surfaceHandle);
 }
 

@@ -12,6 +12,7 @@
 #include "moonview/MoonSamples.h"
 #include "printing/qt/PrintLayoutDialogs.h"
 #include "printing/qt/SurfacePrinting.h"
+#include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
 #include "settings/qt/QtPrompt.h"
@@ -28,7 +29,7 @@ MoonViewWindow::MoonViewWindow(AppSettings& settings, UserPrompt& prompt, Displa
                                QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
-      settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)),
+      settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)), title_(title),
       surfaceView_(new SurfaceWidget(server, this)), promptOwner_(prompt, Owner::MoonView, this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -81,6 +82,14 @@ QAction* MoonViewWindow::CommandAction(int id) const {
                : found->second;
 }
 
+void MoonViewWindow::SetModel(const SkyModel* model) {
+    model_ = model;
+    setWindowTitle(model ? title_ + QStringLiteral(" - ") + QString::fromUtf8(model->Title().data(),
+                                                                             static_cast<qsizetype>(model->Title().size()))
+                         : title_);
+    if (surfaceOpen_) DrawPicture();
+}
+
 void MoonViewWindow::Setup() { DrawPicture(); }
 
 bool MoonViewWindow::DrawPicture() {
@@ -103,8 +112,12 @@ bool MoonViewWindow::DrawPicture() {
         surfaceOpen_ = true;
     }
     server_.AgOpen();
-    if (!settings_.runState.moonViewComputed) ComputeMoonSamples(settings_, SharedMoonSamples());
-    DrawMoonPicture(server_, settings_, SharedMoonSamples(), surface_);
+    // The shared samples are kept while they are of this model and nothing they depend on changed.
+    if (!settings_.runState.moonViewComputed || SharedMoonSamplesModel() != MoonModelName(model_)) {
+        ComputeMoonSamples(settings_, SharedMoonSamples(), model_);
+        SharedMoonSamplesModel() = MoonModelName(model_);
+    }
+    DrawMoonPicture(server_, settings_, SharedMoonSamples(), surface_, model_ ? model_->Title() : std::string_view());
     server_.AgClose();
     return true;
 }
@@ -130,7 +143,7 @@ void MoonViewWindow::Command(int id) {
         case kMoonPrintCommand:
             if (surfaceOpen_)
                 PrintOrOfferPdf(SurfacePrintJob(server_, surface_.surfaceHandle, settings_.printLayout, Owner::MoonView,
-                                                QStringLiteral("Views of the moon")),
+                                                windowTitle()),
                                 prompt_);
             break;
         case kMoonPrintScaleCommand:
