@@ -117,8 +117,8 @@ TEST_F(SkyCommandTest, PreciseMoonSamplesAndPictureSayTheirModel) {
     EXPECT_EQ(specJson.out, with({"--format", "json"}).out);
     EXPECT_EQ(specJson.out.front(), '[');
     EXPECT_EQ(ValueAfter(preciseJson.out, "model"), "precise");
-    EXPECT_EQ(preciseJson.out.rfind("{\"model\": \"precise\", \"samples\": [\n  {\"clock\": 0, ", 0), 0u);
-    EXPECT_NE(preciseJson.out.find("\n]}\n"), std::string::npos);
+    EXPECT_EQ(preciseJson.out.rfind("{\n  \"model\": \"precise\",\n  \"samples\": [{\"clock\": 0, ", 0), 0u);
+    EXPECT_TRUE(preciseJson.out.ends_with("}]\n}\n")) << preciseJson.out;
 
     // The picture, by the program itself without a display.
     test::TempDir dir("moon-model");
