@@ -11,6 +11,7 @@
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
 #include "results/SkyModel.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -69,7 +70,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     SaveState state;
     state.currentFileName = *options.output;
     if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
-        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(*options.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
@@ -78,7 +79,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     const Surface& surface =
         DrawMoonPictureSurface(server, settings, samples, size, model ? model->Title() : std::string_view());
     std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
-    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
         err << "quorva: " << *failure << '\n';
         return 1;

@@ -9,12 +9,13 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr int kFirstYear = 1800, kLastYear = 2200;
+constexpr int kFirstYear = sky::kPreciseFirstYear, kLastYear = sky::kPreciseLastYear;
 constexpr double kLowestHeight = -500, kHighestHeight = 20000;
 constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 
@@ -87,6 +88,11 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
     if (request.heightMetres && !request.precise && command != "almanac") return "--height needs --model precise";
+    // The same years as the almanac's: the precise engine is not made for others.
+    if (request.precise && command != "almanac" &&
+        (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
+        return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+               ", not " + DateText(settings.timeOfDay);
     if (command == "almanac") {
         if (!request.from) return "almanac needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -97,10 +103,10 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (command == "almanac") return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = zone->OffsetMinutes(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
-    settings.observer.timeZone = static_cast<float>(offset) / 60;
-    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 60 == 0 ? 0 : 2);
-    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << OffsetText(offset) << '\n';
+    const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
+    settings.observer.timeZone = static_cast<float>(offset) / 3600;
+    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
+    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';
     return std::nullopt;
 }
 

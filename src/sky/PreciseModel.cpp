@@ -90,6 +90,12 @@ MoonLook PreciseSky::Moon(CalendarDate date, float utClock, float longitude, flo
     return look;
 }
 
+std::optional<std::string> PreciseSky::Refusal(CalendarDate date) const {
+    if (date.year >= kPreciseFirstYear && date.year <= kPreciseLastYear) return std::nullopt;
+    return "The precise sky covers the years " + std::to_string(kPreciseFirstYear) + " to " +
+           std::to_string(kPreciseLastYear) + ", not " + std::to_string(date.year) + ".";
+}
+
 void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt&) const {
     const ObserverPosition& position = settings.observer;
     const float zone =

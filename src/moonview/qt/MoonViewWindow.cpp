@@ -12,6 +12,7 @@
 #include "moonview/MoonSamples.h"
 #include "printing/qt/PrintLayoutDialogs.h"
 #include "printing/qt/SurfacePrinting.h"
+#include "results/PositionRun.h"
 #include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
@@ -93,6 +94,16 @@ void MoonViewWindow::SetModel(const SkyModel* model) {
 void MoonViewWindow::Setup() { DrawPicture(); }
 
 bool MoonViewWindow::DrawPicture() {
+    // A model that cannot compute for the date says why; the view then closes, as it would
+    // with no server, rather than show another model's picture.
+    if (model_ != nullptr) {
+        const TimeOfDaySettings& time = settings_.timeOfDay;
+        if (const std::optional<std::string> refusal = model_->Refusal({time.year, time.month, time.day})) {
+            prompt_.Ask(Owner::MoonView, *refusal, kNoRunCaption, Buttons::Ok, Icon::Exclamation);
+            close();
+            return false;
+        }
+    }
     if (!surfaceOpen_) {
         if (settings_.graphicsServerStatus == kGraphicsServerNotOpened) OpenGraphicsServer(settings_, server_);
         if (settings_.graphicsServerStatus != 0) {

@@ -309,6 +309,20 @@ TEST_F(MoonViewWindowTest, PreciseSkyDrawsThePreciseSamplesAndSaysSo) {
     EXPECT_TRUE(prompt_.Boxes().empty());
 }
 
+// A year the precise engine does not cover: View says why and opens no view, nor draws the
+// built-in engine's picture in its place.
+TEST_F(MoonViewWindowTest, PreciseSkyOutsideItsYearsSaysWhyAndOpensNoView) {
+    main_->CommandAction(kPreciseSkyCommand)->trigger();
+    settings_.timeOfDay.year = 1700;
+    prompt_.QueueAnswer(Answer::Ok);
+    main_->Command(kViewCommand);
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+    EXPECT_EQ(prompt_.Boxes()[0].text, "The precise sky covers the years 1800 to 2200, not 1700.");
+    EXPECT_FALSE(settings_.runState.moonViewOpen);
+    EXPECT_EQ(main_->MoonView(), nullptr);
+}
+
 TEST_F(MoonViewWindowTest, ClosingAndReopeningMakesANewSurfaceFromTheSameSamples) {
     MoonViewWindow* window = OpenView();
     ASSERT_NE(window, nullptr);
