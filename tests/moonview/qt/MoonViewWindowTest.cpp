@@ -309,6 +309,30 @@ TEST_F(MoonViewWindowTest, PreciseSkyDrawsThePreciseSamplesAndSaysSo) {
     EXPECT_TRUE(prompt_.Boxes().empty());
 }
 
+// The model's label changes the picture only inside the centre cell, at any window shape.
+TEST(MoonPictureLabelTest, TheModelsLabelStaysInTheCentreCell) {
+    AppSettings settings = Observer(32.32f, -106.78f, -7, 1994, 6, 14);
+    MoonSamples samples;
+    ComputeMoonSamples(settings, samples);
+    for (const PictureSize size : {PictureSize{720, 688}, PictureSize{1470, 900}, PictureSize{400, 700}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        DisplayListServer server;
+        const QSize pixels(size.width, size.height);
+        const QImage plain = RenderSurfaceImage(DrawMoonPictureSurface(server, settings, samples, size), pixels);
+        const QImage labelled =
+            RenderSurfaceImage(DrawMoonPictureSurface(server, settings, samples, size, "Precise sky"), pixels);
+        const ViewRect cell = CentreCellOf(size.width, size.height);
+        const QRect centre(static_cast<int>(cell.x), size.height - static_cast<int>(cell.y + cell.height),
+                           static_cast<int>(cell.width), static_cast<int>(cell.height));
+        int inside = 0, outside = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (plain.pixel(x, y) != labelled.pixel(x, y)) (centre.contains(x, y) ? inside : outside) += 1;
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 30);
+    }
+}
+
 // A year the precise engine does not cover: View says why and opens no view, nor draws the
 // built-in engine's picture in its place.
 TEST_F(MoonViewWindowTest, PreciseSkyOutsideItsYearsSaysWhyAndOpensNoView) {
