@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon view's samples from the precise engine against an independent library
 // (astronomy-engine, pinned in tests/oracle): the lit share, the phase's sign, the bright limb's
 // position angle and its direction in the view, and whether the Moon is up. Its recorded answers

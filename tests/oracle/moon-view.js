@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon as the view draws it, by the oracle library, for the precise Moon view test.
 // Reads cases from standard input, one a line, and prints the answers:
 //   S lat lon height zone year month day  -> eight lines, one per view at 00:00, 03:00 ... 21:00
