@@ -37,8 +37,7 @@ void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const 
 // The picture drawn afresh on a new surface of server, as a window of size client pixels shows
 // it; the surface lives as long as server.
 const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
-                                      const MoonSamples& samples, PictureSize size,
-                                      std::string_view modelLabel = {});
+                                      const MoonSamples& samples, PictureSize size, std::string_view modelLabel = {});
 
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
 // b across, turned by tilt, from the start angle) and a stub, on the round disc of the scale in

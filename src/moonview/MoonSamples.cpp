@@ -92,8 +92,8 @@ void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples, const SkyMo
         // Universal Time in minutes; its clock value keeps the sign (previous or next day).
         const float utMinutes = static_cast<float>(minutes - 60 * zone);
         if (model != nullptr) {
-            sample = SampleOfLook(sample.clock, model->Moon(date, MinutesToClock(utMinutes), observer.longitude,
-                                                            observer.latitude));
+            sample = SampleOfLook(sample.clock,
+                                  model->Moon(date, MinutesToClock(utMinutes), observer.longitude, observer.latitude));
             continue;
         }
         const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);

@@ -122,9 +122,9 @@ TEST_F(SkyCommandTest, PreciseMoonSamplesAndPictureSayTheirModel) {
 
     // The picture, by the program itself without a display.
     test::TempDir dir("moon-model");
-    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
-                                test::ShellQuoted(dir.Path().string()) + " " + test::ShellQuoted(QUORVA_BINARY) +
-                                " moon --date 1994-06-14 --output ";
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + test::ShellQuoted(dir.Path().string()) + " " +
+        test::ShellQuoted(QUORVA_BINARY) + " moon --date 1994-06-14 --output ";
     const std::string specSvg = dir.File("spec.svg"), preciseSvg = dir.File("precise.svg");
     ASSERT_EQ(test::RunShell(program + test::ShellQuoted(specSvg) + " 2>&1").status, 0);
     ASSERT_EQ(test::RunShell(program + test::ShellQuoted(preciseSvg) + " --model precise 2>&1").status, 0);

@@ -76,8 +76,10 @@ std::vector<DayCase> RecordedCases() {
     std::vector<DayCase> cases;
     std::ifstream in(RepoPath("tests/oracle/moon-view-fixture.txt"));
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("> S ", 0) == 0) cases.push_back(CaseOf(line.substr(2)));
-        else if (line.rfind("L ", 0) == 0 && !cases.empty()) cases.back().answers.push_back(AnswerOf(line));
+        if (line.rfind("> S ", 0) == 0)
+            cases.push_back(CaseOf(line.substr(2)));
+        else if (line.rfind("L ", 0) == 0 && !cases.empty())
+            cases.back().answers.push_back(AnswerOf(line));
     }
     return cases;
 }
@@ -116,10 +118,10 @@ std::vector<DayCase> LiveCases(std::string& unavailable) {
     for (const DayCase& c : cases) input << c.Line() << '\n';
     input.close();
     // The library where either form of the install script puts it.
-    const std::string command = "NODE_PATH=" + test::ShellQuoted(modules + "/node_modules:" +
-                                                                 RepoPath("tests/oracle/node_modules")) +
-                                " node " + test::ShellQuoted(RepoPath("tests/oracle/moon-view.js")) + " < " +
-                                dir.File("in.txt") + " > " + dir.File("out.txt");
+    const std::string command =
+        "NODE_PATH=" + test::ShellQuoted(modules + "/node_modules:" + RepoPath("tests/oracle/node_modules")) +
+        " node " + test::ShellQuoted(RepoPath("tests/oracle/moon-view.js")) + " < " + dir.File("in.txt") + " > " +
+        dir.File("out.txt");
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "the oracle script failed: " << command;
         return {};
@@ -162,8 +164,9 @@ void CompareDay(const DayCase& c, const sky::PreciseSky& precise, Worst& worst) 
         ++worst.judged;
 
         // The bright limb's position angle of the engine itself at the sample's instant.
-        const sky::SkyState state = sky::ComputeSky({kUnixEpochJd, oracle[0] / kMsPerDay},
-                                                    sky::Observer{settings.observer.latitude, settings.observer.longitude, 0});
+        const sky::SkyState state =
+            sky::ComputeSky({kUnixEpochJd, oracle[0] / kMsPerDay},
+                            sky::Observer{settings.observer.latitude, settings.observer.longitude, 0});
         const double phase = std::acos(2 * fraction - 1) * 180 / M_PI;
         const bool directionDefined = phase > kIllDefinedPhase && phase < 180 - kIllDefinedPhase;
         if (directionDefined) {
@@ -222,14 +225,14 @@ TEST(PreciseMoonSamplesTest, ALookBecomesTheViewsPhaseTiltAndLitSide) {
         float phase, tilt;
     };
     const Case cases[] = {
-        {{10, -5, 0.5f, true, 0}, -90, -90},        // half, lit on the right: cusps up and down
-        {{10, -5, 0.5f, false, 180}, 90, -90},      // half, lit on the left
-        {{10, 5, 0.75f, true, 90}, -60, 0},         // gibbous, lit from above: cusps level
-        {{10, 5, 0.25f, false, 270}, 120, 0},       // crescent lit from below
-        {{10, 5, 0.25f, true, 45}, -120, -45},      // lit toward the upper right
-        {{10, 5, 0.25f, true, 300}, -120, 30},      // lit toward the lower right
-        {{10, 5, 1.0f, false, 135}, 0, 45},         // full
-        {{10, 5, 0.0f, true, 225}, -180, -45},      // new
+        {{10, -5, 0.5f, true, 0}, -90, -90},    // half, lit on the right: cusps up and down
+        {{10, -5, 0.5f, false, 180}, 90, -90},  // half, lit on the left
+        {{10, 5, 0.75f, true, 90}, -60, 0},     // gibbous, lit from above: cusps level
+        {{10, 5, 0.25f, false, 270}, 120, 0},   // crescent lit from below
+        {{10, 5, 0.25f, true, 45}, -120, -45},  // lit toward the upper right
+        {{10, 5, 0.25f, true, 300}, -120, 30},  // lit toward the lower right
+        {{10, 5, 1.0f, false, 135}, 0, 45},     // full
+        {{10, 5, 0.0f, true, 225}, -180, -45},  // new
         {{-1, 5, 0.5f, true, 45}, kBelowHorizonPhase, -45},
     };
     for (const Case& c : cases) {

@@ -85,8 +85,8 @@ QAction* MoonViewWindow::CommandAction(int id) const {
 
 void MoonViewWindow::SetModel(const SkyModel* model) {
     model_ = model;
-    setWindowTitle(model ? title_ + QStringLiteral(" - ") + QString::fromUtf8(model->Title().data(),
-                                                                             static_cast<qsizetype>(model->Title().size()))
+    setWindowTitle(model ? title_ + QStringLiteral(" - ") +
+                               QString::fromUtf8(model->Title().data(), static_cast<qsizetype>(model->Title().size()))
                          : title_);
     if (surfaceOpen_) DrawPicture();
 }
