@@ -25,8 +25,8 @@ constexpr std::array kOptionHelp{
     OptionHelp{"start", "HOUR", "first local standard hour"},
     OptionHelp{"stop", "HOUR", "last local standard hour"},
     OptionHelp{"step", "MINUTES", "minutes between rows"},
-    OptionHelp{"model", "precise|spec", "precise: apparent places and almanac events on the\n"
-                                        "IAU's standard routines; spec (the default): the\nbuilt-in engine"},
+    OptionHelp{"model", "precise|spec", "precise: apparent places, almanac events and the\n"
+                                        "Moon's views on the IAU's standard routines; spec\n(the default): the built-in engine"},
     OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
     OptionHelp{"to", "DATE", "last local day (default --from)"},
     OptionHelp{"days", "N", "number of days from --from, instead of --to"},
@@ -48,7 +48,7 @@ constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop",
 constexpr std::array<std::string_view, 6> kAlmanacOptions{"from", "to", "days", "format", "output", "help"};
 constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                          "output", "size",  "print", "yes",  "help"};
-constexpr std::array<std::string_view, 6> kMoonOptions{"date", "format", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "yes", "help"};
 constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "help"};
 
 constexpr std::array kCommands{

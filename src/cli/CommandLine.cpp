@@ -297,8 +297,7 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
 
 // Who made an output, for its header.
 OutputContext Context(const Options& options, const AppSettings& settings) {
-    // The Moon's samples always come from the built-in engine.
-    const bool precise = (options.sky.precise && options.command != "moon") || options.command == "almanac";
+    const bool precise = options.sky.precise || options.command == "almanac";
     return ContextOf(options.command, precise, settings.observer, options.sky.Height(), options.sky.zoneName,
                      options.observer.place);
 }
@@ -491,7 +490,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == FileFormat::Json}, Context(options, settings), settings,
-                       prompt, out, err, backend);
+                       prompt, out, err, backend, model);
     std::ostringstream report;
     RunRiseSet(options, settings, prompt, report, model);
     return Deliver(options, report.str(), prompt, out, err);

@@ -10,6 +10,7 @@
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
+#include "results/SkyModel.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
@@ -26,8 +27,10 @@ float LitSide(const MoonSample& sample) {
 
 }  // namespace
 
-std::string MoonSamplesText(const MoonSamples& samples) {
-    std::string text = "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+std::string MoonSamplesText(const MoonSamples& samples, std::string_view model) {
+    const bool named = model != MoonModelName(nullptr);
+    std::string text = named ? "model: " + std::string(model) + "\n" : std::string();
+    text += "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
     for (const MoonSample& s : samples) {
         const float lit = LitSide(s);
         text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
@@ -38,11 +41,11 @@ std::string MoonSamplesText(const MoonSamples& samples) {
 }
 
 int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
-            std::ostream& out, std::ostream& err, Backend* backend) {
+            std::ostream& out, std::ostream& err, Backend* backend, const SkyModel* model) {
     MoonSamples samples;
-    ComputeMoonSamples(settings, samples);
+    ComputeMoonSamples(settings, samples, model);
     if (!options.output) {
-        out << (options.json ? JsonText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples));
+        out << (options.json ? JsonText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples, MoonModelName(model)));
         return 0;
     }
     const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);
@@ -63,7 +66,8 @@ int RunMoon(const MoonCommandOptions& options, const OutputContext& context, App
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     DisplayListServer server;
-    const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
+    const Surface& surface =
+        DrawMoonPictureSurface(server, settings, samples, size, model ? model->Title() : std::string_view());
     std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
     if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
