@@ -1,0 +1,119 @@
+#pragma once
+// Solar and lunar eclipses from the precise engine: the global search with the kinds the eclipse
+// canons use, the local circumstances for an observer and what stands above the horizon.
+
+#include <optional>
+#include <vector>
+
+#include "sky/SkyPositions.h"
+#include "sky/SkyTime.h"
+
+namespace quorva::sky {
+
+// The Earth's shadow on the Moon: Danjon's rule, the Earth's radius at 45° of latitude
+// (0.998340 of the equatorial) enlarged by 1/85 for the atmosphere, for umbra and penumbra alike.
+constexpr double kShadowEnlargement = 1.0 / 85;
+inline constexpr const char* kShadowConvention =
+    "Earth's shadow by Danjon's rule: the Earth's radius enlarged by 1/85 for the atmosphere";
+// Radii: the Moon 0.2725076 of the Earth's equatorial radius, the Sun 695,700 km, the Earth WGS84.
+inline constexpr const char* kRadiiConvention =
+    "Moon radius 0.2725076 Earth equatorial radii, Sun radius 695700 km, Earth WGS84";
+
+enum class LunarKind { Penumbral, Partial, Total };
+enum class SolarKind { Partial, Annular, Total, Hybrid };
+// What one observer sees of a solar eclipse.
+enum class LocalKind { None, Partial, Annular, Total };
+
+const char* LunarKindName(LunarKind kind);  // "penumbral", "partial", "total"
+const char* SolarKindName(SolarKind kind);  // "partial", "annular", "total", "hybrid"
+const char* LocalKindName(LocalKind kind);  // "none", "partial", "annular", "total"
+
+// Where the body stands for the observer at one instant; elevation apparent (refracted), degrees.
+struct SkyPoint {
+    JulianDate utc;
+    double azimuth = 0;    // from north through east, [0, 360)
+    double elevation = 0;  // apparent, degrees
+    bool up = false;       // the Sun's upper limb (or the Moon's) above the horizon as at rise and set
+};
+
+// The body crossing the horizon while the eclipse goes on.
+struct HorizonCut {
+    JulianDate utc;
+    bool rising = false;
+    double azimuth = 0;  // degrees
+};
+
+// Which part of an eclipse (from its first contact to its last) the observer has above the horizon.
+struct Visibility {
+    bool any = false;              // some part of it above the horizon
+    std::vector<HorizonCut> cuts;  // rises and sets between the first and the last contact, in time order
+};
+
+struct LunarContacts {
+    JulianDate p1, p4;                          // penumbral
+    std::optional<JulianDate> u1, u4;           // umbral, partial and total eclipses
+    std::optional<JulianDate> u2, u3;           // totality
+};
+
+// The Moon seen from one place during a lunar eclipse.
+struct LunarView {
+    std::vector<SkyPoint> contacts;  // P1, U1, U2, greatest, U3, U4, P4: those that exist, in time order
+    Visibility visibility;
+};
+
+struct LunarEclipse {
+    LunarKind kind = LunarKind::Penumbral;
+    JulianDate greatest;  // UTC: the Moon's centre nearest the shadow's axis
+    LunarContacts contacts;
+    double penumbralMagnitude = 0;  // share of the Moon's diameter in the penumbra at greatest
+    double umbralMagnitude = 0;     // in the umbra; negative when it stays out of it
+    double gamma = 0;               // least distance of the Moon's centre from the axis, Earth radii, + north
+    std::optional<LunarView> local; // for the observer, when one was given
+};
+
+// A contact of a local solar eclipse with the Sun's place then.
+struct SolarContacts {
+    std::optional<SkyPoint> c1, c2, c3, c4;
+};
+
+struct LocalSolarEclipse {
+    LocalKind kind = LocalKind::None;
+    SolarContacts contacts;
+    SkyPoint greatest;          // the discs' centres nearest each other
+    double magnitude = 0;       // share of the Sun's diameter covered at greatest
+    double obscuration = 0;     // share of the Sun's disc covered at greatest
+    double moonSunRatio = 0;    // apparent diameters at greatest
+    double separation = 0;      // of the discs' centres at greatest, degrees
+    double sunSemidiameter = 0, moonSemidiameter = 0;  // degrees, topocentric, at greatest
+    double positionAngle = 0;   // of the Moon's centre from the Sun's, from north through east, degrees
+    Visibility visibility;
+};
+
+struct SolarEclipse {
+    SolarKind kind = SolarKind::Partial;
+    bool central = false;   // the shadow's axis meets the Earth
+    JulianDate greatest;    // UTC: the shadow's axis nearest the Earth's centre
+    double latitude = 0, longitude = 0;  // geodetic, degrees: under the axis, or the nearest limb point
+    double magnitude = 0;   // there, at greatest
+    double gamma = 0;       // least distance of the axis from the Earth's centre, Earth radii, + north
+    std::optional<LocalSolarEclipse> local;  // for the observer, when one was given
+};
+
+// Every eclipse whose greatest instant lies in [from, to) (UTC), in time order; each with what
+// the observer sees when one is given.
+std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const JulianDate& to,
+                                            const Observer* observer = nullptr);
+std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const JulianDate& to,
+                                            const Observer* observer = nullptr);
+
+// Durations in minutes: the penumbral phase (P1 to P4), the umbral (U1 to U4), totality (U2 to U3);
+// 0 for a phase that does not happen.
+struct LunarDurations {
+    double penumbral = 0, umbral = 0, total = 0;
+};
+LunarDurations DurationsOf(const LunarEclipse& eclipse);
+
+// Share of a disc of radius a covered by a disc of radius b whose centre lies c away, 0 to 1.
+double DiscObscuration(double a, double b, double c);
+
+}  // namespace quorva::sky
