@@ -1,6 +1,7 @@
 #include "sky/Eclipses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -10,7 +11,6 @@
 #include <erfam.h>
 
 #include "sky/SkyEvents.h"
-#include "sky/SkyTrack.h"
 
 namespace quorva::sky {
 
@@ -33,12 +33,15 @@ constexpr double kLatitudeArgumentPerLunation = 390.67050284;
 // No eclipse is possible at a syzygy whose mean argument of latitude is further from a node
 // (|sin F| above 0.36 at the true syzygy); the margin covers the mean syzygy's offset.
 constexpr double kNodeSineLimit = 0.5;
-// The true syzygy lies within 0.6 days of the mean one; the track reaches past that.
-constexpr double kTrackHalfSpanDays = 1.0;
-constexpr double kSearchHalfSpanDays = 0.7;
-constexpr double kCoarseStepDays = 1.0 / 24;
+// Nor at a syzygy with the Moon further from the ecliptic, degrees.
+constexpr double kLatitudeLimit = 1.8;
+// Greatest eclipse is looked for this far either side of the syzygy, on samples a step apart.
+constexpr double kSearchHalfSpanDays = 0.1;
+constexpr double kCoarseStepDays = 1.0 / 48;
 // Contacts are looked for this far either side of greatest: longer than any phase lasts.
-constexpr double kContactSpanDays = 0.3;
+constexpr double kContactSpanDays = 0.2;
+// A place's greatest eclipse comes this close to the global one: the penumbra's whole passage.
+constexpr double kLocalSpanDays = 0.15;
 constexpr double kVisibilityStepDays = 5.0 / 1440;
 constexpr double kToleranceDays = 0.005 / 86400;
 constexpr double kGoldenRatio = 0.6180339887498949;
@@ -210,40 +213,113 @@ std::pair<double, double> GeodeticOf(const V& ofDate, double siderealTime) {
     return {latitude * ERFA_DR2D, eraAnpm(longitude) * ERFA_DR2D};
 }
 
-// The searches' common ground: a track around one syzygy, instants as days from its mean time.
+// The Moon's nodes around a syzygy: six, a quarter day apart, interpolated on the middle four
+// spans; the Sun from one evaluation. Instants are days from the syzygy.
+constexpr double kMoonStepDays = 0.25;
+constexpr std::size_t kMoonNodes = 6;
+constexpr double kFirstNodeDays = -2.5 * kMoonStepDays;
+
 class Syzygy {
 public:
-    explicit Syzygy(const JulianDate& mean)
-        : mean_(mean), track_(mean.Plus(-kTrackHalfSpanDays), 2 * kTrackHalfSpanDays) {}
+    explicit Syzygy(const JulianDate& middle) : middle_(middle), arc_(middle) {
+        for (std::size_t n = 0; n < kMoonNodes; ++n)
+            moon_[n] = arc_.MoonNode(kFirstNodeDays + static_cast<double>(n) * kMoonStepDays);
+    }
 
-    JulianDate Instant(double t) const { return mean_.Plus(t); }
-    SkyNode At(double t) const { return track_.At(Instant(t)); }
-    const SkyTrack& Track() const { return track_; }
+    JulianDate Instant(double t) const { return middle_.Plus(t); }
+    SkyNode At(double t) const {
+        const double position = (t - kFirstNodeDays) / kMoonStepDays;
+        const double k = std::clamp(std::floor(position), 1.0, static_cast<double>(kMoonNodes - 3));
+        const double u = position - k;
+        const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
+                             -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+        const std::size_t first = static_cast<std::size_t>(k) - 1;
+        SkyNode node{};
+        for (std::size_t j = 0; j < 4; ++j) {
+            const SkyNode& m = moon_[first + j];
+            for (std::size_t c = 0; c < 3; ++c) node.moon[c] += w[j] * m.moon[c];
+            node.siderealOffset += w[j] * m.siderealOffset;
+            node.obliquity += w[j] * m.obliquity;
+        }
+        node.sun = arc_.Sun(t);
+        return node;
+    }
 
 private:
-    JulianDate mean_;
-    SkyTrack track_;
+    JulianDate middle_;
+    ShortArc arc_;
+    std::array<SkyNode, kMoonNodes> moon_{};
 };
 
+// Ecliptic longitude and latitude (degrees) of a vector on the mean equator and equinox of J2000.
+std::pair<double, double> EclipticJ2000(const V& v) {
+    constexpr double kObliquityJ2000 = 84381.406 * ERFA_DAS2R;
+    const double y = std::cos(kObliquityJ2000) * v[1] + std::sin(kObliquityJ2000) * v[2];
+    const double z = -std::sin(kObliquityJ2000) * v[1] + std::cos(kObliquityJ2000) * v[2];
+    return {std::atan2(y, v[0]) * ERFA_DR2D, std::asin(z / Norm(v)) * ERFA_DR2D};
+}
+
+// The Sun's apparent ecliptic longitude on the J2000 equinox, degrees, to about 0.01°: the
+// equation of the centre on its mean elements, aberration and precession, for the first look.
+double RoughSunLongitude(double ttJd) {
+    const double t = (ttJd - ERFA_DJ00) / ERFA_DJC;
+    const double meanLongitude = 280.46646 + 36000.76983 * t;
+    const double anomaly = (357.52911 + 35999.05029 * t) * ERFA_DD2R;
+    const double centre = (1.914602 - 0.004817 * t) * std::sin(anomaly) + (0.019993 - 0.000101 * t) * std::sin(2 * anomaly) +
+                          0.000289 * std::sin(3 * anomaly);
+    constexpr double kAberration = 0.00569, kPrecessionPerCentury = 1.396971;
+    return meanLongitude + centre - kAberration - kPrecessionPerCentury * t;
+}
+
+// The true syzygy near a mean one (TT), the Moon's series against the rough Sun: the instant
+// and the Moon's ecliptic latitude then, degrees.
+struct RoughSyzygy {
+    double ttJd = 0;
+    double latitude = 0;
+};
+RoughSyzygy FindSyzygy(double meanTtJd, double elongation) {
+    const auto offset = [&](double jd, double& latitude) {
+        double pv[2][3];
+        eraMoon98(jd, 0, pv);
+        const auto [longitude, beta] = EclipticJ2000({pv[0][0], pv[0][1], pv[0][2]});
+        latitude = beta;
+        return std::remainder(longitude - RoughSunLongitude(jd) - elongation, 360.0);
+    };
+    constexpr double kMeanRate = 360 / kSynodicMonthDays;  // degrees a day
+    double latitude = 0;
+    double t0 = meanTtJd, f0 = offset(t0, latitude);
+    double t1 = t0 - f0 / kMeanRate, f1 = offset(t1, latitude);
+    for (int iteration = 0; iteration < 4 && std::fabs(f1) > 1e-4 && f1 != f0; ++iteration) {
+        const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
+        t0 = t1;
+        f0 = f1;
+        t1 = t2;
+        f1 = offset(t1, latitude);
+    }
+    return {t1, latitude};
+}
+
 // The Sun's upper limb at its rise and set elevation, or the Moon's with the horizon refraction:
-// above 0 while the body is up.
-double AboveHorizon(const SkyState& state, bool moon) {
-    if (moon) return state.moon.airlessElevation + state.moonSemidiameter + kHorizonRefraction;
-    return state.sun.airlessElevation - kSunriseElevation;
+// degrees above it, positive while the body is up.
+double HeightAboveHorizon(const Syzygy& syzygy, const Site& site, double t, bool moon) {
+    const JulianDate utc = syzygy.Instant(t);
+    const SkyNode node = syzygy.At(t);
+    const double theta = SiderealTime(utc, node);
+    const V body = site.Topocentric(moon ? node.moon : node.sun, std::cos(theta), std::sin(theta));
+    const V enu = site.EastNorthUp(body);
+    const double elevation = std::atan2(enu[2], std::hypot(enu[0], enu[1])) * ERFA_DR2D;
+    return moon ? elevation + MoonSemidiameterDegrees(Norm(body)) + kHorizonRefraction : elevation - kSunriseElevation;
 }
 
 SkyPoint PointAt(const Syzygy& syzygy, const Site& site, double t, bool moon) {
     const JulianDate utc = syzygy.Instant(t);
     const SkyState state = Observe(syzygy.At(t), utc, site);
     const BodyPlace& body = moon ? state.moon : state.sun;
-    return {utc, body.azimuth, body.elevation, AboveHorizon(state, moon) > 0};
+    return {utc, body.azimuth, body.elevation, HeightAboveHorizon(syzygy, site, t, moon) > 0};
 }
 
 Visibility VisibilityOver(const Syzygy& syzygy, const Site& site, double first, double last, bool moon) {
-    const auto height = [&](double t) {
-        const JulianDate utc = syzygy.Instant(t);
-        return AboveHorizon(Observe(syzygy.At(t), utc, site), moon);
-    };
+    const auto height = [&](double t) { return HeightAboveHorizon(syzygy, site, t, moon); };
     Visibility v;
     const int steps = std::max(1, static_cast<int>(std::ceil((last - first) / kVisibilityStepDays)));
     const double step = (last - first) / steps;
@@ -340,7 +416,7 @@ std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGrea
     const Site site(observer);
     const auto separation = [&](double t) { return DiscsAt(syzygy, site, t).separation; };
     const double greatest =
-        SampledMinimum(separation, globalGreatest - kContactSpanDays, globalGreatest + kContactSpanDays, kCoarseStepDays / 4);
+        SampledMinimum(separation, globalGreatest - kLocalSpanDays, globalGreatest + kLocalSpanDays, kCoarseStepDays / 2);
     const Discs d = DiscsAt(syzygy, site, greatest);
     LocalSolarEclipse local;
     if (d.separation >= d.sun + d.moon) return local;
@@ -422,7 +498,7 @@ std::optional<SolarEclipse> SolarAt(const Syzygy& syzygy, const Observer* observ
     return e;
 }
 
-// Every mean syzygy (new Moons at whole lunations, full at half) near enough to a node, whose
+// Every syzygy (new Moons at whole lunations, full at half) near enough to a node, whose
 // track is then searched.
 template <typename Found, typename Search>
 std::vector<Found> Scan(const JulianDate& from, const JulianDate& to, double phase, Search search) {
@@ -433,9 +509,11 @@ std::vector<Found> Scan(const JulianDate& from, const JulianDate& to, double pha
         const double k = n + phase;
         const double latitudeArgument = (kLatitudeArgumentAtEpoch + kLatitudeArgumentPerLunation * k) * ERFA_DD2R;
         if (std::fabs(std::sin(latitudeArgument)) > kNodeSineLimit) continue;
-        const double offset = kSynodicMonthDays * k;
-        const JulianDate mean{kMeanNewMoonJd + std::floor(offset), offset - std::floor(offset)};
-        const Syzygy syzygy(mean);
+        const RoughSyzygy rough = FindSyzygy(kMeanNewMoonJd + kSynodicMonthDays * k, phase * 360);
+        if (std::fabs(rough.latitude) > kLatitudeLimit) continue;
+        const double whole = std::floor(rough.ttJd);
+        const JulianDate tt{whole, rough.ttJd - whole};
+        const Syzygy syzygy(tt.Plus(-TtMinusUtcSeconds(tt) / 86400));
         std::optional<Found> eclipse = search(syzygy);
         if (eclipse && DaysBetween(from, eclipse->greatest) >= 0 && DaysBetween(eclipse->greatest, to) > 0)
             found.push_back(std::move(*eclipse));
