@@ -20,9 +20,11 @@ constexpr double kKmPerAu = ERFA_DAU / 1000;
 constexpr double kEarthRadiusKm = 6378.137;  // WGS84 equator
 constexpr double kEarthFlattening = 1 / 298.257223563;
 constexpr double kEccentricitySquared = kEarthFlattening * (2 - kEarthFlattening);
+// The Moon's radius for the penumbra and for the umbra (smaller: the Sun's light shows through
+// the valleys of the limb), and the Sun's (959.63″ at 1 au), as the eclipse canons take them.
 constexpr double kMoonRadiusKm = 0.2725076 * kEarthRadiusKm;
-constexpr double kSunRadiusKm = 695700;
-constexpr double kShadowEarthRadiusKm = kEarthRadiusKm * 0.998340 * (1 + kShadowEnlargement);
+constexpr double kMoonUmbralRadiusKm = 0.272281 * kEarthRadiusKm;
+constexpr double kSunRadiusKm = 959.63 * ERFA_DAS2R * ERFA_DAU / 1000;
 
 // Mean lunations: the mean new Moon of 2000 January 6 (TT), the synodic month, and the Moon's
 // mean argument of latitude then and per lunation, degrees.
@@ -139,7 +141,7 @@ struct EarthShadow {
     double distance = 0, umbra = 0, penumbra = 0;
     double north = 0;  // the Moon's offset from the axis toward the celestial north, km
 };
-EarthShadow EarthShadowAt(const SkyNode& node) {
+EarthShadow EarthShadowAt(const SkyNode& node, double radius) {
     const Places p = PlacesOf(node);
     const double sunDistance = Norm(p.sun);
     const V toward = Scale(p.sun, 1 / sunDistance);
@@ -147,8 +149,8 @@ EarthShadow EarthShadowAt(const SkyNode& node) {
     const V offset = Add(p.moon, Scale(toward, behind));
     EarthShadow s;
     s.distance = Norm(offset);
-    s.umbra = kShadowEarthRadiusKm - behind * (kSunRadiusKm - kShadowEarthRadiusKm) / sunDistance;
-    s.penumbra = kShadowEarthRadiusKm + behind * (kSunRadiusKm + kShadowEarthRadiusKm) / sunDistance;
+    s.umbra = radius - behind * (kSunRadiusKm - radius) / sunDistance;
+    s.penumbra = radius + behind * (kSunRadiusKm + radius) / sunDistance;
     const V north = Sub(V{0, 0, 1}, Scale(toward, toward[2]));
     s.north = Dot(offset, Unit(north));
     return s;
@@ -161,6 +163,7 @@ struct Fundamental {
     V i, j, k;  // the plane's axes: east, north, toward the Moon and the Sun
     double x = 0, y = 0;
     double l1 = 0, l2 = 0, tanF1 = 0, tanF2 = 0;
+    double l1Umbral = 0, tanF1Umbral = 0;  // the penumbra for the umbra's smaller Moon
     double rho1 = 1;  // the Earth's outline on the plane, its north–south semi-axis
 };
 Fundamental FundamentalAt(const SkyNode& node) {
@@ -176,10 +179,13 @@ Fundamental FundamentalAt(const SkyNode& node) {
     f.y = Dot(moon, f.j);
     const double z = Dot(moon, f.k);
     const double moonRadius = kMoonRadiusKm / kEarthRadiusKm, sunRadius = kSunRadiusKm / kEarthRadiusKm;
+    const double moonUmbral = kMoonUmbralRadiusKm / kEarthRadiusKm;
     f.tanF1 = (sunRadius + moonRadius) / length;
-    f.tanF2 = (sunRadius - moonRadius) / length;
+    f.tanF2 = (sunRadius - moonUmbral) / length;
+    f.tanF1Umbral = (sunRadius + moonUmbral) / length;
     f.l1 = z * f.tanF1 + moonRadius * std::sqrt(1 + f.tanF1 * f.tanF1);
-    f.l2 = z * f.tanF2 - moonRadius * std::sqrt(1 + f.tanF2 * f.tanF2);
+    f.l2 = z * f.tanF2 - moonUmbral * std::sqrt(1 + f.tanF2 * f.tanF2);
+    f.l1Umbral = z * f.tanF1Umbral + moonUmbral * std::sqrt(1 + f.tanF1Umbral * f.tanF1Umbral);
     const double cosD2 = 1 - f.k[2] * f.k[2];
     f.rho1 = std::sqrt(1 - kEccentricitySquared * cosD2);
     return f;
@@ -338,13 +344,13 @@ Visibility VisibilityOver(const Syzygy& syzygy, const Site& site, double first, 
     return v;
 }
 
-std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observer) {
+std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observer, double shadowRadius) {
     const auto distance = [&](double t) {
-        const EarthShadow s = EarthShadowAt(syzygy.At(t));
+        const EarthShadow s = EarthShadowAt(syzygy.At(t), shadowRadius);
         return s.distance;
     };
     const double greatest = SampledMinimum(distance, -kSearchHalfSpanDays, kSearchHalfSpanDays, kCoarseStepDays);
-    const EarthShadow s = EarthShadowAt(syzygy.At(greatest));
+    const EarthShadow s = EarthShadowAt(syzygy.At(greatest), shadowRadius);
     if (s.distance >= s.penumbra + kMoonRadiusKm) return std::nullopt;
 
     LunarEclipse e;
@@ -357,7 +363,7 @@ std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observ
     // Each contact: the distance from the axis against the radius that makes it.
     const auto contact = [&](auto radius) {
         return Around([&](double t) {
-            const EarthShadow at = EarthShadowAt(syzygy.At(t));
+            const EarthShadow at = EarthShadowAt(syzygy.At(t), shadowRadius);
             return at.distance - radius(at);
         }, greatest, kContactSpanDays);
     };
@@ -391,6 +397,7 @@ std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observ
 // The Sun and the Moon seen from the site: their centres' separation and semidiameters, radians.
 struct Discs {
     double separation = 0, sun = 0, moon = 0;
+    double moonUmbral = 0;  // the Moon's for the umbra
     double positionAngle = 0;  // of the Moon from the Sun, radians from north through east
 };
 Discs DiscsAt(const Syzygy& syzygy, const Site& site, double t) {
@@ -403,6 +410,7 @@ Discs DiscsAt(const Syzygy& syzygy, const Site& site, double t) {
     d.separation = Angle(sun, moon);
     d.sun = std::asin(kSunRadiusKm / (Norm(sun) * kKmPerAu));
     d.moon = std::asin(kMoonRadiusKm / (Norm(moon) * kKmPerAu));
+    d.moonUmbral = std::asin(kMoonUmbralRadiusKm / (Norm(moon) * kKmPerAu));
     // Earth-fixed frame: the pole is the same, so north and east are those of the sky.
     const V toward = Unit(sun);
     const V east = Unit(Cross(V{0, 0, 1}, toward));
@@ -421,11 +429,13 @@ std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGrea
     LocalSolarEclipse local;
     if (d.separation >= d.sun + d.moon) return local;
 
-    local.kind = d.separation <= std::fabs(d.moon - d.sun) ? (d.moon >= d.sun ? LocalKind::Total : LocalKind::Annular)
-                                                           : LocalKind::Partial;
+    local.kind = d.separation <= std::fabs(d.moonUmbral - d.sun)
+                     ? (d.moonUmbral >= d.sun ? LocalKind::Total : LocalKind::Annular)
+                     : LocalKind::Partial;
     local.magnitude = (d.sun + d.moon - d.separation) / (2 * d.sun);
     local.obscuration = DiscObscuration(d.sun, d.moon, d.separation);
-    local.moonSunRatio = d.moon / d.sun;
+    if (local.kind == LocalKind::Total) local.obscuration = 1;
+    local.moonSunRatio = d.moonUmbral / d.sun;
     local.separation = d.separation * ERFA_DR2D;
     local.sunSemidiameter = d.sun * ERFA_DR2D;
     local.moonSemidiameter = d.moon * ERFA_DR2D;
@@ -442,7 +452,7 @@ std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGrea
     if (local.kind == LocalKind::Total || local.kind == LocalKind::Annular) {
         const auto inner = [&](double t) {
             const Discs at = DiscsAt(syzygy, site, t);
-            return at.separation - std::fabs(at.sun - at.moon);
+            return at.separation - std::fabs(at.sun - at.moonUmbral);
         };
         const auto [c2, c3] = Around(inner, greatest, kContactSpanDays / 10);
         local.contacts.c2 = PointAt(syzygy, site, c2, false);
@@ -473,7 +483,8 @@ std::optional<SolarEclipse> SolarAt(const Syzygy& syzygy, const Observer* observ
     const std::optional<double> height = outline <= 1 ? AxisHeight(f) : std::nullopt;
     if (height) {
         e.central = true;
-        const double l1 = f.l1 - *height * f.tanF1, l2 = f.l2 - *height * f.tanF2;
+        // The ratio of the discs' apparent diameters there.
+        const double l1 = f.l1Umbral - *height * f.tanF1Umbral, l2 = f.l2 - *height * f.tanF2;
         e.magnitude = (l1 - l2) / (l1 + l2);
         const V point = Add(Add(Scale(f.i, f.x), Scale(f.j, f.y)), Scale(f.k, *height));
         std::tie(e.latitude, e.longitude) = GeodeticOf(point, theta);
@@ -569,8 +580,9 @@ LunarDurations DurationsOf(const LunarEclipse& e) {
             minutes(e.contacts.u2, e.contacts.u3)};
 }
 
-std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const JulianDate& to, const Observer* observer) {
-    return Scan<LunarEclipse>(from, to, 0.5, [&](const Syzygy& s) { return LunarAt(s, observer); });
+std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const JulianDate& to, const Observer* observer,
+                                            double shadowRadiusKm) {
+    return Scan<LunarEclipse>(from, to, 0.5, [&](const Syzygy& s) { return LunarAt(s, observer, shadowRadiusKm); });
 }
 
 std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const JulianDate& to, const Observer* observer) {

@@ -13,11 +13,13 @@ namespace quorva::sky {
 // The Earth's shadow on the Moon: Danjon's rule, the Earth's radius at 45° of latitude
 // (0.998340 of the equatorial) enlarged by 1/85 for the atmosphere, for umbra and penumbra alike.
 constexpr double kShadowEnlargement = 1.0 / 85;
+constexpr double kDanjonShadowRadiusKm = 6378.137 * 0.998340 * (1 + kShadowEnlargement);
 inline constexpr const char* kShadowConvention =
     "Earth's shadow by Danjon's rule: the Earth's radius enlarged by 1/85 for the atmosphere";
-// Radii: the Moon 0.2725076 of the Earth's equatorial radius, the Sun 695,700 km, the Earth WGS84.
+// Radii as the eclipse canons take them.
 inline constexpr const char* kRadiiConvention =
-    "Moon radius 0.2725076 Earth equatorial radii, Sun radius 695700 km, Earth WGS84";
+    "Moon radius 0.2725076 Earth equatorial radii for the penumbra and 0.272281 for the umbra, "
+    "Sun 959.63 arcseconds at 1 au, Earth WGS84";
 
 enum class LunarKind { Penumbral, Partial, Total };
 enum class SolarKind { Partial, Annular, Total, Hybrid };
@@ -101,8 +103,10 @@ struct SolarEclipse {
 
 // Every eclipse whose greatest instant lies in [from, to) (UTC), in time order; each with what
 // the observer sees when one is given.
+// The Earth's shadow is cast by a sphere of the given radius (km).
 std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const JulianDate& to,
-                                            const Observer* observer = nullptr);
+                                            const Observer* observer = nullptr,
+                                            double shadowRadiusKm = kDanjonShadowRadiusKm);
 std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const JulianDate& to,
                                             const Observer* observer = nullptr);
 
