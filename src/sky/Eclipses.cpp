@@ -22,7 +22,7 @@ constexpr double kEarthFlattening = 1 / 298.257223563;
 constexpr double kEccentricitySquared = kEarthFlattening * (2 - kEarthFlattening);
 // The Moon's radius for the penumbra and for the umbra (smaller: the Sun's light shows through
 // the valleys of the limb), and the Sun's (959.63″ at 1 au), as the eclipse canons take them.
-constexpr double kMoonRadiusKm = 0.2725076 * kEarthRadiusKm;
+constexpr double kMoonRadiusKm = 0.272488 * kEarthRadiusKm;
 constexpr double kMoonUmbralRadiusKm = 0.272281 * kEarthRadiusKm;
 constexpr double kSunRadiusKm = 959.63 * ERFA_DAS2R * ERFA_DAU / 1000;
 

@@ -18,7 +18,7 @@ inline constexpr const char* kShadowConvention =
     "Earth's shadow by Danjon's rule: the Earth's radius enlarged by 1/85 for the atmosphere";
 // Radii as the eclipse canons take them.
 inline constexpr const char* kRadiiConvention =
-    "Moon radius 0.2725076 Earth equatorial radii for the penumbra and 0.272281 for the umbra, "
+    "Moon radius 0.272488 Earth equatorial radii for the penumbra and 0.272281 for the umbra, "
     "Sun 959.63 arcseconds at 1 au, Earth WGS84";
 
 enum class LunarKind { Penumbral, Partial, Total };
