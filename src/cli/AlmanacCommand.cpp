@@ -213,18 +213,9 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
 int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
                std::ostream& err) {
     const ObserverPosition& position = settings.observer;
-    std::unique_ptr<sky::ZoneRule> zone;
-    std::string zoneLabel;
-    if (request.zoneName) {
-        zone = FindIanaZone(*request.zoneName);
-        zoneLabel = EscapedForMessage(*request.zoneName);
-    }
-    if (!zone) {
-        const float hours =
-            position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
-        zone = std::make_unique<sky::FixedZone>(hours);
-        zoneLabel = "UTC" + OffsetText(static_cast<int>(std::lround(hours * 60)));
-    }
+    const ObserverZone observerZone = ZoneFor(request, settings);
+    const sky::ZoneRule* zone = observerZone.rule.get();
+    const std::string& zoneLabel = observerZone.label;
     const sky::CivilDate first = *request.from;
     const sky::CivilDate last = request.to.value_or(first);
     const double span = sky::DaysBetween(sky::MidnightUtc(first.year, first.month, first.day),

@@ -14,6 +14,7 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
+#include "cli/EclipsesCommand.h"
 #include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
@@ -34,7 +35,7 @@ namespace quorva {
 
 namespace {
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Ics };
 
 // Degrees, minutes and hemisphere letter of --lat or --lon.
 struct Angle {
@@ -57,6 +58,7 @@ struct Options {
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
+    EclipsesRequest eclipses;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -123,8 +125,9 @@ std::optional<Date> ParseDate(std::string_view text) {
     return date;
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
+std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed, bool icsAllowed) {
     if (text == "text") return Format::Text;
+    if (text == "ics" && icsAllowed) return Format::Ics;
     if (text == "json") return Format::Json;
     if (text == "csv" && csvAllowed) return Format::Csv;
     return std::nullopt;
@@ -208,9 +211,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "print" && options.command != "chart") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
-        std::optional<Format> format = ParseFormat(value, csvAllowed);
-        if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
+        const bool icsAllowed = options.command == "eclipses";
+        std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
+        if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : csvAllowed ? "text, csv or json" : "text or json");
         options.format = *format;
+    } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
+        return ApplyEclipsesOption(name, value, options.eclipses);
     } else if (IsSkyOption(name)) {
         return ApplySkyOption(options.command, name, value, options.sky);
     } else {
@@ -219,10 +225,20 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     return FieldLengthError(name, options);
 }
 
+EclipseFormat EclipseFormatOf(Format format) {
+    switch (format) {
+        case Format::Csv: return EclipseFormat::Csv;
+        case Format::Json: return EclipseFormat::Json;
+        case Format::Ics: return EclipseFormat::Ics;
+        case Format::Text: break;
+    }
+    return EclipseFormat::Text;
+}
+
 bool IsValueOption(std::string_view name) {
     for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size"})
         if (name == known) return true;
-    return IsSkyOption(name);
+    return IsSkyOption(name) || IsEclipsesValueOption(name);
 }
 
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
@@ -230,7 +246,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
-        args[0] != "moon")
+        args[0] != "moon" && args[0] != "eclipses")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -243,6 +259,11 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
         if (name == "yes") {
             if (equals != std::string_view::npos) return {"--yes takes no value"};
             options.yes = true;
+            continue;
+        }
+        if (name == "visible" && options.command == "eclipses") {
+            if (equals != std::string_view::npos) return {"--visible takes no value"};
+            options.eclipses.visibleOnly = true;
             continue;
         }
         if (name == "print" && options.command == "chart") {
@@ -475,6 +496,8 @@ std::string UsageText() {
            "       quorva riseset [options] [--format text|json]\n"
            "       quorva print [options] [--output FILE.pdf]\n"
            "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
+           "       quorva eclipses [observer options] --from DATE [--to DATE] [--kind solar|lunar|all]\n"
+           "                [--visible] [--format text|csv|json|ics]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
@@ -484,6 +507,9 @@ std::string UsageText() {
            "print    the table's pages on the default printer, or as a PDF with --output\n"
            "almanac  one row per local day: rise, set, transit and twilight of the Sun and the\n"
            "         Moon, the Moon's phase and its quarters, from the precise engine\n"
+           "eclipses every solar and lunar eclipse from --from to --to: its kind, greatest\n"
+           "         instant and place, magnitude, and what the observer sees: contacts,\n"
+           "         magnitude, obscuration, the body's place and the horizon's cut-offs\n"
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
@@ -502,7 +528,10 @@ std::string UsageText() {
            "                       standard routines; spec (the default): the built-in engine\n"
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
-           "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
+           "  --from, --to DATE    first and last local day of the almanac or the eclipses,\n"
+           "                       YYYY-MM-DD\n"
+           "  --kind solar|lunar|all  the eclipses listed (all unless given)\n"
+           "  --visible            only eclipses with some part above the observer's horizon\n"
            "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
@@ -534,8 +563,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
         return 2;
     }
 
-    if (options.command == "almanac" && options.HasTimeOfDayInput()) {
-        err << "quorva: almanac takes --from and --to, not --date, --start, --stop or --step\n";
+    if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput()) {
+        err << "quorva: " << options.command << " takes --from and --to, not --date, --start, --stop or --step\n";
         return 2;
     }
     ConsolePrompt prompt(err, options.yes);
@@ -558,6 +587,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }
+    if (options.command == "eclipses") return RunEclipses(options.sky, options.eclipses, settings, EclipseFormatOf(options.format), out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);

@@ -589,4 +589,22 @@ std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const Julian
     return Scan<SolarEclipse>(from, to, 0.0, [&](const Syzygy& s) { return SolarAt(s, observer); });
 }
 
+bool EclipseEntry::Visible() const {
+    if (solar) return solar->local && solar->local->kind != LocalKind::None && solar->local->visibility.any;
+    return lunar->local && lunar->local->visibility.any;
+}
+
+std::vector<EclipseEntry> FindEclipses(const JulianDate& from, const JulianDate& to, const Observer& observer,
+                                       EclipseBodies bodies) {
+    std::vector<EclipseEntry> entries;
+    if (bodies != EclipseBodies::Lunar)
+        for (SolarEclipse& e : FindSolarEclipses(from, to, &observer)) entries.push_back({std::move(e), std::nullopt});
+    if (bodies != EclipseBodies::Solar)
+        for (LunarEclipse& e : FindLunarEclipses(from, to, &observer)) entries.push_back({std::nullopt, std::move(e)});
+    std::stable_sort(entries.begin(), entries.end(), [](const EclipseEntry& a, const EclipseEntry& b) {
+        return DaysBetween(a.Greatest(), b.Greatest()) > 0;
+    });
+    return entries;
+}
+
 }  // namespace quorva::sky

@@ -110,6 +110,23 @@ std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const Julian
 std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const JulianDate& to,
                                             const Observer* observer = nullptr);
 
+enum class EclipseBodies { All, Solar, Lunar };
+
+// One eclipse of a listing: solar or lunar, with what the observer sees.
+struct EclipseEntry {
+    std::optional<SolarEclipse> solar;
+    std::optional<LunarEclipse> lunar;
+
+    const JulianDate& Greatest() const { return solar ? solar->greatest : lunar->greatest; }
+    // Some part of it above the observer's horizon.
+    bool Visible() const;
+};
+
+// The eclipses of the bodies whose greatest instant falls in [from, to), in time order, each
+// with what the observer sees.
+std::vector<EclipseEntry> FindEclipses(const JulianDate& from, const JulianDate& to, const Observer& observer,
+                                       EclipseBodies bodies = EclipseBodies::All);
+
 // Durations in minutes: the penumbral phase (P1 to P4), the umbral (U1 to U4), totality (U2 to U3);
 // 0 for a phase that does not happen.
 struct LunarDurations {
