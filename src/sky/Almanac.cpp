@@ -130,6 +130,12 @@ std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule&
         day.moonPhase = PhaseName(Elongation(noonNode), day.quarters);
         days.push_back(std::move(day));
     }
+    for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
+        if (!eclipse.Visible()) continue;
+        for (AlmanacDay& day : days)
+            if (DaysBetween(day.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), day.end) > 0)
+                day.eclipses.push_back(std::move(eclipse));
+    }
     return days;
 }
 

@@ -117,6 +117,28 @@ TEST_F(EclipsesCommandTest, IcsHasOneEventPerVisibleEclipse) {
     EXPECT_EQ(none.out.find("BEGIN:VEVENT"), std::string::npos);
 }
 
+// The almanac's rows name the eclipses seen from the place on each day, at their greatest.
+TEST_F(EclipsesCommandTest, AlmanacRowsGainTheDaysVisibleEclipses) {
+    const std::vector<std::string> newYork = {"--lat", "40:43N", "--lon", "74:00W", "--tz", "America/New_York"};
+    const Outcome text = Run({"almanac", "--from", "2022-10-24", "--to", "2022-11-09"}, newYork);
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::istringstream lines(text.out);
+    int withEclipse = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("eclipse") == std::string::npos) continue;
+        ++withEclipse;
+        // Greatest at 10:59 UTC, 05:59 EST; 2022-10-25's solar eclipse never reaches New York.
+        EXPECT_EQ(line.substr(0, 10), "2022-11-08");
+        EXPECT_NE(line.find("Total lunar eclipse 05:59"), std::string::npos) << line;
+    }
+    EXPECT_EQ(withEclipse, 1);
+    const Outcome json = Run({"almanac", "--from", "2022-11-08", "--to", "2022-11-08", "--format", "json"}, newYork);
+    EXPECT_EQ(Python("import json, sys\n"
+                     "print(json.load(open(sys.argv[1]))[0]['eclipses'])\n",
+                     json.out),
+              "[{'body': 'lunar', 'kind': 'total', 'seen': 'total', 'greatest': '05:59:05'}]\n");
+}
+
 TEST_F(EclipsesCommandTest, OptionsAreChecked) {
     const struct {
         std::vector<std::string> args;
