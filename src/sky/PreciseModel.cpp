@@ -6,11 +6,17 @@
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "settings/UserPrompt.h"
+#include "sky/Almanac.h"
+#include "sky/EclipseReport.h"
 #include "sky/SkyEvents.h"
 #include "sky/SkyPositions.h"
 #include "sky/SkyTrack.h"
 
 namespace quorva::sky {
+
+const char* const kEclipseBoxCaption = "Eclipse seen from here";
 
 namespace {
 
@@ -93,6 +99,28 @@ void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPromp
         const int code = static_cast<int>(p.eclipseCode);
         if (code == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
         if (code == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
+    }
+}
+
+void PreciseSky::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {
+    settings.runState.solarEclipsePossible = false;
+    settings.runState.lunarEclipsePossible = false;
+    const ObserverPosition& position = settings.observer;
+    const float hours =
+        position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
+    const FixedZone zone(hours);
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const JulianDate dayStart = zone.LocalToUtc({time.year, time.month, time.day}, 0);
+    const JulianDate dayEnd = dayStart.Plus(1);
+    // An eclipse seen on the day: some of it above the horizon between its first contact and its
+    // last, and those overlapping the day; it may have begun the evening before.
+    for (const EclipseEntry& entry :
+         FindEclipses(dayStart.Plus(-0.5), dayEnd.Plus(0.5), Observer{position.latitude, position.longitude, heightMetres_})) {
+        if (!entry.Visible()) continue;
+        const std::vector<NamedContact> contacts = ContactsOf(entry);
+        if (DaysBetween(contacts.back().point.utc, dayStart) >= 0 || DaysBetween(dayEnd, contacts.front().point.utc) >= 0)
+            continue;
+        prompt.Ask(Owner::MainWindow, EclipseSummary(entry, zone), kEclipseBoxCaption, Buttons::Ok, Icon::None);
     }
 }
 

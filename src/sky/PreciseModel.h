@@ -6,6 +6,9 @@
 
 namespace quorva::sky {
 
+// The caption of the box that tells an eclipse seen from the place.
+extern const char* const kEclipseBoxCaption;
+
 // UTC instant of a Universal Time clock value (hhmm, may leave the date) on a date.
 JulianDate UtcOfClock(CalendarDate date, float utClock);
 
@@ -18,6 +21,8 @@ public:
 
     BodyPositions Positions(CalendarDate date, float utClock, float longitude, float latitude) const override;
     void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
+    // One box for each eclipse seen from the place on the local standard day, none without.
+    void TellEclipses(AppSettings& settings, UserPrompt& prompt) const override;
 
 private:
     double heightMetres_;
