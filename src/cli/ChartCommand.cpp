@@ -14,15 +14,11 @@
 
 namespace quorva {
 
-namespace {
-
 bool HasPictureExtension(std::string_view path) {
     for (const std::string_view extension : {".png", ".svg", ".pdf"})
         if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
     return false;
 }
-
-}  // namespace
 
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     const std::size_t cross = text.find('x');

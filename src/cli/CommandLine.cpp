@@ -198,17 +198,20 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon")) {
+                options.command == "moon" || options.command == "eclipses")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
+        options.eclipses.output = options.output;
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
                              ", e.g. 720x688");
         options.chart.width = size->first;
         options.chart.height = size->second;
+        options.eclipses.width = size->first;
+        options.eclipses.height = size->second;
         options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "print" && options.command != "chart") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
@@ -494,7 +497,7 @@ std::string UsageText() {
            "       quorva print [options] [--output FILE.pdf]\n"
            "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
            "       quorva eclipses [observer options] --from DATE [--to DATE] [--kind solar|lunar|all]\n"
-           "                [--visible] [--format text|csv|json|ics]\n"
+           "                [--visible] [--format text|csv|json|ics] [--picture N --output FILE [--size WxH]]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
@@ -529,6 +532,8 @@ std::string UsageText() {
            "                       YYYY-MM-DD\n"
            "  --kind solar|lunar|all  the eclipses listed (all unless given)\n"
            "  --visible            only eclipses with some part above the observer's horizon\n"
+           "  --picture N          eclipse N as listed drawn to --output (.png, .svg or .pdf):\n"
+           "                       the Sun and the Moon at greatest, or the Moon through the shadow\n"
            "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
@@ -584,7 +589,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }
-    if (options.command == "eclipses") return RunEclipses(options.sky, options.eclipses, settings, EclipseFormatOf(options.format), out, err);
+    if (options.command == "eclipses")
+        return RunEclipses(options.sky, options.eclipses, settings, EclipseFormatOf(options.format), prompt, backend, out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);

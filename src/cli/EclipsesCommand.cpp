@@ -7,9 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Backend.h"
+#include "cli/ChartCommand.h"
 #include "cli/IanaZone.h"
+#include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "sky/EclipsePicture.h"
 #include "sky/EclipseReport.h"
 
 namespace quorva {
@@ -345,8 +350,53 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
     return {};
 }
 
+namespace {
+
+int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>& entries, const ZoneRule& zone,
+                 UserPrompt& prompt, Backend* backend, std::ostream& err) {
+    if (!request.output || !HasPictureExtension(*request.output)) {
+        err << "quorva: --picture needs --output FILE (.png, .svg or .pdf)\n";
+        return 2;
+    }
+    const std::size_t index = static_cast<std::size_t>(*request.picture);
+    if (index > entries.size()) {
+        err << "quorva: no eclipse " << index << ": " << entries.size() << " listed\n";
+        return 2;
+    }
+    const EclipseEntry& entry = entries[index - 1];
+    if (!sky::HasEclipsePicture(entry)) {
+        err << "quorva: eclipse " << index << " is not seen from here: it has no picture\n";
+        return 2;
+    }
+    if (backend == nullptr) {
+        err << "quorva: this build has no picture output\n";
+        return 1;
+    }
+    DisplayListServer server;
+    const std::int16_t window = server.AddWindow(request.width, request.height);
+    const std::int16_t surface = sky::DrawEclipsePicture(server, window, entry, zone);
+    if (surface < 0) {
+        err << "quorva: the picture could not be drawn\n";
+        return 1;
+    }
+    SaveState state;
+    state.currentFileName = *request.output;
+    if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
+        err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    if (const std::optional<std::string> failure =
+            backend->WritePicture(*server.FindSurface(surface), *request.output, request.width, request.height)) {
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, const AppSettings& settings,
-                EclipseFormat format, std::ostream& out, std::ostream& err) {
+                EclipseFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err) {
     const ObserverZone zone = ZoneFor(skyRequest, settings);
     const sky::CivilDate first = *skyRequest.from;
     const sky::CivilDate last = skyRequest.to.value_or(first);
@@ -359,6 +409,7 @@ int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, co
     const sky::Observer observer{settings.observer.latitude, settings.observer.longitude, skyRequest.Height()};
     std::vector<EclipseEntry> entries = sky::FindEclipses(start, end, observer, request.bodies);
     if (request.visibleOnly) std::erase_if(entries, [](const EclipseEntry& e) { return !e.Visible(); });
+    if (request.picture) return WritePicture(request, entries, *zone.rule, prompt, backend, err);
     const std::string heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
                                 Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " +
                                 DateText(first) + " to " + DateText(last) + "; local times";

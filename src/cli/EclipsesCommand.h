@@ -15,6 +15,8 @@
 namespace quorva {
 
 struct AppSettings;
+class Backend;
+class UserPrompt;
 
 enum class EclipseFormat { Text, Csv, Json, Ics };
 
@@ -22,6 +24,8 @@ struct EclipsesRequest {
     sky::EclipseBodies bodies = sky::EclipseBodies::All;  // --kind
     bool visibleOnly = false;                   // --visible
     std::optional<int> picture;                 // --picture N, 1 for the first listed
+    std::optional<std::string> output;          // --output FILE.png|.svg|.pdf for the picture
+    int width = 720, height = 720;              // --size WxH
 };
 
 // The eclipse options: --kind and --picture take a value, --visible none.
@@ -33,8 +37,9 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
 std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, EclipseFormat format,
                            const std::string& heading);
 
-// Computes and writes the listing for the settings' observer from --from to --to; the exit status.
+// Computes and writes the listing for the settings' observer from --from to --to, or with
+// --picture the picture of one of them to --output through the backend; the exit status.
 int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings,
-                EclipseFormat format, std::ostream& out, std::ostream& err);
+                EclipseFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva

@@ -139,7 +139,7 @@ Places PlacesOf(const SkyNode& node) { return {Scale(node.sun, kKmPerAu), Scale(
 // at its distance, km.
 struct EarthShadow {
     double distance = 0, umbra = 0, penumbra = 0;
-    double north = 0;  // the Moon's offset from the axis toward the celestial north, km
+    double north = 0, east = 0;  // the Moon's offset from the axis toward the celestial north and east, km
 };
 EarthShadow EarthShadowAt(const SkyNode& node, double radius) {
     const Places p = PlacesOf(node);
@@ -151,8 +151,11 @@ EarthShadow EarthShadowAt(const SkyNode& node, double radius) {
     s.distance = Norm(offset);
     s.umbra = radius - behind * (kSunRadiusKm - radius) / sunDistance;
     s.penumbra = radius + behind * (kSunRadiusKm + radius) / sunDistance;
-    const V north = Sub(V{0, 0, 1}, Scale(toward, toward[2]));
-    s.north = Dot(offset, Unit(north));
+    // The axis points away from the Sun: north and east on the sky around the antisolar point.
+    const V axis = Scale(toward, -1);
+    const V east = Unit(Cross(V{0, 0, 1}, axis));
+    s.north = Dot(offset, Cross(axis, east));
+    s.east = Dot(offset, east);
     return s;
 }
 
@@ -383,9 +386,16 @@ std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observ
         e.contacts.u3 = syzygy.Instant(u3);
         times.insert(times.end(), {u2, u3});
     }
+    std::sort(times.begin(), times.end());
+    e.umbraKm = s.umbra;
+    e.penumbraKm = s.penumbra;
+    e.moonKm = kMoonRadiusKm;
+    for (double t : times) {
+        const EarthShadow at = EarthShadowAt(syzygy.At(t), shadowRadius);
+        e.path.emplace_back(at.east, at.north);
+    }
     if (observer != nullptr) {
         const Site site(*observer);
-        std::sort(times.begin(), times.end());
         LunarView view;
         for (double t : times) view.contacts.push_back(PointAt(syzygy, site, t, true));
         view.visibility = VisibilityOver(syzygy, site, p1, p4, true);
@@ -420,6 +430,19 @@ Discs DiscsAt(const Syzygy& syzygy, const Site& site, double t) {
     return d;
 }
 
+// The Moon's centre from the Sun's, degrees to the right and up for an observer facing the Sun.
+std::pair<double, double> FacingTheSun(const Syzygy& syzygy, const Site& site, double t) {
+    const JulianDate utc = syzygy.Instant(t);
+    const SkyNode node = syzygy.At(t);
+    const double theta = SiderealTime(utc, node);
+    const double c = std::cos(theta), s = std::sin(theta);
+    const V sun = Unit(site.EastNorthUp(site.Topocentric(node.sun, c, s)));
+    const V moon = Unit(site.EastNorthUp(site.Topocentric(node.moon, c, s)));
+    const V up = Unit(Sub(V{0, 0, 1}, Scale(sun, sun[2])));
+    const V right = Cross(sun, up);
+    return {std::atan2(Dot(moon, right), Dot(moon, sun)) * ERFA_DR2D, std::atan2(Dot(moon, up), Dot(moon, sun)) * ERFA_DR2D};
+}
+
 std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGreatest, const Observer& observer) {
     const Site site(observer);
     const auto separation = [&](double t) { return DiscsAt(syzygy, site, t).separation; };
@@ -441,6 +464,7 @@ std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGrea
     local.moonSemidiameter = d.moon * ERFA_DR2D;
     local.positionAngle = d.positionAngle * ERFA_DR2D;
     local.greatest = PointAt(syzygy, site, greatest, false);
+    std::tie(local.moonRight, local.moonUp) = FacingTheSun(syzygy, site, greatest);
 
     const auto outer = [&](double t) {
         const Discs at = DiscsAt(syzygy, site, t);

@@ -70,6 +70,10 @@ struct LunarEclipse {
     double penumbralMagnitude = 0;  // share of the Moon's diameter in the penumbra at greatest
     double umbralMagnitude = 0;     // in the umbra; negative when it stays out of it
     double gamma = 0;               // least distance of the Moon's centre from the axis, Earth radii, + north
+    // The shadow at the Moon's distance at greatest (km) and the Moon's centre from its axis at
+    // each contact and at greatest, in time order: km toward the east and toward the north.
+    double umbraKm = 0, penumbraKm = 0, moonKm = 0;
+    std::vector<std::pair<double, double>> path;
     std::optional<LunarView> local; // for the observer, when one was given
 };
 
@@ -88,6 +92,9 @@ struct LocalSolarEclipse {
     double separation = 0;      // of the discs' centres at greatest, degrees
     double sunSemidiameter = 0, moonSemidiameter = 0;  // degrees, topocentric, at greatest
     double positionAngle = 0;   // of the Moon's centre from the Sun's, from north through east, degrees
+    // The Moon's centre from the Sun's at greatest as the observer facing the Sun sees it:
+    // degrees to the right and up (toward the zenith).
+    double moonRight = 0, moonUp = 0;
     Visibility visibility;
 };
 
