@@ -2,6 +2,10 @@
 // The precise engine behind the position table and the rise and set report.
 
 #include "results/SkyModel.h"
+#include <vector>
+
+#include "sky/Almanac.h"
+#include "sky/Eclipses.h"
 #include "sky/SkyTime.h"
 
 namespace quorva::sky {
@@ -15,9 +19,15 @@ JulianDate UtcOfClock(CalendarDate date, float utClock);
 // Positions: topocentric, apparent (refracted) elevations, the phase angle seen from the
 // observer with the table's sign (negative while waxing). Rise and set: the almanac's events
 // of the local standard day, to the nearest minute.
+// The eclipses seen from the settings' observer on the local standard day of their date: some
+// part above the horizon, overlapping the day; and that day's clock.
+std::vector<EclipseEntry> EclipsesSeenOnTheDay(const AppSettings& settings, double heightMetres);
+FixedZone ObserverClock(const AppSettings& settings);
+
 class PreciseSky : public SkyModel {
 public:
     explicit PreciseSky(double heightMetres = 0) : heightMetres_(heightMetres) {}
+    double HeightMetres() const { return heightMetres_; }
 
     BodyPositions Positions(CalendarDate date, float utClock, float longitude, float latitude) const override;
     void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
