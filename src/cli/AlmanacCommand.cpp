@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/IanaZone.h"
+#include "cli/JsonText.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -64,8 +65,6 @@ std::optional<double> TransitAltitude(const sky::DayEvents& events, EventKind ki
     return events.Of(kind).front().elevation;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string Join(const std::vector<std::string>& items, const std::string& separator) {
     std::string text;
     for (const std::string& item : items) text += (text.empty() ? "" : separator) + item;
@@ -99,37 +98,36 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
     return Join(quarters, " ");
 }
 
-std::string JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::string text = "  {\"date\": " + Quoted(DateText(day.date)) + ", \"utcOffset\": " +
-                       Quoted(OffsetText(day.utcOffsetMinutes));
-    for (const auto& [name, kind] : kEventColumns) {
-        std::vector<std::string> times = Times(day.events.Of(kind), zone, true);
-        for (std::string& time : times) time = Quoted(time);
-        text += ", \"" + std::string(name) + "\": [" + Join(times, ", ") + "]";
-    }
+Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json object = Json::object();
+    object["date"] = DateText(day.date);
+    object["utcOffset"] = OffsetText(day.utcOffsetMinutes);
+    for (const auto& [name, kind] : kEventColumns) object[name] = Times(day.events.Of(kind), zone, true);
+    // Rounded as the CSV shows them.
     const auto number = [](std::optional<double> value, int decimals) {
-        return value ? FormatFixed(*value, 0, decimals) : std::string("null");
+        return value ? JsonDecimal(FormatFixed(*value, 0, decimals)) : Json(nullptr);
     };
-    const auto always = [](sky::Always a) { return AlwaysText(a) ? Quoted(AlwaysText(a)) : std::string("null"); };
-    text += ", \"sunTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::SunTransit), 2);
-    text += ", \"moonTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
-    text += ", \"sunAlways\": " + always(day.events.sunAlways) + ", \"moonAlways\": " + always(day.events.moonAlways);
-    text += ", \"moonIllumination\": " + FormatFixed(day.moonIllumination, 0, 4);
-    text += ", \"moonPhase\": " + Quoted(day.moonPhase) + ", \"quarters\": [";
-    std::vector<std::string> quarters;
+    const auto always = [](sky::Always a) { return AlwaysText(a) ? Json(AlwaysText(a)) : Json(nullptr); };
+    object["sunTransitAltitude"] = number(TransitAltitude(day.events, EventKind::SunTransit), 2);
+    object["moonTransitAltitude"] = number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
+    object["sunAlways"] = always(day.events.sunAlways);
+    object["moonAlways"] = always(day.events.moonAlways);
+    object["moonIllumination"] = number(day.moonIllumination, 4);
+    object["moonPhase"] = day.moonPhase;
+    Json quarters = Json::array();
     for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back("{\"phase\": " + Quoted(sky::QuarterName(q.quarter)) + ", \"time\": " +
-                           Quoted(ClockText(q.utc, zone, false)) + "}");
-    text += Join(quarters, ", ") + "], \"eclipses\": [";
-    std::vector<std::string> eclipses;
+        quarters.push_back(Json{{"phase", sky::QuarterName(q.quarter)}, {"time", ClockText(q.utc, zone, false)}});
+    object["quarters"] = std::move(quarters);
+    Json eclipses = Json::array();
     for (const sky::EclipseEntry& e : day.eclipses) {
         const std::string seen = e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind);
-        eclipses.push_back("{\"body\": " + Quoted(e.solar ? "solar" : "lunar") + ", \"kind\": " +
-                           Quoted(e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)) +
-                           ", \"seen\": " + Quoted(seen) + ", \"greatest\": " + Quoted(ClockText(e.Greatest(), zone, true)) +
-                           "}");
+        eclipses.push_back(Json{{"body", e.solar ? "solar" : "lunar"},
+                                {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
+                                {"seen", seen},
+                                {"greatest", ClockText(e.Greatest(), zone, true)}});
     }
-    return text + Join(eclipses, ", ") + "]}";
+    object["eclipses"] = std::move(eclipses);
+    return object;
 }
 
 std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
@@ -218,14 +216,14 @@ std::string Hemisphere(double value, char positive, char negative) {
 
 }  // namespace
 
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
                         const std::string& heading) {
-    if (format == AlmanacFormat::Json) {
-        std::vector<std::string> objects;
-        for (const sky::AlmanacDay& day : days) objects.push_back(JsonDay(day, zone));
-        return days.empty() ? "[]\n" : "[\n" + Join(objects, ",\n") + "\n]\n";
+    if (format == FileFormat::Json) {
+        Json rows = Json::array();
+        for (const sky::AlmanacDay& day : days) rows.push_back(JsonDay(day, zone));
+        return JsonText(rows);
     }
-    const bool text = format == AlmanacFormat::Text;
+    const bool text = format == FileFormat::Text;
     std::vector<std::vector<std::string>> rows{Headings(text)};
     for (const sky::AlmanacDay& day : days) rows.push_back(text ? TextDay(day, zone) : CsvDay(day, zone));
     if (!text) {
@@ -236,7 +234,7 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
     return heading + "\n\n" + Aligned(rows);
 }
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
                std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     const ObserverZone observerZone = ZoneFor(request, settings);

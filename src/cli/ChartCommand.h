@@ -28,9 +28,6 @@ struct ChartRequest {
 // "720x688": both at least 1 and at most kMaxSizeOptionSide.
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text);
 
-// A file name the picture writer takes: .png, .svg or .pdf, in any case.
-bool HasPictureExtension(std::string_view path);
-
 // Runs the table for settings (with model, or the built-in engine when nullptr) and draws its
 // chart, written or printed through backend; the exit status (0 done, 1 not written or not
 // printed, 2 a refused request).

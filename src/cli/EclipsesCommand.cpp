@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Backend.h"
-#include "cli/ChartCommand.h"
 #include "cli/IanaZone.h"
+#include "cli/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
@@ -169,8 +167,8 @@ std::string CsvEntry(const EclipseEntry& e, const ZoneRule& zone) {
     return line + "\n";
 }
 
-nlohmann::ordered_json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
-    nlohmann::ordered_json j;
+Json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
+    Json j;
     j["date"] = DateText(sky::ToLocal(e.Greatest(), zone).date);
     j["body"] = BodyName(e);
     j["kind"] = KindName(e);
@@ -190,7 +188,7 @@ nlohmann::ordered_json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
         j["gamma"] = l.gamma;
         j["durations"] = {{"penumbralMinutes", d.penumbral}, {"umbralMinutes", d.umbral}, {"totalMinutes", d.total}};
     }
-    nlohmann::ordered_json here;
+    Json here;
     here["kind"] = LocalKind(e);
     if (e.solar && e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
         here["magnitude"] = e.solar->local->magnitude;
@@ -198,7 +196,7 @@ nlohmann::ordered_json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
         here["moonSunRatio"] = e.solar->local->moonSunRatio;
     }
     here["visible"] = e.Visible();
-    nlohmann::ordered_json contacts = nlohmann::ordered_json::array();
+    Json contacts = Json::array();
     for (const sky::NamedContact& c : sky::ContactsOf(e))
         contacts.push_back({{"name", c.name},
                             {"utc", UtcText(c.point.utc)},
@@ -207,7 +205,7 @@ nlohmann::ordered_json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
                             {"elevation", c.point.elevation},
                             {"up", c.point.up}});
     here["contacts"] = contacts;
-    nlohmann::ordered_json cuts = nlohmann::ordered_json::array();
+    Json cuts = Json::array();
     if (const sky::Visibility* v = VisibilityOf(e))
         for (const sky::HorizonCut& cut : v->cuts)
             cuts.push_back({{"event", cut.rising ? "rise" : "set"},
@@ -309,36 +307,28 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
     return std::nullopt;
 }
 
-std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneRule& zone, EclipseFormat format,
+std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneRule& zone, FileFormat format,
                            const std::string& heading) {
     switch (format) {
-        case EclipseFormat::Text: {
-            std::string text = heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" +
-                               sky::kRadiiConvention + "\n";
-            if (entries.empty()) return text + "\nNo eclipses.\n";
-            for (std::size_t n = 0; n < entries.size(); ++n)
-                text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);
-            return text;
-        }
-        case EclipseFormat::Csv: {
+        case FileFormat::Csv: {
             std::string text;
             for (const char* column : kCsvColumns) text += std::string(text.empty() ? "" : ",") + column;
             text += "\n";
             for (const EclipseEntry& e : entries) text += CsvEntry(e, zone);
             return text;
         }
-        case EclipseFormat::Json: {
-            nlohmann::ordered_json j;
+        case FileFormat::Json: {
+            Json j;
             j["heading"] = heading;
             j["conventions"] = {{"times", kTimesConvention},
                                 {"shadow", sky::kShadowConvention},
                                 {"radii", sky::kRadiiConvention}};
-            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            Json list = Json::array();
             for (const EclipseEntry& e : entries) list.push_back(JsonEntry(e, zone));
             j["eclipses"] = list;
-            return j.dump(2) + "\n";
+            return JsonText(j);
         }
-        case EclipseFormat::Ics: {
+        case FileFormat::Ics: {
             std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
                                IcsLine("PRODID:-//Quorva//Eclipses " QUORVA_VERSION "//EN") +
                                IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(heading));
@@ -346,16 +336,22 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
                 if (e.Visible()) text += IcsEvent(e, zone);
             return text + IcsLine("END:VCALENDAR");
         }
+        default: break;
     }
-    return {};
+    std::string text = heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" +
+                       sky::kRadiiConvention + "\n";
+    if (entries.empty()) return text + "\nNo eclipses.\n";
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);
+    return text;
 }
 
 namespace {
 
 int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>& entries, const ZoneRule& zone,
                  UserPrompt& prompt, Backend* backend, std::ostream& err) {
-    if (!request.output || !HasPictureExtension(*request.output)) {
-        err << "quorva: --picture needs --output FILE (.png, .svg or .pdf)\n";
+    if (!request.output || !FormatOfFileName(*request.output, Offer::EclipsePicture)) {
+        err << "quorva: --picture needs --output FILE (" << ExtensionChoice(Offer::EclipsePicture) << ")\n";
         return 2;
     }
     const std::size_t index = static_cast<std::size_t>(*request.picture);
@@ -396,7 +392,7 @@ int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>
 }  // namespace
 
 int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, const AppSettings& settings,
-                EclipseFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err) {
+                FileFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err) {
     const ObserverZone zone = ZoneFor(skyRequest, settings);
     const sky::CivilDate first = *skyRequest.from;
     const sky::CivilDate last = skyRequest.to.value_or(first);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/SkyOptions.h"
+#include "files/FileFormats.h"
 #include "sky/Almanac.h"
 #include "sky/Eclipses.h"
 
@@ -17,8 +18,6 @@ namespace quorva {
 struct AppSettings;
 class Backend;
 class UserPrompt;
-
-enum class EclipseFormat { Text, Csv, Json, Ics };
 
 struct EclipsesRequest {
     sky::EclipseBodies bodies = sky::EclipseBodies::All;  // --kind
@@ -34,12 +33,12 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
                                                EclipsesRequest& request);
 
 // The entries in a format; heading names the observer and the zone in Text.
-std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, EclipseFormat format,
+std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, FileFormat format,
                            const std::string& heading);
 
 // Computes and writes the listing for the settings' observer from --from to --to, or with
 // --picture the picture of one of them to --output through the backend; the exit status.
 int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings,
-                EclipseFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
+                FileFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva
