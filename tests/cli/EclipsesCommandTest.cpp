@@ -139,6 +139,29 @@ TEST_F(EclipsesCommandTest, AlmanacRowsGainTheDaysVisibleEclipses) {
               "[{'body': 'lunar', 'kind': 'total', 'seen': 'total', 'greatest': '05:59:05'}]\n");
 }
 
+// Either side of the date line the same eclipse falls on local days a day apart: P1 of
+// 2022-11-08 (08:02 UTC) is 20:02 on the 8th at Suva (UTC+12) and 21:02 on the 7th at Pago Pago
+// (UTC-11).
+TEST_F(EclipsesCommandTest, TheDateLineSplitsTheLocalDays) {
+    const struct {
+        std::vector<std::string> observer;
+        std::string expected;
+    } sides[] = {
+        {{"--lat", "18:08S", "--lon", "178:26E", "--tz", "Pacific/Fiji"}, "2022-11-08 2022-11-08T20:02 yes\n"},
+        {{"--lat", "14:17S", "--lon", "170:42W", "--tz", "Pacific/Pago_Pago"}, "2022-11-07 2022-11-07T21:02 yes\n"},
+    };
+    for (const auto& side : sides) {
+        const Outcome csv = Run({"eclipses", "--from", "2022-11-01", "--to", "2022-11-30", "--kind", "lunar", "--format",
+                                 "csv"},
+                                side.observer);
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(Python("import csv, sys\n"
+                         "for r in csv.DictReader(open(sys.argv[1])): print(r['date'], r['P1'][:16], r['visible'])\n",
+                         csv.out),
+                  side.expected);
+    }
+}
+
 TEST_F(EclipsesCommandTest, OptionsAreChecked) {
     const struct {
         std::vector<std::string> args;
