@@ -14,7 +14,7 @@ namespace {
 // Palette indices.
 constexpr std::int16_t kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8,
                        kLightBlue = 9, kYellow = 14, kWhite = 15;
-constexpr std::int16_t kFilled = 2, kOutline = 0, kPlain = 1, kBold = 32, kCentred = 2, kLeft = 0;
+constexpr std::int16_t kFilled = 2, kOutline = 0, kPlain = 1, kBold = 32, kCentred = 2, kLeft = 0, kRight = 1;
 // The square view for the discs or the shadow, in the surface below the title lines.
 constexpr double kTitleShare = 0.14;
 
@@ -73,12 +73,12 @@ std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const Eclips
     const double horizon = y(-local.greatest.elevation);
     if (horizon > 0 && horizon < 1) {
         server.LineAbs(0, horizon, 1, horizon, 0, 2, kGreen);
-        server.VText(0.02, std::max(0.0, horizon - 0.06), 0.3, 0.05, 0, kLeft, kPlain, kGreen, "horizon");
+        server.VText(0.68, std::min(0.95, horizon + 0.01), 0.3, 0.04, 0, kRight, kPlain, kGreen, "horizon");
     }
     // The scale: one degree, or a tenth of it when the view is narrower.
     const double bar = across > 2 ? 1 : 0.1;
-    server.LineAbs(0.05, 0.04, 0.05 + bar / across, 0.04, 0, 1, kWhite);
-    server.VText(0.05, 0.05, 0.3, 0.04, 0, kLeft, kPlain, kWhite, Fixed(bar, 1) + "°");
+    server.LineAbs(0.05, 0.94, 0.05 + bar / across, 0.94, 0, 1, kWhite);
+    server.VText(0.05, 0.95, 0.3, 0.04, 0, kLeft, kPlain, kWhite, Fixed(bar, 1) + "°");
     return layout.surface;
 }
 

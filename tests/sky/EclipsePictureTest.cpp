@@ -51,6 +51,27 @@ TEST(EclipsePictureTest, ThePartialSunIsCoveredAsPublished) {
     EXPECT_LT(moon[0].cy, sun[0].cy);
 }
 
+// The horizon is drawn when it falls in the picture: the Sun 0.8° up at greatest, west of Hawaii
+// on 2023-10-14, and not with the Sun high over Washington.
+TEST(EclipsePictureTest, TheHorizonWhenTheSunIsLow) {
+    const auto greenLines = [](const Observer& observer, int year, int month, int day) {
+        const std::vector<EclipseEntry> entries = FindEclipses(MidnightUtc(year, month, day),
+                                                               MidnightUtc(year, month, day).Plus(1), observer,
+                                                               EclipseBodies::Solar);
+        EXPECT_EQ(entries.size(), 1u);
+        DisplayListServer server;
+        const Surface& surface = Draw(server, entries.at(0));
+        std::vector<LineOp> lines;
+        for (const DrawOp& op : surface.ops)
+            if (const auto* l = std::get_if<LineOp>(&op); l && l->colour == 2) lines.push_back(*l);
+        return lines;
+    };
+    const std::vector<LineOp> low = greenLines({40.0, -148.0, 0}, 2023, 10, 14);
+    ASSERT_EQ(low.size(), 1u);
+    EXPECT_EQ(low[0].y1, low[0].y2);  // level
+    EXPECT_TRUE(greenLines({38.8951, -77.0364, 20}, 2017, 8, 21).empty());
+}
+
 TEST(EclipsePictureTest, TheMoonCrossesTheShadowAtItsGamma) {
     // 2022-11-08: gamma 0.2570, umbral magnitude 1.3589 (the canon); seen from New York.
     const Observer newYork{40.71, -74.01, 0};
