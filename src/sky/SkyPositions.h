@@ -35,8 +35,8 @@ Vector ComputeSunOfDate(const JulianDate& utc);
 
 // The Sun and the Moon of date near one instant with the frame of that instant: the Sun from a
 // single evaluation of the theory, the Earth's heliocentric place carried along its Keplerian
-// acceleration; the Moon from its series. Over ±0.75 day the Sun stays within a few hundredths
-// of an arcsecond of ComputeSunOfDate, and the frame turns both alike by as little.
+// acceleration; the Moon from its series. Over ±0.75 day both stay within 0.2″ of their places
+// computed afresh, most of it the frame's turn, which moves both alike.
 class ShortArc {
 public:
     explicit ShortArc(const JulianDate& utc);
