@@ -101,7 +101,7 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
 Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     Json object = Json::object();
     object["date"] = DateText(day.date);
-    object["utcOffset"] = OffsetText(day.utcOffsetMinutes);
+    object["utcOffset"] = UtcOffsetText(day.utcOffsetSeconds);
     for (const auto& [name, kind] : kEventColumns) object[name] = Times(day.events.Of(kind), zone, true);
     // Rounded as the CSV shows them.
     const auto number = [](std::optional<double> value, int decimals) {
@@ -131,7 +131,7 @@ Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
 }
 
 std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
+    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (const auto& column : kEventColumns) cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
     const auto number = [](std::optional<double> value) { return value ? FormatFixed(*value, 0, 2) : std::string(); };
     cells.push_back(number(TransitAltitude(day.events, EventKind::SunTransit)));
@@ -148,7 +148,7 @@ std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule&
 }
 
 std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
+    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         const EventKind kind = kEventColumns[k].second;
         std::string cell = Join(Times(day.events.Of(kind), zone, false), " ");

@@ -55,7 +55,7 @@ std::string LocalText(const JulianDate& utc, const ZoneRule& zone) {
     const int s = std::min(86399, static_cast<int>(local.seconds));
     char text[40];
     std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", DateText(local.date).c_str(), s / 3600, s / 60 % 60, s % 60);
-    return text + OffsetText(local.offsetMinutes);
+    return text + UtcOffsetText(local.offsetSeconds);
 }
 
 std::string PlaceText(double latitude, double longitude) {
@@ -382,7 +382,7 @@ int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>
         return 1;
     }
     if (const std::optional<std::string> failure =
-            backend->WritePicture(*server.FindSurface(surface), *request.output, request.width, request.height)) {
+            backend->WritePicture(*server.FindSurface(surface), state, request.width, request.height, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }

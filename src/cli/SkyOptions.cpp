@@ -10,12 +10,13 @@
 #include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr int kFirstYear = 1800, kLastYear = 2200;
+constexpr int kFirstYear = sky::kPreciseFirstYear, kLastYear = sky::kPreciseLastYear;
 constexpr double kLowestHeight = -500, kHighestHeight = 20000;
 constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 
@@ -68,7 +69,7 @@ ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings) {
         const float hours =
             position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
         zone.rule = std::make_unique<sky::FixedZone>(hours);
-        zone.label = "UTC" + OffsetText(static_cast<int>(std::lround(hours * 60)));
+        zone.label = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
     }
     return zone;
 }
@@ -105,6 +106,11 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
     const bool ranged = command == "almanac" || command == "eclipses";
     if (request.heightMetres && !request.precise && !ranged) return "--height needs --model precise";
+    // The same years as the almanac's: the precise engine is not made for others.
+    if (request.precise && !ranged &&
+        (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
+        return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+               ", not " + DateText(settings.timeOfDay);
     if (ranged) {
         if (!request.from) return std::string(command) + " needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -115,10 +121,10 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (ranged) return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = zone->OffsetMinutes(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
-    settings.observer.timeZone = static_cast<float>(offset) / 60;
-    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 60 == 0 ? 0 : 2);
-    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << OffsetText(offset) << '\n';
+    const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
+    settings.observer.timeZone = static_cast<float>(offset) / 3600;
+    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
+    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';
     return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // What a run and the rise and set report compute with; without one, the built-in engine.
 
+#include <optional>
+#include <string>
+
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 
@@ -20,6 +23,8 @@ public:
     // Tells the eclipses of the settings' date after a run or the rise and set report, and clears
     // the run state's eclipse flags; by default the built-in engine's advisories from those flags.
     virtual void TellEclipses(AppSettings& settings, UserPrompt& prompt) const;
+    // Why the model cannot compute for date, as the box tells it; nothing when it can.
+    virtual std::optional<std::string> Refusal(CalendarDate) const { return std::nullopt; }
 };
 
 }  // namespace quorva

@@ -12,6 +12,8 @@ namespace quorva::sky {
 
 // The caption of the box that tells an eclipse seen from the place.
 extern const char* const kEclipseBoxCaption;
+// The years the precise engine's time scales are made for, the almanac's range as well.
+constexpr int kPreciseFirstYear = 1800, kPreciseLastYear = 2200;
 
 // UTC instant of a Universal Time clock value (hhmm, may leave the date) on a date.
 JulianDate UtcOfClock(CalendarDate date, float utClock);
@@ -33,6 +35,8 @@ public:
     void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
     // One box for each eclipse seen from the place on the local standard day, none without.
     void TellEclipses(AppSettings& settings, UserPrompt& prompt) const override;
+    // Dates outside kPreciseFirstYear to kPreciseLastYear.
+    std::optional<std::string> Refusal(CalendarDate date) const override;
 
 private:
     double heightMetres_;
