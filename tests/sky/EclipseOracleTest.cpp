@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "sky/Eclipses.h"
+#include "support/Shell.h"
+#include "support/TestEnvironment.h"
 
 namespace quorva::sky {
 namespace {
@@ -320,6 +322,27 @@ TEST_F(EclipseOracleTest, LocalSolarCircumstancesAgree) {
     std::cout << "local solar: " << fixture_->local.size() << " pairs, " << kindDifferences
               << " kinds differing on an edge; well-met contacts: " << within20 << " of " << wellMet
               << " within 20 s, worst " << worstContact << " s; worst magnitude " << worstMagnitude << "\n";
+}
+
+// With node and the pinned library at hand, the fixture is what the library gives now; offline
+// the comparisons above run on the fixture alone.
+TEST(EclipseOracleFixtureTest, IsWhatTheOracleGivesNow) {
+    if (!test::HaveTool("node")) GTEST_SKIP() << "node is not installed: the fixture is used as committed";
+    const std::string root = std::string(QUORVA_TEST_DATA_DIR) + "/..";
+    if (test::RunShell(test::ShellQuoted(root + "/scripts/install-oracle") + " >/dev/null 2>&1").status != 0)
+        GTEST_SKIP() << "the oracle library could not be installed: the fixture is used as committed";
+    test::TempDir dir("eclipse-oracle");
+    ASSERT_TRUE(dir.Made());
+    const std::string fresh = dir.File("fixture.txt");
+    ASSERT_EQ(test::RunShell("NODE_PATH=" + test::ShellQuoted(root + "/tests/oracle/node_modules") + " node " +
+                             test::ShellQuoted(root + "/tests/oracle/eclipses.js") + " > " + test::ShellQuoted(fresh))
+                  .status,
+              0);
+    EXPECT_EQ(test::RunShell("cmp " + test::ShellQuoted(fresh) + " " +
+                             test::ShellQuoted(root + "/tests/sky/data/eclipse-oracle.txt"))
+                  .status,
+              0)
+        << "tests/sky/data/eclipse-oracle.txt is out of date: run scripts/eclipse-oracle-fixture";
 }
 
 }  // namespace
