@@ -60,10 +60,12 @@ V Cross(const V& a, const V& b) {
 V Unit(const V& a) { return Scale(a, 1 / Norm(a)); }
 double Angle(const V& a, const V& b) { return std::atan2(Norm(Cross(a, b)), Dot(a, b)); }
 
-// A root of f in [a, b] where f changes sign (regula falsi, Illinois).
+// A root of f in [a, b] where f changes sign (regula falsi, Illinois); without a change of sign,
+// the end nearer to one.
 template <typename F>
 double Root(F f, double a, double b) {
     double fa = f(a), fb = f(b);
+    if ((fa < 0) == (fb < 0)) return std::fabs(fa) < std::fabs(fb) ? a : b;
     int side = 0;
     double c = a;
     for (int iteration = 0; iteration < 100 && std::fabs(b - a) > kToleranceDays; ++iteration) {
