@@ -226,14 +226,16 @@ void MainWindow::Run() {
         view_->SetTableShown(true);
     }
     Reset();
-    RunPositionTable(settings_, table_, prompt_, nullptr, Model());
+    const bool completed = RunPositionTable(settings_, table_, prompt_, nullptr, Model());
     RepaintTable();
     view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));
-    ShowEclipsePictures();
+    if (completed) ShowEclipsePictures();
 }
 
 void MainWindow::ShowEclipsePictures() {
     if (!preciseSky_) return;
+    const TimeOfDaySettings& time = settings_.timeOfDay;
+    if (precise_->Refusal({time.year, time.month, time.day})) return;
     const auto& precise = static_cast<const sky::PreciseSky&>(*precise_);
     const sky::FixedZone zone = sky::ObserverClock(settings_);
     for (const sky::EclipseEntry& entry : sky::EclipsesSeenOnTheDay(settings_, precise.HeightMetres())) {
