@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eclipse search: a century of lunar and global solar eclipses with the local circumstances
 // for one place, the work bench/eclipses-vs-oracle gives the oracle library.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle library finding a century (2000–2099) of lunar and global solar eclipses and the
 // local solar eclipses for one place, timed warm in process; prints the best time in ms.
 'use strict';

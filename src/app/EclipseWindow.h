@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window showing the picture of one eclipse seen from the place, drawn through the drawing
 // layer on a surface of its own; the desktop opens one per eclipse with the precise sky.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva eclipses: every solar and lunar eclipse from --from to --to, its global facts and what the
 // observer sees of it, as text, CSV, JSON or an iCalendar of the visible ones.

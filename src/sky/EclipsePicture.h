@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of an eclipse through the drawing layer: a local solar eclipse at greatest (the
 // Sun's and the Moon's discs as the observer sees them, to scale, with the horizon when near),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Eclipses told in words: the names of their contacts, their titles, and the short report of one
 // the desktop shows.

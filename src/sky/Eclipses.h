@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solar and lunar eclipses from the precise engine: the global search with the kinds the eclipse
 // canons use, the local circumstances for an observer and what stands above the horizon.

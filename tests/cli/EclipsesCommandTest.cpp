@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorva eclipses: the listing in each format, read back with tools no one here wrote (Python's
 // json and csv modules, python3-icalendar), and its options.
 

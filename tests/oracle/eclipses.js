@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every lunar and global solar eclipse from 1900 to 2100 by the oracle library, and the local
 // circumstances of solar eclipses for observers it places itself: at the central point, just
 // inside and just outside the edge of the path of totality or annularity, near the limit of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's eclipse box with the precise sky: after a Run or the rise and set report, one box
 // for each eclipse seen from the place on the date, none on a date without; the built-in engine's
 // advisories stay as they are without the precise model.

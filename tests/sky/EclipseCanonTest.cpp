@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Well-documented eclipses against their published figures, and what an observer sees of an
 // eclipse the horizon cuts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eclipse search against an independent library (astronomy-engine, pinned in tests/oracle)
 // from 1900 to 2100, read from the fixture scripts/eclipse-oracle-fixture writes: the same
 // eclipses, their kinds, contacts, places and magnitudes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eclipse pictures' geometry as drawn through the drawing layer: discs and offsets to scale,
 // checked against published figures; and the files the program writes, read by outside tools.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eclipse search's short arc against the full theory it stands in for: the Sun carried from
 // one evaluation and the Moon in the middle instant's frame stay within a fraction of an
 // arcsecond of their places computed afresh, over the ±0.75 day the search uses.

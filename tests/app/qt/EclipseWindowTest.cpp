@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop with the precise sky on an eclipse date: Run tells the eclipse in its box and opens
 // its picture on the screen; with the precise sky off, neither.
 
