@@ -64,8 +64,8 @@ struct Fixture {
 
 Fixture ReadFixture() {
     Fixture f;
-    std::ifstream in(std::string(QUORVA_TEST_DATA_DIR) + "/sky/data/eclipse-oracle.txt");
-    EXPECT_TRUE(in) << "tests/sky/data/eclipse-oracle.txt is missing (scripts/eclipse-oracle-fixture writes it)";
+    std::ifstream in(std::string(QUORVA_TEST_DATA_DIR) + "/oracle/eclipse-fixture.txt");
+    EXPECT_TRUE(in) << "tests/oracle/eclipse-fixture.txt is missing (scripts/eclipse-oracle-fixture writes it)";
     const auto contact = [](const std::string& text) -> std::optional<double> {
         if (text == "-") return std::nullopt;
         return std::stod(text);
@@ -340,10 +340,10 @@ TEST(EclipseOracleFixtureTest, IsWhatTheOracleGivesNow) {
                   .status,
               0);
     EXPECT_EQ(test::RunShell("cmp " + test::ShellQuoted(fresh) + " " +
-                             test::ShellQuoted(root + "/tests/sky/data/eclipse-oracle.txt"))
+                             test::ShellQuoted(root + "/tests/oracle/eclipse-fixture.txt"))
                   .status,
               0)
-        << "tests/sky/data/eclipse-oracle.txt is out of date: run scripts/eclipse-oracle-fixture";
+        << "tests/oracle/eclipse-fixture.txt is out of date: run scripts/eclipse-oracle-fixture";
 }
 
 }  // namespace
