@@ -19,7 +19,6 @@
 #include "app/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
-#include "sky/EclipsePicture.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsPrinting.h"
 #include "results/qt/ResultsView.h"
@@ -29,6 +28,7 @@
 #include "settings/qt/ObserverDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
+#include "sky/EclipsePicture.h"
 #include "sky/PreciseModel.h"
 
 namespace quorva {

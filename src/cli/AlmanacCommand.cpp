@@ -122,10 +122,11 @@ Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     Json eclipses = Json::array();
     for (const sky::EclipseEntry& e : day.eclipses) {
         const std::string seen = e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind);
-        eclipses.push_back(Json{{"body", e.solar ? "solar" : "lunar"},
-                                {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
-                                {"seen", seen},
-                                {"greatest", ClockText(e.Greatest(), zone, true)}});
+        eclipses.push_back(
+            Json{{"body", e.solar ? "solar" : "lunar"},
+                 {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
+                 {"seen", seen},
+                 {"greatest", ClockText(e.Greatest(), zone, true)}});
     }
     object["eclipses"] = std::move(eclipses);
     return object;

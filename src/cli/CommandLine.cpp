@@ -204,7 +204,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.output = std::string(value);
         options.chart.output = options.output;
         options.eclipses.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
+    } else if (name == "size" &&
+               (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -238,8 +239,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
-        args[0] != "moon" && args[0] != "eclipses")
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
+        args[0] != "chart" && args[0] != "moon" && args[0] != "eclipses")
         return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
@@ -444,16 +445,28 @@ std::string RealText(float value, bool json) {
 std::string UsageText() {
     const auto formats = [](Offer offer) { return "[--format " + FormatNames(offer, "|") + "]"; };
     return "usage: quorva                     the desktop program\n"
-           "       quorva table [options] [--output FILE] " + formats(Offer::TableOutput) + "\n"
-           "       quorva riseset [options] " + formats(Offer::RiseSetOutput) + "\n"
-           "       quorva print [options] [--output FILE" + std::string(InfoOf(FileFormat::Pdf).extension) + "]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] " + formats(Offer::AlmanacOutput) + "\n"
+           "       quorva table [options] [--output FILE] " +
+           formats(Offer::TableOutput) +
+           "\n"
+           "       quorva riseset [options] " +
+           formats(Offer::RiseSetOutput) +
+           "\n"
+           "       quorva print [options] [--output FILE" +
+           std::string(InfoOf(FileFormat::Pdf).extension) +
+           "]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] " +
+           formats(Offer::AlmanacOutput) +
+           "\n"
            "       quorva eclipses [observer options] --from DATE [--to DATE] [--kind solar|lunar|all]\n"
-           "                [--visible] " + formats(Offer::EclipsesOutput) + " [--picture N --output FILE" +
-           ExtensionList(Offer::EclipsePicture, "|") + " [--size WxH]]\n"
-           "       quorva chart [options] --output FILE" + ExtensionList(Offer::ChartPicture, "|") +
+           "                [--visible] " +
+           formats(Offer::EclipsesOutput) + " [--picture N --output FILE" + ExtensionList(Offer::EclipsePicture, "|") +
+           " [--size WxH]]\n"
+           "       quorva chart [options] --output FILE" +
+           ExtensionList(Offer::ChartPicture, "|") +
            " [--size WxH] | --print\n"
-           "       quorva moon [options] [--output FILE [--size WxH]] " + formats(Offer::MoonOutput) + "\n"
+           "       quorva moon [options] [--output FILE [--size WxH]] " +
+           formats(Offer::MoonOutput) +
+           "\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -467,7 +480,9 @@ std::string UsageText() {
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (" + ExtensionChoice(Offer::MoonPicture) + "; 720x669 unless --size says otherwise)\n"
+           "         (" +
+           ExtensionChoice(Offer::MoonPicture) +
+           "; 720x669 unless --size says otherwise)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -495,7 +510,8 @@ std::string UsageText() {
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
            "standard error; a question is answered No unless --yes is given.\n"
            "\n"
-           "Quorva " QUORVA_VERSION " is free software under the GNU General Public License, version 3\n"
+           "Quorva " QUORVA_VERSION
+           " is free software under the GNU General Public License, version 3\n"
            "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
 }
 

@@ -81,8 +81,8 @@ const sky::Visibility* VisibilityOf(const EclipseEntry& e) {
 std::string GlobalLine(const EclipseEntry& e) {
     if (e.solar) {
         const sky::SolarEclipse& s = *e.solar;
-        return "greatest " + UtcText(s.greatest) + " at " + PlaceText(s.latitude, s.longitude) + (s.central ? "" : " (limb)") +
-               ", magnitude " + Fixed(s.magnitude, 4) + ", gamma " + Fixed(s.gamma, 4);
+        return "greatest " + UtcText(s.greatest) + " at " + PlaceText(s.latitude, s.longitude) +
+               (s.central ? "" : " (limb)") + ", magnitude " + Fixed(s.magnitude, 4) + ", gamma " + Fixed(s.gamma, 4);
     }
     const sky::LunarEclipse& l = *e.lunar;
     const sky::LunarDurations d = sky::DurationsOf(l);
@@ -112,11 +112,13 @@ std::string TextEntry(const EclipseEntry& e, const ZoneRule& zone) {
     return text + "  " + sky::HorizonSentence(e, zone) + "\n";
 }
 
-constexpr const char* kCsvColumns[] = {"date",     "body",     "kind",     "greatestUtc", "greatest",
-                                       "gamma",    "magnitude", "penumbralMagnitude", "latitude", "longitude",
-                                       "localKind", "localMagnitude", "obscuration", "P1", "U1", "U2", "U3", "U4",
-                                       "P4",       "C1",       "C2",       "C3",       "C4",         "visible",
-                                       "rises",    "sets"};
+constexpr const char* kCsvColumns[] = {"date",        "body",      "kind",      "greatestUtc",
+                                       "greatest",    "gamma",     "magnitude", "penumbralMagnitude",
+                                       "latitude",    "longitude", "localKind", "localMagnitude",
+                                       "obscuration", "P1",        "U1",        "U2",
+                                       "U3",          "U4",        "P4",        "C1",
+                                       "C2",          "C3",        "C4",        "visible",
+                                       "rises",       "sets"};
 
 std::string CsvCell(std::string text) {
     if (text.find_first_of(",\"\n") == std::string::npos) return text;
@@ -294,10 +296,14 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
                expected + ")";
     };
     if (name == "kind") {
-        if (value == "all") request.bodies = sky::EclipseBodies::All;
-        else if (value == "solar") request.bodies = sky::EclipseBodies::Solar;
-        else if (value == "lunar") request.bodies = sky::EclipseBodies::Lunar;
-        else return malformed("solar, lunar or all");
+        if (value == "all")
+            request.bodies = sky::EclipseBodies::All;
+        else if (value == "solar")
+            request.bodies = sky::EclipseBodies::Solar;
+        else if (value == "lunar")
+            request.bodies = sky::EclipseBodies::Lunar;
+        else
+            return malformed("solar, lunar or all");
         return std::nullopt;
     }
     int number = 0;
@@ -321,9 +327,8 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         case FileFormat::Json: {
             Json j;
             j["heading"] = heading;
-            j["conventions"] = {{"times", kTimesConvention},
-                                {"shadow", sky::kShadowConvention},
-                                {"radii", sky::kRadiiConvention}};
+            j["conventions"] = {
+                {"times", kTimesConvention}, {"shadow", sky::kShadowConvention}, {"radii", sky::kRadiiConvention}};
             Json list = Json::array();
             for (const EclipseEntry& e : entries) list.push_back(JsonEntry(e, zone));
             j["eclipses"] = list;
@@ -339,8 +344,8 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         }
         default: break;
     }
-    std::string text = heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" +
-                       sky::kRadiiConvention + "\n";
+    std::string text =
+        heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" + sky::kRadiiConvention + "\n";
     if (entries.empty()) return text + "\nNo eclipses.\n";
     for (std::size_t n = 0; n < entries.size(); ++n)
         text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);

@@ -22,16 +22,15 @@ class UserPrompt;
 
 struct EclipsesRequest {
     sky::EclipseBodies bodies = sky::EclipseBodies::All;  // --kind
-    bool visibleOnly = false;                   // --visible
-    std::optional<int> picture;                 // --picture N, 1 for the first listed
-    std::optional<std::string> output;          // --output FILE.png|.svg|.pdf for the picture
-    int width = 720, height = 720;              // --size WxH
+    bool visibleOnly = false;                             // --visible
+    std::optional<int> picture;                           // --picture N, 1 for the first listed
+    std::optional<std::string> output;                    // --output FILE.png|.svg|.pdf for the picture
+    int width = 720, height = 720;                        // --size WxH
 };
 
 // The eclipse options: --kind and --picture take a value, --visible none.
 bool IsEclipsesValueOption(std::string_view name);
-std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::string_view value,
-                                               EclipsesRequest& request);
+std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::string_view value, EclipsesRequest& request);
 
 // The entries in a format; heading names the observer and the zone in Text.
 std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, FileFormat format,
@@ -39,7 +38,7 @@ std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const 
 
 // Computes and writes the listing for the settings' observer from --from to --to, or with
 // --picture the picture of one of them to --output through the backend; the exit status.
-int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings,
-                FileFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
+int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings, FileFormat format,
+                UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva

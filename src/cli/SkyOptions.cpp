@@ -107,8 +107,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     const bool ranged = command == "almanac" || command == "eclipses";
     if (request.heightMetres && !request.precise && !ranged) return "--height needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
-    if (request.precise && !ranged &&
-        (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
+    if (request.precise && !ranged && (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
         return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
                ", not " + DateText(settings.timeOfDay);
     if (ranged) {

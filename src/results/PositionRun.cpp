@@ -93,7 +93,9 @@ ObserverColumn MakeObserverColumn(const AppSettings& settings) {
 
 }  // namespace
 
-void SkyModel::TellEclipses(AppSettings& settings, UserPrompt& prompt) const { ShowEclipseAdvisories(settings, prompt); }
+void SkyModel::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {
+    ShowEclipseAdvisories(settings, prompt);
+}
 
 void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt) {
     RunState& state = settings.runState;

@@ -1,5 +1,6 @@
 #include "sky/Almanac.h"
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -132,9 +133,10 @@ std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule&
     }
     for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
         if (!eclipse.Visible()) continue;
-        for (AlmanacDay& day : days)
-            if (DaysBetween(day.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), day.end) > 0)
-                day.eclipses.push_back(std::move(eclipse));
+        const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
+            return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;
+        });
+        if (day != days.end()) day->eclipses.push_back(std::move(eclipse));
     }
     return days;
 }

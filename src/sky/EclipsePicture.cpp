@@ -86,8 +86,8 @@ std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const Eclips
 std::int16_t DrawLunar(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry, const ZoneRule& zone) {
     const LunarEclipse& e = *entry.lunar;
     const std::string title = EclipseTitle(entry) + ", " + Fixed(e.umbralMagnitude, 3) + " umbral magnitude";
-    const std::string subtitle =
-        "Greatest " + LocalClock(e.greatest, zone, false) + "; the Moon through the Earth's shadow, north up, east left";
+    const std::string subtitle = "Greatest " + LocalClock(e.greatest, zone, false) +
+                                 "; the Moon through the Earth's shadow, north up, east left";
     const Layout layout = OpenPicture(server, window, kBlack, title, subtitle);
     if (layout.surface < 0) return layout.surface;
     double extent = e.penumbraKm + 2 * e.moonKm;

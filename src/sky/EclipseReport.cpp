@@ -90,12 +90,13 @@ std::string EclipseSummary(const EclipseEntry& entry, const ZoneRule& zone) {
         const LocalSolarEclipse& local = *entry.solar->local;
         if (std::string(LocalKindName(local.kind)) != SolarKindName(entry.solar->kind))
             text += ", " + std::string(LocalKindName(local.kind)) + " here";
-        text += ".\nMagnitude " + Fixed(local.magnitude, 3) + ", obscuration " +
-                Fixed(local.obscuration * 100, 1) + " %.";
+        text +=
+            ".\nMagnitude " + Fixed(local.magnitude, 3) + ", obscuration " + Fixed(local.obscuration * 100, 1) + " %.";
     } else if (entry.lunar) {
         const LunarEclipse& e = *entry.lunar;
-        text += ".\n" + std::string(e.kind == LunarKind::Penumbral ? "Penumbral magnitude " + Fixed(e.penumbralMagnitude, 3)
-                                                                   : "Umbral magnitude " + Fixed(e.umbralMagnitude, 3)) +
+        text += ".\n" +
+                std::string(e.kind == LunarKind::Penumbral ? "Penumbral magnitude " + Fixed(e.penumbralMagnitude, 3)
+                                                           : "Umbral magnitude " + Fixed(e.umbralMagnitude, 3)) +
                 ".";
     } else {
         text += ".";

@@ -170,7 +170,7 @@ struct Fundamental {
     double x = 0, y = 0;
     double l1 = 0, l2 = 0, tanF1 = 0, tanF2 = 0;
     double l1Umbral = 0, tanF1Umbral = 0;  // the penumbra for the umbra's smaller Moon
-    double rho1 = 1;  // the Earth's outline on the plane, its north–south semi-axis
+    double rho1 = 1;                       // the Earth's outline on the plane, its north–south semi-axis
 };
 Fundamental FundamentalAt(const SkyNode& node) {
     const Places p = PlacesOf(node);
@@ -243,8 +243,8 @@ public:
         const double position = (t - kFirstNodeDays) / kMoonStepDays;
         const double k = std::clamp(std::floor(position), 1.0, static_cast<double>(kMoonNodes - 3));
         const double u = position - k;
-        const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
-                             -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+        const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2, -(u + 1) * u * (u - 2) / 2,
+                             (u + 1) * u * (u - 1) / 6};
         const std::size_t first = static_cast<std::size_t>(k) - 1;
         SkyNode node{};
         for (std::size_t j = 0; j < 4; ++j) {
@@ -277,8 +277,8 @@ double RoughSunLongitude(double ttJd) {
     const double t = (ttJd - ERFA_DJ00) / ERFA_DJC;
     const double meanLongitude = 280.46646 + 36000.76983 * t;
     const double anomaly = (357.52911 + 35999.05029 * t) * ERFA_DD2R;
-    const double centre = (1.914602 - 0.004817 * t) * std::sin(anomaly) + (0.019993 - 0.000101 * t) * std::sin(2 * anomaly) +
-                          0.000289 * std::sin(3 * anomaly);
+    const double centre = (1.914602 - 0.004817 * t) * std::sin(anomaly) +
+                          (0.019993 - 0.000101 * t) * std::sin(2 * anomaly) + 0.000289 * std::sin(3 * anomaly);
     constexpr double kAberration = 0.00569, kPrecessionPerCentury = 1.396971;
     return meanLongitude + centre - kAberration - kPrecessionPerCentury * t;
 }
@@ -364,14 +364,17 @@ std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observ
     e.penumbralMagnitude = (s.penumbra + kMoonRadiusKm - s.distance) / (2 * kMoonRadiusKm);
     e.umbralMagnitude = (s.umbra + kMoonRadiusKm - s.distance) / (2 * kMoonRadiusKm);
     e.gamma = std::copysign(s.distance, s.north) / kEarthRadiusKm;
-    e.kind = e.umbralMagnitude >= 1 ? LunarKind::Total : (e.umbralMagnitude > 0 ? LunarKind::Partial : LunarKind::Penumbral);
+    e.kind =
+        e.umbralMagnitude >= 1 ? LunarKind::Total : (e.umbralMagnitude > 0 ? LunarKind::Partial : LunarKind::Penumbral);
 
     // Each contact: the distance from the axis against the radius that makes it.
     const auto contact = [&](auto radius) {
-        return Around([&](double t) {
-            const EarthShadow at = EarthShadowAt(syzygy.At(t), shadowRadius);
-            return at.distance - radius(at);
-        }, greatest, kContactSpanDays);
+        return Around(
+            [&](double t) {
+                const EarthShadow at = EarthShadowAt(syzygy.At(t), shadowRadius);
+                return at.distance - radius(at);
+            },
+            greatest, kContactSpanDays);
     };
     const auto [p1, p4] = contact([](const EarthShadow& at) { return at.penumbra + kMoonRadiusKm; });
     e.contacts.p1 = syzygy.Instant(p1);
@@ -410,7 +413,7 @@ std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observ
 // The Sun and the Moon seen from the site: their centres' separation and semidiameters, radians.
 struct Discs {
     double separation = 0, sun = 0, moon = 0;
-    double moonUmbral = 0;  // the Moon's for the umbra
+    double moonUmbral = 0;     // the Moon's for the umbra
     double positionAngle = 0;  // of the Moon from the Sun, radians from north through east
 };
 Discs DiscsAt(const Syzygy& syzygy, const Site& site, double t) {
@@ -443,14 +446,15 @@ std::pair<double, double> FacingTheSun(const Syzygy& syzygy, const Site& site, d
     const V moon = Unit(site.EastNorthUp(site.Topocentric(node.moon, c, s)));
     const V up = Unit(Sub(V{0, 0, 1}, Scale(sun, sun[2])));
     const V right = Cross(sun, up);
-    return {std::atan2(Dot(moon, right), Dot(moon, sun)) * ERFA_DR2D, std::atan2(Dot(moon, up), Dot(moon, sun)) * ERFA_DR2D};
+    return {std::atan2(Dot(moon, right), Dot(moon, sun)) * ERFA_DR2D,
+            std::atan2(Dot(moon, up), Dot(moon, sun)) * ERFA_DR2D};
 }
 
 std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGreatest, const Observer& observer) {
     const Site site(observer);
     const auto separation = [&](double t) { return DiscsAt(syzygy, site, t).separation; };
-    const double greatest =
-        SampledMinimum(separation, globalGreatest - kLocalSpanDays, globalGreatest + kLocalSpanDays, kCoarseStepDays / 2);
+    const double greatest = SampledMinimum(separation, globalGreatest - kLocalSpanDays, globalGreatest + kLocalSpanDays,
+                                           kCoarseStepDays / 2);
     const Discs d = DiscsAt(syzygy, site, greatest);
     LocalSolarEclipse local;
     if (d.separation >= d.sun + d.moon) return local;

@@ -53,9 +53,9 @@ struct Visibility {
 };
 
 struct LunarContacts {
-    JulianDate p1, p4;                          // penumbral
-    std::optional<JulianDate> u1, u4;           // umbral, partial and total eclipses
-    std::optional<JulianDate> u2, u3;           // totality
+    JulianDate p1, p4;                 // penumbral
+    std::optional<JulianDate> u1, u4;  // umbral, partial and total eclipses
+    std::optional<JulianDate> u2, u3;  // totality
 };
 
 // The Moon seen from one place during a lunar eclipse.
@@ -75,7 +75,7 @@ struct LunarEclipse {
     // each contact and at greatest, in time order: km toward the east and toward the north.
     double umbraKm = 0, penumbraKm = 0, moonKm = 0;
     std::vector<std::pair<double, double>> path;
-    std::optional<LunarView> local; // for the observer, when one was given
+    std::optional<LunarView> local;  // for the observer, when one was given
 };
 
 // A contact of a local solar eclipse with the Sun's place then.
@@ -86,13 +86,13 @@ struct SolarContacts {
 struct LocalSolarEclipse {
     LocalKind kind = LocalKind::None;
     SolarContacts contacts;
-    SkyPoint greatest;          // the discs' centres nearest each other
-    double magnitude = 0;       // share of the Sun's diameter covered at greatest
-    double obscuration = 0;     // share of the Sun's disc covered at greatest
-    double moonSunRatio = 0;    // apparent diameters at greatest
-    double separation = 0;      // of the discs' centres at greatest, degrees
+    SkyPoint greatest;                                 // the discs' centres nearest each other
+    double magnitude = 0;                              // share of the Sun's diameter covered at greatest
+    double obscuration = 0;                            // share of the Sun's disc covered at greatest
+    double moonSunRatio = 0;                           // apparent diameters at greatest
+    double separation = 0;                             // of the discs' centres at greatest, degrees
     double sunSemidiameter = 0, moonSemidiameter = 0;  // degrees, topocentric, at greatest
-    double positionAngle = 0;   // of the Moon's centre from the Sun's, from north through east, degrees
+    double positionAngle = 0;  // of the Moon's centre from the Sun's, from north through east, degrees
     // The Moon's centre from the Sun's at greatest as the observer facing the Sun sees it:
     // degrees to the right and up (toward the zenith).
     double moonRight = 0, moonUp = 0;
@@ -101,11 +101,11 @@ struct LocalSolarEclipse {
 
 struct SolarEclipse {
     SolarKind kind = SolarKind::Partial;
-    bool central = false;   // the shadow's axis meets the Earth
-    JulianDate greatest;    // UTC: the shadow's axis nearest the Earth's centre
-    double latitude = 0, longitude = 0;  // geodetic, degrees: under the axis, or the nearest limb point
-    double magnitude = 0;   // there, at greatest
-    double gamma = 0;       // least distance of the axis from the Earth's centre, Earth radii, + north
+    bool central = false;                    // the shadow's axis meets the Earth
+    JulianDate greatest;                     // UTC: the shadow's axis nearest the Earth's centre
+    double latitude = 0, longitude = 0;      // geodetic, degrees: under the axis, or the nearest limb point
+    double magnitude = 0;                    // there, at greatest
+    double gamma = 0;                        // least distance of the axis from the Earth's centre, Earth radii, + north
     std::optional<LocalSolarEclipse> local;  // for the observer, when one was given
 };
 

@@ -117,11 +117,12 @@ std::vector<EclipseEntry> EclipsesSeenOnTheDay(const AppSettings& settings, doub
     // Some of it above the horizon between its first contact and its last, overlapping the day;
     // it may have begun the evening before.
     std::vector<EclipseEntry> seen;
-    for (EclipseEntry& entry :
-         FindEclipses(dayStart.Plus(-0.5), dayEnd.Plus(0.5), Observer{position.latitude, position.longitude, heightMetres})) {
+    for (EclipseEntry& entry : FindEclipses(dayStart.Plus(-0.5), dayEnd.Plus(0.5),
+                                            Observer{position.latitude, position.longitude, heightMetres})) {
         if (!entry.Visible()) continue;
         const std::vector<NamedContact> contacts = ContactsOf(entry);
-        if (DaysBetween(contacts.back().point.utc, dayStart) >= 0 || DaysBetween(dayEnd, contacts.front().point.utc) >= 0)
+        if (DaysBetween(contacts.back().point.utc, dayStart) >= 0 ||
+            DaysBetween(dayEnd, contacts.front().point.utc) >= 0)
             continue;
         seen.push_back(std::move(entry));
     }
@@ -130,7 +131,8 @@ std::vector<EclipseEntry> EclipsesSeenOnTheDay(const AppSettings& settings, doub
 
 FixedZone ObserverClock(const AppSettings& settings) {
     const ObserverPosition& position = settings.observer;
-    return FixedZone(position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone);
+    return FixedZone(position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude)
+                                                                 : position.timeZone);
 }
 
 void PreciseSky::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {

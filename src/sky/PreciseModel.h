@@ -1,8 +1,8 @@
 #pragma once
 // The precise engine behind the position table and the rise and set report.
 
-#include "results/SkyModel.h"
 #include <vector>
+#include "results/SkyModel.h"
 
 #include "sky/Almanac.h"
 #include "sky/Eclipses.h"

@@ -66,7 +66,8 @@ TEST_F(EclipsesCommandTest, TextListsEveryEclipseWithWhatDallasSees) {
     EXPECT_NE(r.out.find("Outside the Moon's shadow: not seen from here."), std::string::npos);
     EXPECT_NE(r.out.find("Danjon's rule"), std::string::npos);
 
-    const Outcome visible = Run({"eclipses", "--from", "2024-01-01", "--to", "2024-12-31", "--visible", "--kind", "solar"});
+    const Outcome visible =
+        Run({"eclipses", "--from", "2024-01-01", "--to", "2024-12-31", "--visible", "--kind", "solar"});
     ASSERT_EQ(visible.status, 0);
     EXPECT_NE(visible.out.find("1. 2024-04-08  Total solar eclipse"), std::string::npos) << visible.out;
     EXPECT_EQ(visible.out.find("2. "), std::string::npos);
@@ -152,9 +153,9 @@ TEST_F(EclipsesCommandTest, TheDateLineSplitsTheLocalDays) {
         {{"--lat", "14:17S", "--lon", "170:42W", "--tz", "Pacific/Pago_Pago"}, "2022-11-07 2022-11-07T21:02 yes\n"},
     };
     for (const auto& side : sides) {
-        const Outcome csv = Run({"eclipses", "--from", "2022-11-01", "--to", "2022-11-30", "--kind", "lunar", "--format",
-                                 "csv"},
-                                side.observer);
+        const Outcome csv =
+            Run({"eclipses", "--from", "2022-11-01", "--to", "2022-11-30", "--kind", "lunar", "--format", "csv"},
+                side.observer);
         ASSERT_EQ(csv.status, 0) << csv.err;
         EXPECT_EQ(Python("import csv, sys\n"
                          "for r in csv.DictReader(open(sys.argv[1])): print(r['date'], r['P1'][:16], r['visible'])\n",

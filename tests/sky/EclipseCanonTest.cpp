@@ -75,9 +75,19 @@ struct CanonLunar {
 };
 
 const CanonLunar kCanonLunar[] = {
-    {2022, 11, 8, LunarKind::Total, 1.3589, 0.2570,
+    {2022,
+     11,
+     8,
+     LunarKind::Total,
+     1.3589,
+     0.2570,
      {{8, 2, 17}, {9, 9, 12}, {10, 16, 39}, {10, 59, 8}, {11, 41, 37}, {12, 49, 3}, {13, 56, 8}}},
-    {2023, 10, 28, LunarKind::Partial, 0.1220, 0.9472,
+    {2023,
+     10,
+     28,
+     LunarKind::Partial,
+     0.1220,
+     0.9472,
      {{18, 1, 47}, {19, 35, 18}, {-1, 0, 0}, {20, 14, 3}, {-1, 0, 0}, {20, 52, 39}, {22, 26, 20}}},
 };
 
@@ -100,7 +110,8 @@ TEST(EclipseCanonTest, LunarEclipsesMatchTheCanonWithDanjonsShadow) {
             const int* hms = c.contacts[k];
             ASSERT_EQ(ours[k].has_value(), hms[0] >= 0) << "contact " << k;
             if (hms[0] < 0) continue;
-            EXPECT_LT(SecondsApart(*ours[k], Utc(c.year, c.month, c.day, hms[0], hms[1], hms[2])), 15) << "contact " << k;
+            EXPECT_LT(SecondsApart(*ours[k], Utc(c.year, c.month, c.day, hms[0], hms[1], hms[2])), 15)
+                << "contact " << k;
         }
         const LunarDurations d = DurationsOf(*e);
         EXPECT_NEAR(d.penumbral, DaysBetween(e->contacts.p1, e->contacts.p4) * 1440, 1e-9);
@@ -132,7 +143,8 @@ TEST(EclipseCanonTest, CitiesSeeWhatWasPublished) {
         ASSERT_TRUE(found[0].local);
         const LocalSolarEclipse& local = *found[0].local;
         EXPECT_EQ(local.kind, s.kind);
-        EXPECT_LT(SecondsApart(local.greatest.utc, Utc(s.year, s.month, s.day, s.greatestHour, s.greatestMinute, 30)), 90);
+        EXPECT_LT(SecondsApart(local.greatest.utc, Utc(s.year, s.month, s.day, s.greatestHour, s.greatestMinute, 30)),
+                  90);
         EXPECT_NEAR(local.obscuration, s.obscuration, 0.01);
         EXPECT_TRUE(local.visibility.any);
         EXPECT_TRUE(local.visibility.cuts.empty());

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <optional>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,7 +169,8 @@ TEST_F(EclipseOracleTest, LunarEclipsesAgree) {
         }
     }
     std::cout << "lunar, the oracle's shadow: " << lunar_->size() << " eclipses; worst greatest " << worstPeak
-              << " s, penumbral contact " << worstPenumbral << " s, umbral contact (not grazing) " << worstUmbral << " s\n";
+              << " s, penumbral contact " << worstPenumbral << " s, umbral contact (not grazing) " << worstUmbral
+              << " s\n";
 }
 
 // Danjon's shadow, the one the program uses: the same eclipses; kinds differ only where listed,
@@ -185,8 +186,8 @@ TEST_F(EclipseOracleTest, DanjonShadowDiffersOnlyByItsSize) {
         const LunarEclipse& ours = danjon[n];
         const OracleLunar& theirs = fixture_->lunar[n];
         SCOPED_TRACE(DateOf(ours.greatest));
-        const bool listed =
-            std::find(kDanjonPenumbral.begin(), kDanjonPenumbral.end(), DateOf(ours.greatest)) != kDanjonPenumbral.end();
+        const bool listed = std::find(kDanjonPenumbral.begin(), kDanjonPenumbral.end(), DateOf(ours.greatest)) !=
+                            kDanjonPenumbral.end();
         if (listed) {
             EXPECT_EQ(ours.kind, LunarKind::Penumbral);
             EXPECT_EQ(theirs.kind, "partial");
@@ -295,8 +296,8 @@ TEST_F(EclipseOracleTest, LocalSolarCircumstancesAgree) {
             EXPECT_LT(std::fabs(ours.separation - edge) * 3600, kEdgeArcseconds)
                 << "ours " << LocalKindName(ours.kind) << ", theirs " << theirs.kind;
         }
-        const auto compare = [&](const std::optional<SkyPoint>& contact, const std::optional<double>& ms,
-                                 bool grazing, double grazingTolerance) {
+        const auto compare = [&](const std::optional<SkyPoint>& contact, const std::optional<double>& ms, bool grazing,
+                                 double grazingTolerance) {
             if (!contact || !ms) return;
             const double difference = std::fabs(SecondsBetween(contact->utc, *ms));
             EXPECT_LT(difference, grazing ? grazingTolerance : kContactTolerance);

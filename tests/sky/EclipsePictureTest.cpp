@@ -56,9 +56,8 @@ TEST(EclipsePictureTest, ThePartialSunIsCoveredAsPublished) {
 // on 2023-10-14, and not with the Sun high over Washington.
 TEST(EclipsePictureTest, TheHorizonWhenTheSunIsLow) {
     const auto greenLines = [](const Observer& observer, int year, int month, int day) {
-        const std::vector<EclipseEntry> entries = FindEclipses(MidnightUtc(year, month, day),
-                                                               MidnightUtc(year, month, day).Plus(1), observer,
-                                                               EclipseBodies::Solar);
+        const std::vector<EclipseEntry> entries = FindEclipses(
+            MidnightUtc(year, month, day), MidnightUtc(year, month, day).Plus(1), observer, EclipseBodies::Solar);
         EXPECT_EQ(entries.size(), 1u);
         DisplayListServer server;
         const Surface& surface = Draw(server, entries.at(0));
@@ -113,19 +112,22 @@ TEST(EclipsePictureTest, TheProgramWritesThePictureFiles) {
     for (const char* tool : {"identify", "rsvg-convert", "pdfinfo"})
         if (!test::HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
     test::TempDir dir("eclipse-pictures");
-    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
-                                test::ShellQuoted(dir.Path().string()) + " " + test::ShellQuoted(QUORVA_BINARY) +
-                                " eclipses --lat 32:47N --lon 96:48W --tz America/Chicago --from 2024-01-01 --to 2024-12-31 ";
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + test::ShellQuoted(dir.Path().string()) + " " +
+        test::ShellQuoted(QUORVA_BINARY) +
+        " eclipses --lat 32:47N --lon 96:48W --tz America/Chicago --from 2024-01-01 --to 2024-12-31 ";
     const std::string png = dir.File("sun.png"), svg = dir.File("moon.svg"), svgPng = dir.File("moon.png"),
                       pdf = dir.File("moon.pdf");
     ASSERT_EQ(test::RunShell(program + "--picture 2 --output " + test::ShellQuoted(png) + " 2>/dev/null").status, 0);
     EXPECT_EQ(test::RunShell("identify -format '%m %w %h' " + test::ShellQuoted(png)).out, "PNG 720 720");
-    ASSERT_EQ(test::RunShell(program + "--picture 3 --size 500x400 --output " + test::ShellQuoted(svg) + " 2>/dev/null").status,
+    ASSERT_EQ(test::RunShell(program + "--picture 3 --size 500x400 --output " + test::ShellQuoted(svg) + " 2>/dev/null")
+                  .status,
               0);
     ASSERT_EQ(test::RunShell("rsvg-convert " + test::ShellQuoted(svg) + " -o " + test::ShellQuoted(svgPng)).status, 0);
     EXPECT_EQ(test::RunShell("identify -format '%w %h' " + test::ShellQuoted(svgPng)).out, "500 400");
     ASSERT_EQ(test::RunShell(program + "--picture 1 --output " + test::ShellQuoted(pdf) + " 2>/dev/null").status, 0);
-    EXPECT_NE(test::RunShell("pdfinfo " + test::ShellQuoted(pdf) + " | tr -s ' '").out.find("Pages: 1\n"), std::string::npos);
+    EXPECT_NE(test::RunShell("pdfinfo " + test::ShellQuoted(pdf) + " | tr -s ' '").out.find("Pages: 1\n"),
+              std::string::npos);
     // The annular eclipse of 2024-10-02 is not seen from Dallas; eclipse 9 is not listed.
     const test::ShellOutcome unseen =
         test::RunShell(program + "--picture 4 --output " + test::ShellQuoted(png) + " --yes 2>&1");

@@ -21,8 +21,8 @@ double ArcsecondsBetween(const Vector& a, const Vector& b) {
 
 TEST(ShortArcTest, SunAndMoonStayOnTheFullTheory) {
     double worstSun = 0, worstMoon = 0, worstSidereal = 0;
-    for (const JulianDate middle : {MidnightUtc(1900, 3, 1).Plus(0.3), MidnightUtc(2000, 1, 6), MidnightUtc(2024, 4, 8).Plus(0.76),
-                                    MidnightUtc(2099, 12, 20).Plus(0.5)}) {
+    for (const JulianDate middle : {MidnightUtc(1900, 3, 1).Plus(0.3), MidnightUtc(2000, 1, 6),
+                                    MidnightUtc(2024, 4, 8).Plus(0.76), MidnightUtc(2099, 12, 20).Plus(0.5)}) {
         const ShortArc arc(middle);
         for (double days = -0.75; days <= 0.75; days += 0.125) {
             SCOPED_TRACE(testing::Message() << middle.Sum() << " + " << days);
