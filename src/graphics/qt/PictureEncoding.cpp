@@ -246,6 +246,7 @@ std::optional<std::string> EncodeSurfacePicture(const Surface& surface, FileForm
         case FileFormat::Text:
         case FileFormat::Csv:
         case FileFormat::Json:
+        case FileFormat::Ics:
         case FileFormat::Pdf: break;
     }
     return std::string("Requested file type is not available!");

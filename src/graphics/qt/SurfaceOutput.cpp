@@ -55,6 +55,7 @@ std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat form
         case FileFormat::Text:
         case FileFormat::Csv:
         case FileFormat::Json:
+        case FileFormat::Ics:
         case FileFormat::Wmf:
         case FileFormat::PlainWmf: return std::nullopt;
     }
