@@ -15,6 +15,7 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "sky/EclipseReport.h"
 
 namespace quorva {
 
@@ -79,6 +80,19 @@ std::vector<std::string> Times(const std::vector<sky::SkyEvent>& events, const s
     return texts;
 }
 
+// "Total lunar eclipse 05:59" (local greatest), one after another; "here" says what the
+// observer sees of a solar one when it differs.
+std::string EclipsesCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    std::vector<std::string> eclipses;
+    for (const sky::EclipseEntry& e : day.eclipses) {
+        std::string text = sky::EclipseTitle(e);
+        if (e.solar && std::string(sky::LocalKindName(e.solar->local->kind)) != sky::SolarKindName(e.solar->kind))
+            text += " (" + std::string(sky::LocalKindName(e.solar->local->kind)) + " here)";
+        eclipses.push_back(text + " " + ClockText(e.Greatest(), zone, false));
+    }
+    return Join(eclipses, "; ");
+}
+
 // "Full Moon 02:08", one after another.
 std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     std::vector<std::string> quarters;
@@ -106,6 +120,7 @@ std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule
     cells.push_back(FormatFixed(100 * day.moonIllumination, 0, 0) + "%");
     cells.push_back(day.moonPhase);
     cells.push_back(QuartersCell(day, zone));
+    cells.push_back(EclipsesCell(day, zone));
     return cells;
 }
 
@@ -121,11 +136,12 @@ std::vector<std::string> Headings() {
         for (const char* name : {"sunTransitAltitude", "moonTransitAltitude", "sunAlways", "moonAlways"})
             headings.push_back(name);
     }
-    for (const char* name : {"moonIllumination", "moonPhase", "quarters"}) headings.push_back(name);
+    for (const char* name : {"moonIllumination", "moonPhase", "quarters", "eclipses"}) headings.push_back(name);
     if (text) {
-        headings[headings.size() - 3] = "Moon lit";
-        headings[headings.size() - 2] = "Phase";
-        headings[headings.size() - 1] = "Quarter";
+        headings[headings.size() - 4] = "Moon lit";
+        headings[headings.size() - 3] = "Phase";
+        headings[headings.size() - 2] = "Quarter";
+        headings[headings.size() - 1] = "Eclipse";
     }
     return headings;
 }
@@ -164,18 +180,9 @@ std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::Zon
 int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format,
                const OutputContext& context, std::ostream& out, std::ostream& err) {
     const ObserverPosition& position = settings.observer;
-    std::unique_ptr<sky::ZoneRule> zone;
-    std::string zoneLabel;
-    if (request.zoneName) {
-        zone = FindIanaZone(*request.zoneName);
-        zoneLabel = EscapedForMessage(*request.zoneName);
-    }
-    if (!zone) {
-        const float hours =
-            position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
-        zone = std::make_unique<sky::FixedZone>(hours);
-        zoneLabel = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
-    }
+    const ObserverZone observerZone = ZoneFor(request, settings);
+    const sky::ZoneRule* zone = observerZone.rule.get();
+    const std::string& zoneLabel = observerZone.label;
     const sky::CivilDate first = *request.from;
     const sky::CivilDate last = request.to.value_or(first);
     const double span = sky::DaysBetween(sky::MidnightUtc(first.year, first.month, first.day),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandHelp.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorva {
@@ -30,6 +31,10 @@ constexpr std::array kOptionHelp{
     OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
     OptionHelp{"to", "DATE", "last local day (default --from)"},
     OptionHelp{"days", "N", "number of days from --from, instead of --to"},
+    OptionHelp{"kind", "solar|lunar|all", "the eclipses listed (all unless given)"},
+    OptionHelp{"visible", "", "only eclipses with some part above the horizon"},
+    OptionHelp{"picture", "N", "eclipse N as listed drawn to --output: the Sun and the\n"
+                               "Moon at greatest, or the Moon through the shadow"},
     OptionHelp{"format", "FORMAT", "output format, one of those the command names"},
     OptionHelp{"output", "FILE", "write to FILE; - is standard output"},
     OptionHelp{"size", "WxH", "picture size in pixels, each side 1 to 10000"},
@@ -46,6 +51,8 @@ constexpr std::array<std::string_view, 9> kTableOptions{"date",   "start", "stop
 constexpr std::array<std::string_view, 5> kRiseSetOptions{"date", "model", "format", "output", "help"};
 constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes", "help"};
 constexpr std::array<std::string_view, 6> kAlmanacOptions{"from", "to", "days", "format", "output", "help"};
+constexpr std::array<std::string_view, 9> kEclipsesOptions{"from", "to", "kind", "visible", "format",
+                                                           "picture", "output", "size", "help"};
 constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                          "output", "size",  "print", "yes",  "help"};
 constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "yes", "help"};
@@ -53,7 +60,7 @@ constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "outpu
 
 constexpr std::array kCommands{
     CommandHelpEntry{"table", "[options]",
-                     "Moon and Sun positions at each step of the day (text: the results file)", kTableOptions,
+                     "Moon and Sun positions at each step of the day, as in the results file", kTableOptions,
                      true, Offer::TableOutput, std::nullopt},
     CommandHelpEntry{"riseset", "[options]", "moonrise, moonset, sunrise and sunset with their azimuths",
                      kRiseSetOptions, true, Offer::RiseSetOutput, std::nullopt},
@@ -64,6 +71,10 @@ constexpr std::array kCommands{
                      "one row per local day: rise, set, transit and twilight of the Sun\n"
                      "and the Moon, the Moon's phase and its quarters (precise engine)",
                      kAlmanacOptions, true, Offer::AlmanacOutput, std::nullopt},
+    CommandHelpEntry{"eclipses", "[options] --from DATE [--to DATE] [--kind solar|lunar|all] [--visible]",
+                     "every solar and lunar eclipse from --from to --to: its kind, greatest\n"
+                     "instant and place, magnitude, and what the observer sees",
+                     kEclipsesOptions, true, Offer::EclipsesOutput, Offer::EclipsePicture},
     CommandHelpEntry{"chart", "[options] --output FILE [--size WxH] | --print",
                      "the chart window's elevations and azimuths against local time, as a\n"
                      "picture (720x688 unless --size says otherwise) or printed (--print)",
@@ -156,9 +167,12 @@ std::string GeneralHelpText() {
     for (const CommandHelpEntry& command : kCommands)
         text += SynopsisLines(command, "       ", true);
     text += "       quorva COMMAND --help | --help | --version\n\n";
+    // The summaries two blanks after the longest name.
+    std::size_t column = 0;
+    for (const CommandHelpEntry& command : kCommands) column = std::max(column, command.name.size() + 2);
     for (const CommandHelpEntry& command : kCommands) {
-        const std::string name = std::string(command.name) + std::string(9 - command.name.size(), ' ');
-        text += Indented(command.summary, name, std::string(9, ' '));
+        const std::string name = std::string(command.name) + std::string(column - command.name.size(), ' ');
+        text += Indented(command.summary, name, std::string(column, ' '));
     }
     // Every option once, the observer options first: the manual page and the completion take
     // their lists from here.

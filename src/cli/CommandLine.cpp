@@ -13,6 +13,7 @@
 #include "cli/ArgumentForms.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandHelp.h"
+#include "cli/EclipsesCommand.h"
 #include "cli/ConsolePrompt.h"
 #include "cli/IanaZone.h"
 #include "cli/JsonText.h"
@@ -54,6 +55,7 @@ struct Options {
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
+    EclipsesRequest eclipses;
     std::vector<std::string> operands;  // the places query's words
     bool allPlaces = false;
 
@@ -90,6 +92,7 @@ std::optional<Offer> FormatOption(std::string_view command) {
     if (command == "almanac") return Offer::AlmanacOutput;
     if (command == "moon") return Offer::MoonOutput;
     if (command == "places") return Offer::PlacesOutput;
+    if (command == "eclipses") return Offer::EclipsesOutput;
     return std::nullopt;
 }
 
@@ -162,18 +165,24 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         // The chart and the print command have no form for standard output: their checks refuse "-".
         if (options.command == "chart" || options.command == "print") options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
+        options.eclipses.output = options.output;
+    } else if (name == "size" &&
+               (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
                              ", e.g. 720x688");
         options.chart.width = size->first;
         options.chart.height = size->second;
+        options.eclipses.width = size->first;
+        options.eclipses.height = size->second;
         options.size = PictureSize{size->first, size->second};
     } else if (const std::optional<Offer> offer = FormatOption(options.command); name == "format" && offer) {
         const std::optional<FileFormat> format = FormatNamed(value, *offer);
         if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
+    } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
+        return ApplyEclipsesOption(name, value, options.eclipses);
     } else if (IsSkyOption(name) && observerCommand) {
         return ApplySkyOption(options.command, name, value, options.sky);
     } else {
@@ -185,7 +194,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 bool IsValueOption(std::string_view name) {
     for (const char* known : {"date", "start", "stop", "step", "output", "format", "size"})
         if (name == known) return true;
-    return IsObserverOption(name) || IsSkyOption(name);
+    return IsObserverOption(name) || IsSkyOption(name) || IsEclipsesValueOption(name);
 }
 
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
@@ -221,6 +230,11 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.chart.print = true;
             continue;
         }
+        if (name == "visible" && options.command == "eclipses") {
+            if (equals != std::string_view::npos) return {"--visible takes no value"};
+            options.eclipses.visibleOnly = true;
+            continue;
+        }
         if (name == "all" && options.command == "places") {
             if (equals != std::string_view::npos) return {"--all takes no value"};
             options.allPlaces = true;
@@ -250,16 +264,6 @@ bool ApplyObserverEntry(const Options& options, const std::optional<std::string>
     return CheckObserverEntry(entry, settings, prompt).accepted;
 }
 
-// The zone the observer's clock keeps: the named one, or the fixed one of the settings.
-std::unique_ptr<sky::ZoneRule> ObserverZone(const SkyRequest& sky, const AppSettings& settings) {
-    if (sky.zoneName)
-        if (std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*sky.zoneName)) return zone;
-    const ObserverPosition& position = settings.observer;
-    const float hours =
-        position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
-    return std::make_unique<sky::FixedZone>(hours);
-}
-
 std::string DateFieldText(int value, std::size_t width) {
     std::string text = std::to_string(value);
     return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
@@ -277,7 +281,7 @@ bool ApplyTimeOfDayEntry(const Options& options, AppSettings& settings, UserProm
         entry.day = date.day;
     } else {
         const sky::CivilDate day =
-            DaysAfter(TodayIn(*ObserverZone(options.sky, settings)), relative ? relative->days : 0);
+            DaysAfter(TodayIn(*ZoneFor(options.sky, settings).rule), relative ? relative->days : 0);
         entry.year = DateFieldText(day.year, 4);
         entry.month = DateFieldText(day.month, 2);
         entry.day = DateFieldText(day.day, 2);
@@ -396,8 +400,8 @@ int Deliver(const Options& options, const std::string& content, UserPrompt& prom
 
 // The checks of the options that go together, before anything is computed; the error text.
 std::optional<std::string> CombinationError(const Options& options) {
-    if (options.command == "almanac" && options.HasTimeOfDayInput())
-        return "almanac takes --from and --to, not --date, --start, --stop or --step";
+    if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput())
+        return options.command + " takes --from and --to, not --date, --start, --stop or --step";
     if (options.command == "places" && options.operands.empty()) return "places needs a QUERY, e.g. Sydney";
     if (options.command == "print" && options.output && !EndsWithIgnoringAsciiCase(*options.output, ".pdf"))
         return EscapedForMessage(*options.output) + ": print writes a PDF, so the name ends in .pdf";
@@ -451,7 +455,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         err << "quorva: " << *error << '\n';
         return 2;
     }
-    const bool precise = options.sky.precise || options.command == "almanac";
+    const bool ranged = options.command == "almanac" || options.command == "eclipses";
+    const bool precise = options.sky.precise || ranged;
     // The zone of a place saved as the default position, for the engine that keeps zones by name,
     // while no option names another position or zone.
     if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty())
@@ -466,10 +471,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if ((options.sky.zoneName && !zoneGiven) || wideZone) zoneText = EstimatedZoneText(options, settings);
     bool accepted = ApplyObserverEntry(options, zoneText, settings, prompt);
     if (accepted) ApplyFullObserver(options.observer, precise, settings);
-    if (options.command != "almanac") accepted = ApplyTimeOfDayEntry(options, settings, prompt) && accepted;
+    if (!ranged) accepted = ApplyTimeOfDayEntry(options, settings, prompt) && accepted;
     if (!accepted) return 2;
     if (options.command == "almanac")
-        if (std::optional<std::string> error = DefaultAlmanacRange(options.sky, *ObserverZone(options.sky, settings))) {
+        if (std::optional<std::string> error = DefaultAlmanacRange(options.sky, *ZoneFor(options.sky, settings).rule)) {
             err << "quorva: " << *error << '\n';
             return 2;
         }
@@ -485,6 +490,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         const int status = RunAlmanac(options.sky, settings, options.format, Context(options, settings), rows, err);
         return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
+    if (options.command == "eclipses")
+        return RunEclipses(options.sky, options.eclipses, settings, options.format, prompt, backend, out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);

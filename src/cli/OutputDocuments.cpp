@@ -10,6 +10,8 @@
 #include "moonview/MoonGeometry.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
+#include "sky/EclipseReport.h"
+#include "sky/Eclipses.h"
 
 namespace quorva {
 
@@ -136,6 +138,18 @@ Json TransitAltitude(const sky::DayEvents& events, EventKind kind) {
     return events.Of(kind).front().elevation;
 }
 
+// The eclipses of the day: the body, the kind, what the observer sees, the greatest instant.
+Json Eclipses(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json list = Json::array();
+    for (const sky::EclipseEntry& e : day.eclipses)
+        list.push_back({{"body", e.solar ? "solar" : "lunar"},
+                        {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
+                        {"seen", e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind)},
+                        {"greatest", IsoLocalTime(e.Greatest(), zone)},
+                        {"clock", ClockText(e.Greatest(), zone)}});
+    return list;
+}
+
 Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     Json events = Json::object();
     for (const auto& [name, kind] : kAlmanacEvents) {
@@ -161,7 +175,8 @@ Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
             {"moonAlways", AlwaysValue(day.events.moonAlways)},
             {"moonIllumination", day.moonIllumination},
             {"moonPhase", day.moonPhase},
-            {"quarters", quarters}};
+            {"quarters", quarters},
+            {"eclipses", Eclipses(day, zone)}};
 }
 
 }  // namespace
@@ -229,7 +244,7 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
     std::vector<std::string> headings{"date", "utc_offset"};
     for (const char* name : kAlmanacCsvEvents) headings.push_back(name);
     for (const char* name : {"sun_transit_altitude_deg", "moon_transit_altitude_deg", "sun_always", "moon_always",
-                             "moon_illumination_fraction", "moon_phase", "quarters"})
+                             "moon_illumination_fraction", "moon_phase", "quarters", "eclipses"})
         headings.push_back(name);
     std::string text = CsvRow(headings);
     for (const sky::AlmanacDay& day : days) {
@@ -249,6 +264,11 @@ std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::Zone
         for (const Json& q : row["quarters"])
             quarters += (quarters.empty() ? "" : "; ") + q["phase"].get<std::string>() + " " + q["time"].get<std::string>();
         cells.push_back(CsvCell(quarters));
+        std::string eclipses;
+        for (const Json& e : row["eclipses"])
+            eclipses += (eclipses.empty() ? "" : "; ") + e["body"].get<std::string>() + " " + e["kind"].get<std::string>() +
+                        " " + e["greatest"].get<std::string>();
+        cells.push_back(CsvCell(eclipses));
         text += CsvRow(cells);
     }
     return text;

@@ -10,6 +10,7 @@
 #include "cli/ObserverOptions.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
 #include "sky/PreciseModel.h"
 
@@ -69,13 +70,29 @@ std::optional<std::string> DefaultAlmanacRange(SkyRequest& request, const sky::Z
     return std::nullopt;
 }
 
+ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings) {
+    ObserverZone zone;
+    if (request.zoneName) {
+        zone.rule = FindIanaZone(*request.zoneName);
+        zone.label = EscapedForMessage(*request.zoneName);
+    }
+    if (!zone.rule) {
+        const ObserverPosition& position = settings.observer;
+        const float hours =
+            position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
+        zone.rule = std::make_unique<sky::FixedZone>(hours);
+        zone.label = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
+    }
+    return zone;
+}
+
 bool IsSkyOption(std::string_view name) {
     return name == "model" || name == "tz" || name == "height" || name == "from" || name == "to" || name == "days";
 }
 
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,
                                           SkyRequest& request) {
-    const bool almanac = command == "almanac";
+    const bool almanac = command == "almanac" || command == "eclipses";
     if (name == "model" && !almanac) {
         if (value != "precise" && value != "spec") return Malformed(name, value, "precise or spec");
         request.precise = value == "precise";
@@ -110,17 +127,20 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
 std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
-    if (request.heightMetres && !request.precise && command != "almanac") return "--height needs --model precise";
+    const bool ranged = command == "almanac" || command == "eclipses";
+    if (request.heightMetres && !request.precise && !ranged) return "--height needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
-    if (request.precise && command != "almanac" &&
-        (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
+    if (request.precise && !ranged && (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
         return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
                ", not " + DateText(settings.timeOfDay);
-    if (command == "almanac" && request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
+    if (ranged) {
+        if (!request.from) return std::string(command) + " needs --from DATE";
+        if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
+    }
     if (!request.zoneName) return std::nullopt;
     const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*request.zoneName);
     if (!zone) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
-    if (command == "almanac") return std::nullopt;
+    if (ranged) return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));

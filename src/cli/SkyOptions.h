@@ -1,7 +1,9 @@
 #pragma once
-// The command line's options for the precise sky: --model, --tz, --height, --from, --to.
+// The command line's options for the precise sky: --model, --tz, --height, --from, --to; the
+// almanac and the eclipses take --from and --to, never --model.
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,14 @@ struct SkyRequest {
 };
 
 bool IsSkyOption(std::string_view name);
+
+// The observer's clock: the named zone of --tz, else the settings' fixed offset (derived from the
+// longitude when so marked), with the label the outputs show ("Europe/Paris", "UTC-07:00").
+struct ObserverZone {
+    std::unique_ptr<sky::ZoneRule> rule;
+    std::string label;
+};
+ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings);
 
 // Takes one of the options above for the command; the error text when it is refused.
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,

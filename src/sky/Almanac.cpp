@@ -1,5 +1,6 @@
 #include "sky/Almanac.h"
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -129,6 +130,13 @@ std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule&
         day.quarters = FindQuarters(track, day.start, day.end);
         day.moonPhase = PhaseName(Elongation(noonNode), day.quarters);
         days.push_back(std::move(day));
+    }
+    for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
+        if (!eclipse.Visible()) continue;
+        const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
+            return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;
+        });
+        if (day != days.end()) day->eclipses.push_back(std::move(eclipse));
     }
     return days;
 }

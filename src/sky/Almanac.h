@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/Eclipses.h"
 #include "sky/SkyEvents.h"
 #include "sky/SkyPositions.h"
 #include "sky/SkyTime.h"
@@ -62,6 +63,7 @@ struct AlmanacDay {
     double moonIllumination = 0;   // at local noon, seen from the observer, 0 to 1
     std::string moonPhase;
     std::vector<QuarterEvent> quarters;
+    std::vector<EclipseEntry> eclipses;  // seen from the place, on the local day of their greatest
 };
 
 // One row per local day from first to last, both included; a date the zone skips has none.

@@ -164,7 +164,7 @@ def check_almanac(quorva, validator_set, args):
         return None
     expected = ["date", "utc_offset"] + [c for c, _ in ALMANAC_EVENTS] + [
         "sun_transit_altitude_deg", "moon_transit_altitude_deg", "sun_always", "moon_always",
-        "moon_illumination_fraction", "moon_phase", "quarters"]
+        "moon_illumination_fraction", "moon_phase", "quarters", "eclipses"]
     if header != expected:
         fail(f"{what}: CSV header {header}")
     if len(rows) != len(document["days"]):
@@ -188,6 +188,9 @@ def check_almanac(quorva, validator_set, args):
         quarters = "; ".join(q["phase"] + " " + q["time"] for q in day["quarters"])
         if cells["quarters"] != quarters:
             fail(f"{what}: quarters {cells['quarters']!r} against {quarters!r}")
+        eclipses = "; ".join(e["body"] + " " + e["kind"] + " " + e["greatest"] for e in day["eclipses"])
+        if cells["eclipses"] != eclipses:
+            fail(f"{what}: eclipses {cells['eclipses']!r} against {eclipses!r}")
     check_calendar(calendar_text, document, what)
     return document
 
