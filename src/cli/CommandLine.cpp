@@ -34,7 +34,7 @@ namespace quorva {
 
 namespace {
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Csv, Json, Ics };
 
 // Degrees, minutes and hemisphere letter of --lat or --lon.
 struct Angle {
@@ -123,8 +123,9 @@ std::optional<Date> ParseDate(std::string_view text) {
     return date;
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed) {
+std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed, bool icsAllowed) {
     if (text == "text") return Format::Text;
+    if (text == "ics" && icsAllowed) return Format::Ics;
     if (text == "json") return Format::Json;
     if (text == "csv" && csvAllowed) return Format::Csv;
     return std::nullopt;
@@ -208,8 +209,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.size = PictureSize{size->first, size->second};
     } else if (name == "format" && options.command != "print" && options.command != "chart") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
-        std::optional<Format> format = ParseFormat(value, csvAllowed);
-        if (!format) return malformed(csvAllowed ? "text, csv or json" : "text or json");
+        const bool icsAllowed = options.command == "almanac";
+        std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
+        if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : (csvAllowed ? "text, csv or json" : "text or json"));
         options.format = *format;
     } else if (IsSkyOption(name)) {
         return ApplySkyOption(options.command, name, value, options.sky);
@@ -474,7 +476,7 @@ std::string UsageText() {
            "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
            "       quorva riseset [options] [--format text|json]\n"
            "       quorva print [options] [--output FILE.pdf]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json|ics]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva --help | --version\n"
@@ -555,6 +557,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (options.command == "almanac") {
         const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
                                      : options.format == Format::Csv ? AlmanacFormat::Csv
+                                     : options.format == Format::Ics ? AlmanacFormat::Ics
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"

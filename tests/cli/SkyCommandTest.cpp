@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 #include "support/CommandRun.h"
 #include "support/TestEnvironment.h"
 

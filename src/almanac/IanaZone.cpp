@@ -1,4 +1,4 @@
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 
 #include <chrono>
 #include <cmath>
