@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "almanac/AlmanacInputs.h"
 #include "almanac/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -14,39 +15,9 @@ namespace quorva {
 
 namespace {
 
-constexpr int kFirstYear = 1800, kLastYear = 2200;
-constexpr double kLowestHeight = -500, kHighestHeight = 20000;
-constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
-
 std::string Malformed(std::string_view name, std::string_view value, std::string_view expected) {
     return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
            std::string(expected) + ")";
-}
-
-// "YYYY-MM-DD", a real Gregorian date between the years the engine covers.
-std::optional<sky::CivilDate> ParseCivilDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    sky::CivilDate date;
-    const auto number = [&](std::size_t at, std::size_t length, int& into) {
-        const char* end = text.data() + at + length;
-        const std::from_chars_result r = std::from_chars(text.data() + at, end, into);
-        return r.ec == std::errc{} && r.ptr == end;
-    };
-    if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day)) return std::nullopt;
-    if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 || date.day < 1)
-        return std::nullopt;
-    // The date must survive a round trip through the calendar: 2023-02-29 does not.
-    const sky::UtcCalendar back = sky::ToCalendar(sky::MidnightUtc(date.year, date.month, date.day).Plus(0.5));
-    if (back.year != date.year || back.month != date.month || back.day != date.day) return std::nullopt;
-    return date;
-}
-
-std::optional<double> ParseHeight(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < kLowestHeight || value > kHighestHeight) return std::nullopt;
-    return value;
 }
 
 std::string DateText(const TimeOfDaySettings& time) {
@@ -71,10 +42,10 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
             return Malformed(name, value, "a zone name, e.g. Europe/Paris");
         request.zoneName = std::string(value);
     } else if (name == "height") {
-        request.heightMetres = ParseHeight(value);
+        request.heightMetres = ParseAlmanacHeight(value);
         if (!request.heightMetres) return Malformed(name, value, "metres from -500 to 20000, e.g. 1200");
     } else if ((name == "from" || name == "to") && almanac) {
-        std::optional<sky::CivilDate> date = ParseCivilDate(value);
+        std::optional<sky::CivilDate> date = ParseAlmanacDate(value);
         if (!date) return Malformed(name, value, "a date YYYY-MM-DD from 1800 to 2200");
         (name == "from" ? request.from : request.to) = date;
     } else {

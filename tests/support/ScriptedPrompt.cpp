@@ -18,6 +18,9 @@ const char* OwnerName(Owner owner) {
         case Owner::MoonView: return "MoonView";
         case Owner::PrintScaleDialog: return "PrintScaleDialog";
         case Owner::PrintOriginDialog: return "PrintOriginDialog";
+        case Owner::AlmanacWindow: return "AlmanacWindow";
+        case Owner::DayView: return "DayView";
+        case Owner::MoonCalendar: return "MoonCalendar";
     }
     return "?";
 }
