@@ -9,7 +9,7 @@
 
 #include "FuzzInput.h"
 #include "chart/ChartModel.h"
-#include "chart/PrintLayoutChecks.h"
+#include "printing/PrintLayoutChecks.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/HelpWindow.h"
+#include "ui/qt/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"

@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 
-#include "app/HelpWindow.h"
+#include "ui/qt/HelpWindow.h"
 #include "app/StartupPicture.h"
 #include "app/StartupPhase.h"
-#include "chart/GraphicsServer.h"
-#include "chart/qt/SurfaceOutput.h"
+#include "graphics/GraphicsServer.h"
+#include "graphics/qt/SurfaceOutput.h"
 #include "engine/RiseSet.h"
 #include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"

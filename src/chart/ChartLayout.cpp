@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

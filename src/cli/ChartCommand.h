@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart/ChartModel.h"
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

@@ -1,6 +1,6 @@
 #include "moonview/MoonPicture.h"
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 
 namespace quorva {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
 
 namespace quorva {

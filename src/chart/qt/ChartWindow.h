@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/HelpWindow.h"
+#include "ui/qt/HelpWindow.h"
 #include "chart/ChartModel.h"
 #include "settings/qt/QtPrompt.h"
 

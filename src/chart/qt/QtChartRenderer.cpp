@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "chart/qt/ChartPrinting.h"
-#include "chart/qt/SurfaceOutput.h"
+#include "printing/qt/SurfacePrinting.h"
+#include "graphics/qt/SurfaceOutput.h"
 
 namespace quorva {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <span>
 
-#include "chart/SeedFill.h"
-#include "chart/qt/SurfaceOutput.h"
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/SeedFill.h"
+#include "graphics/qt/SurfaceOutput.h"
+#include "graphics/qt/SurfacePainter.h"
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonPictureRenderer.h"
 

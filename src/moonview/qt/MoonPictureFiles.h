@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 #include "moonview/MoonPictureSave.h"
 #include "moonview/MoonSamples.h"
-#include "moonview/PictureFiles.h"
+#include "graphics/PictureFiles.h"
 
 namespace quorva {
 

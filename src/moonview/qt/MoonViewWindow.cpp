@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "chart/qt/ChartPrinting.h"
-#include "chart/qt/PrintLayoutDialogs.h"
-#include "chart/qt/SurfaceWidget.h"
+#include "printing/qt/SurfacePrinting.h"
+#include "printing/qt/PrintLayoutDialogs.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonSamples.h"
 #include "moonview/qt/MoonPictureFiles.h"
 #include "settings/AppSettings.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "app/HelpWindow.h"
-#include "chart/GraphicsServer.h"
+#include "ui/qt/HelpWindow.h"
+#include "graphics/GraphicsServer.h"
 #include "files/SaveFile.h"
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonPictureSave.h"

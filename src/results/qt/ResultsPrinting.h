@@ -1,7 +1,7 @@
 #pragma once
 // The Print command: the results pages drawn on the default printer, or offered as a PDF.
 
-#include "results/qt/PrintOrPdf.h"
+#include "printing/qt/PrintOrPdf.h"
 
 namespace quorva {
 

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "chart/qt/SurfacePainter.h"
-#include "chart/qt/SurfaceWidget.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"

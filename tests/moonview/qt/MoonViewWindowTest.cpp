@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "chart/qt/SurfacePainter.h"
-#include "chart/qt/SurfaceWidget.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "files/SaveFile.h"

@@ -1,8 +1,8 @@
-#include "chart/qt/ChartPrinting.h"
+#include "printing/qt/SurfacePrinting.h"
 
 #include <QPageLayout>
 
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/qt/SurfacePainter.h"
 #include "settings/AppSettings.h"
 
 namespace quorva {

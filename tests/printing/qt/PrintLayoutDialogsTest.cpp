@@ -1,4 +1,4 @@
-#include "chart/qt/PrintLayoutDialogs.h"
+#include "printing/qt/PrintLayoutDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "chart/PrintLayoutChecks.h"
-#include "chart/qt/ChartPrinting.h"
+#include "printing/PrintLayoutChecks.h"
+#include "printing/qt/SurfacePrinting.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/qt/SurfacePainter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPicture>
 
-#include "chart/qt/SurfaceWidget.h"
+#include "graphics/qt/SurfaceWidget.h"
 
 namespace quorva {
 namespace {

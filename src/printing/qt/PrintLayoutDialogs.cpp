@@ -1,11 +1,11 @@
-#include "chart/qt/PrintLayoutDialogs.h"
+#include "printing/qt/PrintLayoutDialogs.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "chart/PrintLayoutChecks.h"
+#include "printing/PrintLayoutChecks.h"
 #include "settings/AppSettings.h"
 #include "settings/qt/QtPrompt.h"
 

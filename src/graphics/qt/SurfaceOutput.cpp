@@ -1,4 +1,4 @@
-#include "chart/qt/SurfaceOutput.h"
+#include "graphics/qt/SurfaceOutput.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/qt/SurfacePainter.h"
 #include "files/SaveFile.h"
 #include "settings/TextNumber.h"
 

@@ -1,4 +1,4 @@
-#include "app/HelpWindow.h"
+#include "ui/qt/HelpWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/qt/SurfacePainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <span>
 
-#include "chart/SeedFill.h"
+#include "graphics/SeedFill.h"
 
 namespace quorva {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "chart/ChartModel.h"
-#include "chart/GraphicsServer.h"
-#include "results/qt/PrintOrPdf.h"
+#include "graphics/GraphicsServer.h"
+#include "printing/qt/PrintOrPdf.h"
 
 namespace quorva {
 

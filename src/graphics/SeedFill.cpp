@@ -1,4 +1,4 @@
-#include "chart/SeedFill.h"
+#include "graphics/SeedFill.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 class QPainter;
 

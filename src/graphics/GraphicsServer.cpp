@@ -1,4 +1,4 @@
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "chart/PrintLayoutChecks.h"
+#include "printing/PrintLayoutChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

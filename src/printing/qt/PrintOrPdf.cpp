@@ -1,4 +1,4 @@
-#include "results/qt/PrintOrPdf.h"
+#include "printing/qt/PrintOrPdf.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -10,7 +10,7 @@
 
 #include "files/ChooseFile.h"
 #include "files/SaveFile.h"
-#include "results/qt/PrintQueue.h"
+#include "printing/qt/PrintQueue.h"
 #include "settings/MessageText.h"
 
 namespace quorva {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

@@ -1,4 +1,4 @@
-#include "moonview/PictureFiles.h"
+#include "graphics/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

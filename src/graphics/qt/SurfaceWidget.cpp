@@ -1,9 +1,9 @@
-#include "chart/qt/SurfaceWidget.h"
+#include "graphics/qt/SurfaceWidget.h"
 
 #include <QPainter>
 #include <QPointer>
 
-#include "chart/qt/SurfacePainter.h"
+#include "graphics/qt/SurfacePainter.h"
 
 namespace quorva {
 

@@ -1,9 +1,9 @@
-#include "moonview/PictureFiles.h"
+#include "graphics/PictureFiles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 namespace quorva {
 

@@ -1,4 +1,4 @@
-#include "results/qt/PrintQueue.h"
+#include "printing/qt/PrintQueue.h"
 
 #ifdef QUORVA_WITH_CUPS
 #include <cups/cups.h>

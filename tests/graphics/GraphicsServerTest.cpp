@@ -1,11 +1,11 @@
-#include "chart/GraphicsServer.h"
+#include "graphics/GraphicsServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <sstream>
 
-#include "chart/SeedFill.h"
+#include "graphics/SeedFill.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
