@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "app/AboutDialog.h"
+#include "almanac/qt/AlmanacWindow.h"
 #include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
@@ -107,6 +108,7 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
     AddCommand(control, kPreciseSkyCommand, QStringLiteral("Precise sky"))->setCheckable(true);
+    AddCommand(control, kAlmanacCommand, QStringLiteral("&Almanac..."), {QKeySequence(Qt::Key_F6)});
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
@@ -150,6 +152,7 @@ void MainWindow::Command(int id) {
             break;
         }
         case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
+        case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());

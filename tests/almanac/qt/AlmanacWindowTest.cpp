@@ -1,0 +1,237 @@
+// The almanac window: the same bytes as `quorva almanac`, checks in the window, a computation
+// that leaves the GUI thread free and stops on Cancel, copying and sorting.
+
+#include "almanac/qt/AlmanacWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "almanac/qt/AlmanacModel.h"
+#include "settings/AppSettings.h"
+#include "support/ScriptedPrompt.h"
+#include "support/Shell.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
+
+namespace quorva {
+namespace {
+
+using test::ScriptedPrompt;
+
+struct Place {
+    const char* name;
+    const char* lat[3];  // degrees, minutes, hemisphere
+    const char* lon[3];
+    const char* zone;    // hours or a tz name
+    const char* from;
+    const char* to;
+    const char* height;
+};
+
+const Place kPlaces[] = {
+    // Both changes of daylight saving in one range.
+    {"New York", {"40", "43", "N"}, {"74", "0", "W"}, "America/New_York", "2024-03-01", "2024-11-10", "10"},
+    // Polar day and night, a month each.
+    {"Longyearbyen June", {"78", "13", "N"}, {"15", "38", "E"}, "1", "2024-06-01", "2024-06-30", "0"},
+    {"Longyearbyen December", {"78", "13", "N"}, {"15", "38", "E"}, "Arctic/Longyearbyen", "2024-12-01", "2024-12-31", "0"},
+    // A date the zone skipped.
+    {"Apia", {"13", "50", "S"}, {"171", "45", "W"}, "Pacific/Apia", "2011-12-25", "2012-01-05", "2"},
+    {"Delhi", {"28", "36", "N"}, {"77", "12", "E"}, "5.5", "2025-01-01", "2025-01-31", "216"},
+};
+
+AlmanacEntry EntryOf(const Place& place) {
+    AlmanacEntry entry;
+    entry.observer.latitudeDegrees = place.lat[0];
+    entry.observer.latitudeMinutes = place.lat[1];
+    entry.observer.latitudeHemisphere = place.lat[2];
+    entry.observer.longitudeDegrees = place.lon[0];
+    entry.observer.longitudeMinutes = place.lon[1];
+    entry.observer.longitudeHemisphere = place.lon[2];
+    entry.zone = place.zone;
+    entry.from = place.from;
+    entry.to = place.to;
+    entry.height = place.height;
+    return entry;
+}
+
+bool IsHours(const std::string& zone) { return zone.find('/') == std::string::npos; }
+
+std::string CommandLineRows(const Place& place, const char* format) {
+    std::string command = std::string(QUORVA_BINARY) + " almanac --lat " + place.lat[0] + ":" + place.lat[1] +
+                          place.lat[2] + " --lon " + place.lon[0] + ":" + place.lon[1] + place.lon[2] +
+                          (IsHours(place.zone) ? " --zone " : " --tz ") + place.zone + " --from " + place.from +
+                          " --to " + place.to + " --height " + place.height + " --format " + format;
+    const test::ShellOutcome outcome = test::RunShell(command + " 2>/dev/null");
+    EXPECT_EQ(outcome.status, 0) << command;
+    return outcome.out;
+}
+
+void WaitForRows(AlmanacWindow& window) {
+    QElapsedTimer clock;
+    clock.start();
+    while (window.Computing() && clock.elapsed() < 30000) QTest::qWait(5);
+    ASSERT_FALSE(window.Computing());
+}
+
+class AlmanacWindowTest : public testing::Test {
+protected:
+    AlmanacWindowTest() { settings.observer.timeZoneText = "-7"; }
+    AppSettings settings;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(AlmanacWindowTest, SavedFilesAreTheCommandLinesBytes) {
+    test::TempDir dir("almanac-window");
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        AlmanacWindow window(settings, prompt);
+        window.SetEntry(EntryOf(place));
+        ASSERT_TRUE(window.Compute()) << window.MessageText().toStdString();
+        WaitForRows(window);
+        const std::pair<int, const char*> formats[] = {
+            {kAlmanacSaveCsvCommand, "csv"}, {kAlmanacSaveJsonCommand, "json"}, {kAlmanacSaveIcsCommand, "ics"}};
+        for (const auto& [command, format] : formats) {
+            SCOPED_TRACE(format);
+            const std::string path = dir.File(std::string("rows.") + format);
+            prompt.QueueFile(path);
+            prompt.AnswerUnqueued(Answer::Yes);  // the file of the place before is replaced
+            window.Command(command);
+            const std::string expected = CommandLineRows(place, format);
+            EXPECT_GT(expected.size(), 100u);
+            EXPECT_EQ(test::ReadBytes(path), expected);
+        }
+    }
+}
+
+TEST_F(AlmanacWindowTest, RefusedEntriesSayWhyInTheWindowWithoutBoxes) {
+    struct Case {
+        void (*change)(AlmanacEntry&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](AlmanacEntry& e) { e.from = "2023-02-29"; }, "From: a date YYYY-MM-DD"},
+        {[](AlmanacEntry& e) { e.to = "2024-02-30"; }, "To: a date YYYY-MM-DD"},
+        {[](AlmanacEntry& e) { e.to = "2023-12-31"; }, "To is before From."},
+        {[](AlmanacEntry& e) { e.to = "2035-01-01"; }, "At most 3660 days from From to To."},
+        {[](AlmanacEntry& e) { e.zone = "Mars/Olympus"; }, "Unknown zone 'Mars/Olympus'"},
+        {[](AlmanacEntry& e) { e.height = "30000"; }, "Height: metres from -500 to 20000"},
+        {[](AlmanacEntry& e) { e.observer.latitudeDegrees = "95"; }, "atitude"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        AlmanacWindow window(settings, prompt);
+        AlmanacEntry entry = EntryOf(kPlaces[0]);
+        entry.from = "2024-01-01";
+        entry.to = "2024-01-31";
+        c.change(entry);
+        window.SetEntry(entry);
+        EXPECT_FALSE(window.Compute());
+        EXPECT_FALSE(window.Computing());
+        EXPECT_NE(window.MessageText().toStdString().find(c.message), std::string::npos)
+            << window.MessageText().toStdString();
+        EXPECT_EQ(window.Model().rowCount(), 0);
+    }
+    EXPECT_TRUE(prompt.Boxes().empty());
+}
+
+TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtAWholeDay) {
+    AlmanacWindow window(settings, prompt);
+    window.resize(1024, 768);
+    window.show();
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = "2020-01-01";
+    entry.to = "2029-12-31";
+    window.SetEntry(entry);
+
+    // A timer that repaints the table every 10 ms; its longest gap is how long the GUI thread
+    // was kept from painting.
+    QElapsedTimer sinceLast;
+    qint64 longestGap = 0;
+    int repaints = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceLast.restart());
+        window.Table()->viewport()->repaint();
+        ++repaints;
+    });
+    ASSERT_TRUE(window.Compute());
+    sinceLast.start();
+    ticker.start();
+    QElapsedTimer running;
+    running.start();
+    while (window.Computing() && running.elapsed() < 300) QTest::qWait(1);
+    ticker.stop();
+    ASSERT_TRUE(window.Computing()) << "the ten years were done before Cancel could be tried";
+    EXPECT_LT(longestGap, 100);
+    EXPECT_GT(repaints, 10);
+
+    QElapsedTimer cancelling;
+    cancelling.start();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.Computing());
+    EXPECT_LT(cancelling.elapsed(), 200);
+    QTest::qWait(50);  // chunks queued before Cancel must not reach the table
+
+    // The days computed so far: the command line's first rows, whole.
+    const int rows = window.Model().rowCount();
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 3653);
+    const std::string csv = *window.Output(AlmanacFormat::Csv);
+    Place tenYears = kPlaces[0];
+    tenYears.from = "2020-01-01";
+    tenYears.to = "2029-12-31";
+    const std::string all = CommandLineRows(tenYears, "csv");
+    EXPECT_EQ(all.compare(0, csv.size(), csv), 0);
+    EXPECT_EQ(all[csv.size() - 1], '\n');
+    EXPECT_EQ(static_cast<int>(std::count(csv.begin(), csv.end(), '\n')), rows + 1);
+}
+
+TEST_F(AlmanacWindowTest, CopyGivesTheSelectionWithItsHeadingsAndHeadersSort) {
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = "2024-03-09";
+    entry.to = "2024-03-12";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    ASSERT_EQ(window.Model().rowCount(), 4);
+
+    QTableView* table = window.Table();
+    QItemSelectionModel* selection = table->selectionModel();
+    const QAbstractItemModel* model = table->model();
+    // Date and Sunrise of the 10th and 11th: 07:15 and 07:13, clocks of daylight time.
+    for (int row : {1, 2})
+        for (int column : {1, 3}) selection->select(model->index(row, column), QItemSelectionModel::Select);
+    window.Command(kAlmanacCopyCommand);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "Date\tSunrise\n2024-03-10\t07:15\n2024-03-11\t07:13\n");
+
+    // By sunrise: the three daylight-time mornings after the one of standard time.
+    table->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
+    EXPECT_EQ(model->index(0, 1).data().toString().toStdString(), "2024-03-10");
+    EXPECT_EQ(model->index(3, 1).data().toString().toStdString(), "2024-03-09");
+}
+
+TEST_F(AlmanacWindowTest, NeitherRisingNorSettingIsSaidInWords) {
+    AlmanacWindow window(settings, prompt);
+    window.SetEntry(EntryOf(kPlaces[1]));
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    const QAbstractItemModel* model = window.Table()->model();
+    // Sunrise and Sunset columns of a polar day.
+    EXPECT_EQ(model->index(0, 3).data().toString().toStdString(), "always up");
+    EXPECT_EQ(model->index(0, 4).data().toString().toStdString(), "always up");
+}
+
+}  // namespace
+}  // namespace quorva
