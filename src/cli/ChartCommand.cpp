@@ -18,15 +18,16 @@ ChartRenderer*& Renderer() {
     return renderer;
 }
 
+}  // namespace
+
 bool HasPictureExtension(std::string_view path) {
     for (const std::string_view extension : {".png", ".svg", ".pdf"})
         if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
     return false;
 }
 
-}  // namespace
-
 void SetChartRenderer(ChartRenderer* renderer) { Renderer() = renderer; }
+ChartRenderer* InstalledChartRenderer() { return Renderer(); }
 
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     const std::size_t cross = text.find('x');

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "chart/ChartModel.h"
 #include "graphics/GraphicsServer.h"
@@ -30,6 +31,10 @@ public:
 
 // Held, not owned; nullptr when there is none.
 void SetChartRenderer(ChartRenderer* renderer);
+// The one set, for every command that writes a picture; nullptr when there is none.
+ChartRenderer* InstalledChartRenderer();
+// The path ends in .png, .svg or .pdf (case ignored).
+bool HasPictureExtension(std::string_view path);
 
 // The window's size on a 1024 × 768 screen.
 constexpr int kChartDefaultWidth = 720, kChartDefaultHeight = 688;

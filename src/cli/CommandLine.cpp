@@ -14,6 +14,8 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
+#include "cli/DayCommand.h"
+#include "almanac/AlmanacInputs.h"
 #include "cli/MoonCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
@@ -195,11 +197,11 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon")) {
+                options.command == "moon" || options.command == "day")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon")) {
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "day")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -207,7 +209,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "print" && options.command != "chart") {
+    } else if (name == "format" && options.command != "print" && options.command != "chart" && options.command != "day") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
         const bool icsAllowed = options.command == "almanac";
         std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
@@ -232,7 +234,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
-        args[0] != "moon")
+        args[0] != "moon" && args[0] != "day")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -479,6 +481,7 @@ std::string UsageText() {
            "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json|ics]\n"
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
+           "       quorva day [observer options] --date DATE --output FILE.png|.svg|.pdf [--size WxH]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -490,6 +493,8 @@ std::string UsageText() {
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
            "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
+           "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
+           "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -540,6 +545,27 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
         err << "quorva: almanac takes --from and --to, not --date, --start, --stop or --step\n";
         return 2;
     }
+    // The day's date is the almanac's, not the time of day's.
+    DayRequest day;
+    if (options.command == "day") {
+        if (options.date) {
+            day.date = ParseAlmanacDate(options.date->year + "-" + options.date->month + "-" + options.date->day);
+            if (!day.date) {
+                err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
+                return 2;
+            }
+        }
+        if (options.startHour || options.stopHour || options.increment) {
+            err << "quorva: day takes --date, not --start, --stop or --step\n";
+            return 2;
+        }
+        options.date.reset();
+        day.output = options.output;
+        if (options.size) {
+            day.width = options.size->width;
+            day.height = options.size->height;
+        }
+    }
     ConsolePrompt prompt(err, options.yes);
     AppSettings settings;
     InitSettings(settings, LocaleFilePath(), prompt);
@@ -561,6 +587,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }
+    if (options.command == "day") return RunDay(day, options.sky, settings, prompt, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);

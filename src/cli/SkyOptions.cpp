@@ -57,7 +57,9 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
 std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
-    if (request.heightMetres && !request.precise && command != "almanac") return "--height needs --model precise";
+    // The almanac and the day picture always use the precise engine.
+    const bool precise = command == "almanac" || command == "day";
+    if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
     if (command == "almanac") {
         if (!request.from) return "almanac needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -65,7 +67,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (!request.zoneName) return std::nullopt;
     const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*request.zoneName);
     if (!zone) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
-    if (command == "almanac") return std::nullopt;
+    if (precise) return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = zone->OffsetMinutes(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));

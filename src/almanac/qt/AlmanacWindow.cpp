@@ -25,6 +25,7 @@
 #include <set>
 
 #include "almanac/qt/AlmanacModel.h"
+#include "almanac/qt/DayViewWindow.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
 #include "settings/AppSettings.h"
@@ -472,7 +473,11 @@ QString AlmanacWindow::SelectionText() const {
 QString AlmanacWindow::MessageText() const { return message_->isVisible() || !message_->isHidden() ? message_->text() : QString(); }
 QString AlmanacWindow::StatusText() const { return status_->text(); }
 
-void AlmanacWindow::OpenDayView() {}
+void AlmanacWindow::OpenDayView() {
+    const std::optional<sky::AlmanacDay> day = CurrentDay();
+    if (!day || !request_) return;
+    (new DayViewWindow(*request_, *day, prompt_, this))->show();
+}
 
 void AlmanacWindow::OpenMoonCalendar() {}
 
