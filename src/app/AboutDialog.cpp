@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(CentredLabel(tr("Positions, rises and sets of the Moon and the Sun for one observer and date"), this));
     layout->addWidget(CentredLabel(QStringLiteral("Version " QUORVA_VERSION), this));
     layout->addWidget(CentredLabel(tr("Written by the Quorva developers"), this));
-    ok_ = new QPushButton(tr("OK"), this);
+    ok_ = new QPushButton(tr("&OK"), this);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);

@@ -107,7 +107,7 @@ void MainWindow::BuildMenus() {
     QMenu* control = bar->addMenu(QStringLiteral("&Control Data"));
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
-    AddCommand(control, kPreciseSkyCommand, QStringLiteral("Precise sky"))->setCheckable(true);
+    AddCommand(control, kPreciseSkyCommand, QStringLiteral("&Precise sky"))->setCheckable(true);
     AddCommand(control, kAlmanacCommand, QStringLiteral("&Almanac..."), {QKeySequence(Qt::Key_F6)});
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
@@ -175,6 +175,8 @@ void MainWindow::SetPreciseSky(bool on) {
     // The stored rise and set result came from the other engine.
     settings_.runState.riseSetStale = true;
     setWindowTitle(on ? QStringLiteral("Quorva " QUORVA_VERSION " - Precise sky") : QStringLiteral("Quorva " QUORVA_VERSION));
+    // A table on screen is always the chosen model's: it is run again, advisories and all.
+    if (settings_.runState.tableComputed) Run();
 }
 
 void MainWindow::Reset() {
@@ -236,6 +238,7 @@ void MainWindow::Graph() {
     auto* chart = new ChartWindow(settings_, prompt_, graphics_, table_,
                                   ComputeChartWindowRect(measures_.screenScaleX, measures_.screenScaleY),
                                   [this](HelpPage page) { ShowHelp(page); }, this);
+    if (preciseSky_) chart->setWindowTitle(chart->windowTitle() + QStringLiteral(" - Precise sky"));
     chart->show();
     if (!chart->Setup()) {
         delete chart;

@@ -190,6 +190,9 @@ void AddSeries(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops
     const SurfaceRect& p = f.plot;
     const double marker = std::max(0.22 * f.textHeight, 1.5);
     const std::size_t points = std::min<std::size_t>(static_cast<std::size_t>(chart.pointCount), chart.xValues.size());
+    // On a 0 to 360 scale a step of more than half a turn is a wrap through north, not a swing
+    // across the sky: the line breaks there.
+    const bool compass = Lowest(chart.yAxis) == 0 && Highest(chart.yAxis) == 360;
     for (int s = 0; s < chart.seriesCount; ++s) {
         const auto index = static_cast<std::size_t>(s);
         const int colour = index < chart.colours.size() ? chart.colours[index] : 1 + s;
@@ -205,6 +208,10 @@ void AddSeries(const ChartState& chart, const Frame& f, std::vector<DrawOp>& ops
             line.xy.clear();
         };
         for (std::size_t k = 1; k < points; ++k) {
+            if (compass && std::abs(value(k) - value(k - 1)) > 180) {
+                flush();
+                continue;
+            }
             double x1 = MapX(chart, p, chart.xValues[k - 1]), y1 = MapY(chart, p, value(k - 1));
             double x2 = MapX(chart, p, chart.xValues[k]), y2 = MapY(chart, p, value(k));
             const double endX = x2, endY = y2;

@@ -1,7 +1,9 @@
 #include "chart/ChartModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "results/ResultsTable.h"
@@ -35,6 +37,16 @@ constexpr double kBannerBoxHeight = 0.25;
 
 }  // namespace
 
+ChartTimeAxis ChartTimeAxisFor(const std::vector<double>& times) {
+    ChartTimeAxis axis;
+    for (const double t : times) {
+        axis.from = std::min(axis.from, std::floor(t / 6) * 6);
+        axis.to = std::max(axis.to, std::ceil(t / 6) * 6);
+    }
+    axis.divisions = static_cast<std::int16_t>((axis.to - axis.from) / 6);
+    return axis;
+}
+
 ChartWindowRect ComputeChartWindowRect(float screenScaleX, float screenScaleY) {
     const auto trunc = [](double value) { return static_cast<int>(std::trunc(value)); };
     return {trunc(100.0 * screenScaleX), trunc(30.0 * screenScaleY), trunc(450.0 * screenScaleX),
@@ -44,7 +56,8 @@ ChartWindowRect ComputeChartWindowRect(float screenScaleX, float screenScaleY) {
 std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table) {
     std::vector<ChartPoint> points;
     std::int16_t rowLimit = kTableCapacity;
-    double previous = -100.0;
+    // Any first time is taken: a run may start before midnight (start hour -3 gives -300).
+    double previous = -std::numeric_limits<double>::infinity();
     for (const TableRow& row : table.Rows()) {
         if (row.lineNumber > rowLimit) continue;
         if (IsHeadingOrBlank(row.cells[0])) continue;
@@ -125,7 +138,8 @@ bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& tab
     server.AgPatt(patterns);
     server.AgClr(colours);
     server.AgYAxisStyle(28, 3, 0, 90.0, 0.0);
-    server.AgXAxisStyle(28, 4, 0, 24.0, 0.0);
+    const ChartTimeAxis axis = ChartTimeAxisFor(times);
+    server.AgXAxisStyle(28, axis.divisions, 0, axis.to, axis.from);
     server.AgShow(6, 4096, 0);
 
     const std::int16_t azimuthView = server.OpenView(chart.surfaceHandle, 0.0, 0.05 * h, w, 0.5 * h, chart.wyExtent);

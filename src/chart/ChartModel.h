@@ -42,6 +42,13 @@ struct ChartPoint {
 // kChartPointCapacity points.
 std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table);
 
+// The local time axis: 0 to 24 hours in steps of 6, widened by whole steps to take in every time.
+struct ChartTimeAxis {
+    double from = 0, to = 24;
+    std::int16_t divisions = 4;
+};
+ChartTimeAxis ChartTimeAxisFor(const std::vector<double>& times);
+
 // "For 21 Jun 1994 @    32.32 N,  106.78 W" from the settings.
 std::string ChartTitle(const AppSettings& settings);
 // The banner line under the charts.

@@ -56,6 +56,9 @@ bool SavePictureAs(Owner owner, SaveState& state, PictureSaveFields& fields, Use
         const std::optional<std::string> chosen = prompt.ChooseSaveFile(owner, PictureSaveRequest());
         if (!chosen || chosen->empty()) return false;
         state.currentFileName = *chosen;
+        // A type that cannot be written is refused before anyone is asked to replace a file.
+        if (PictureTypeOf(FileExtension(state.currentFileName)) == PictureType::None)
+            return WritePicture(owner, state, fields, prompt, encode);
         if (ConfirmOverwrite(owner, state, prompt)) return WritePicture(owner, state, fields, prompt, encode);
         if (state.overwriteAnswer != Answer::No) return false;
     }

@@ -7,6 +7,7 @@
 #include "engine/Positions.h"
 #include "engine/Real.h"
 #include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
 
 namespace quorva {
 
@@ -58,13 +59,14 @@ float SunDirectionInView(const BodyPositions& p) {
 void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples) {
     const ObserverPosition& observer = settings.observer;
     const CalendarDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
+    const Wide zone = ComputationTimeZone(observer.timeZone, observer.longitude);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto minutes = static_cast<std::int16_t>(i * 180);
         const auto hours = static_cast<std::int16_t>(minutes / 60);
         MoonSample& sample = samples[i];
         sample.clock = static_cast<std::int16_t>(100 * hours + (minutes - 60 * hours));
         // Universal Time in minutes; its clock value keeps the sign (previous or next day).
-        const float utMinutes = static_cast<float>(minutes - 60 * static_cast<Wide>(observer.timeZone));
+        const float utMinutes = static_cast<float>(minutes - 60 * zone);
         const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);
         const BodyPositions p =
             ComputePositions(instant.daysSinceJ2000, instant.utHours, observer.longitude, observer.latitude);

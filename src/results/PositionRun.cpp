@@ -20,6 +20,10 @@ const char* const kLunarEclipseAdvisory =
     "Parameters indicate than a lunar eclipse\nmay be possible at some time on this date.\n"
     "Consult an astronomical almanac to obtain\nmore precise information. ";
 const char* const kEclipseAdvisoryCaption = "POSSIBLE ECLIPSE ADVISORY";
+const char* const kNoStepText =
+    "Run is not possible: the time increment is not a positive\nnumber of minutes. Enter one under Control Data,\n"
+    "Time of Day Data, and Run again.";
+const char* const kNoRunCaption = "QUORVA ERROR: NO RUN POSSIBLE! ";
 
 namespace {
 
@@ -98,12 +102,6 @@ void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt) {
     }
 }
 
-float DerivedTimeZone(float longitude) {
-    Wide zone = TruncTowardZero(static_cast<Wide>(longitude) / 15);
-    if (longitude > 0 && longitude != 180) zone += 1;
-    return static_cast<float>(zone);
-}
-
 std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::int16_t incrementMinutes) {
     const Wide steps = static_cast<Wide>(stopHour - startHour) * 60 / incrementMinutes + 1;
     const std::int16_t rounded = RoundToInt16(steps);
@@ -115,8 +113,11 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
     ClearResults(table, settings.runState);
     TimeOfDaySettings& time = settings.timeOfDay;
     ObserverPosition& position = settings.observer;
-    // A step of 0 or less is refused by the time of day checks; never divide by it here.
-    if (time.incrementMinutes <= 0) return false;
+    // The time of day checks complain about a step of 0 or less but keep it; never divide by it.
+    if (time.incrementMinutes <= 0) {
+        prompt.Ask(Owner::MainWindow, kNoStepText, kNoRunCaption, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
 
     settings.runState.tableComputed = false;
     table.dataChanged = true;

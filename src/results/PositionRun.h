@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/ObserverChecks.h"
+
 namespace quorva {
 
 struct AppSettings;
@@ -17,12 +19,12 @@ struct BodyPositions;
 extern const char* const kSolarEclipseAdvisory;
 extern const char* const kLunarEclipseAdvisory;
 extern const char* const kEclipseAdvisoryCaption;
+// A Run refused for a stored step of 0 or less.
+extern const char* const kNoStepText;
+extern const char* const kNoRunCaption;
 
 // Shows the pending advisories (solar first) owned by the main window and clears their flags.
 void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt);
-
-// The zone derived from a longitude: trunc(longitude / 15), plus 1 east of Greenwich except at 180.
-float DerivedTimeZone(float longitude);
 
 // Number of rows a run makes: round-half-even of (stop − start) × 60 / step + 1, at least 3.
 std::int16_t RunStepCount(std::int16_t startHour, std::int16_t stopHour, std::int16_t incrementMinutes);

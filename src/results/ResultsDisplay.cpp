@@ -1,6 +1,7 @@
 #include "results/ResultsDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Real.h"
 #include "results/ResultsTable.h"
@@ -25,6 +26,10 @@ FontMeasures ComputeFontMeasures(const FontMetricsInput& font) {
     measures.capsWidth = font.proportional ? TruncToInt16(3 * charWidth / 2) : measures.charWidth;
     measures.lineHeight = ClampToInt16(std::max(font.lineSpacing, 1));
     measures.columnUnit = TruncToInt16(3 * static_cast<Wide>(measures.capsWidth) / 2);
+    // A 7-character cell ends at the edge of cell 1, its texts begin after two blanks or more.
+    const double firstInk = static_cast<double>(kCellWidth - 2) * font.digitAdvance;
+    const double wanted = std::ceil(firstInk + font.digitAdvance) - CellRightEdge(measures.columnUnit, 1);
+    measures.leftMargin = ClampToInt16(std::max(0, static_cast<int>(wanted)));
     return measures;
 }
 

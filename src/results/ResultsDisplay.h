@@ -23,6 +23,7 @@ struct FontMetricsInput {
     int averageCharWidth = 0;  // pixels
     int lineSpacing = 0;       // pixels: height plus leading
     bool proportional = false; // false for a fixed-pitch font
+    double digitAdvance = 0;   // pixels, a digit's advance unrounded; 0 when unknown
 };
 
 struct FontMeasures {
@@ -30,6 +31,9 @@ struct FontMeasures {
     std::int16_t capsWidth = 0;   // charWidth, or Trunc(3/2 charWidth) for a proportional font
     std::int16_t lineHeight = 0;  // pixels, at least 1
     std::int16_t columnUnit = 0;  // Trunc(3/2 capsWidth), pixels
+    // Pixels before the cells, so that cell 1's first ink ("  Local", "    600") lies at least
+    // one character from the left edge: max(0, ceil(6 digitAdvance) − right edge of cell 1).
+    std::int16_t leftMargin = 0;
 };
 
 FontMeasures ComputeFontMeasures(const FontMetricsInput& font);

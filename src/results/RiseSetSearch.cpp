@@ -1,6 +1,7 @@
 #include "results/RiseSetSearch.h"
 
 #include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
@@ -8,7 +9,7 @@ namespace quorva {
 RiseSetInputs RiseSetInputsOf(const AppSettings& settings) {
     const ObserverPosition& observer = settings.observer;
     const TimeOfDaySettings& timeOfDay = settings.timeOfDay;
-    return {observer.latitude, observer.longitude, observer.timeZone,
+    return {observer.latitude, observer.longitude, ComputationTimeZone(observer.timeZone, observer.longitude),
             CalendarDate{timeOfDay.year, timeOfDay.month, timeOfDay.day}};
 }
 

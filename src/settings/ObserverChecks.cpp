@@ -80,6 +80,16 @@ bool IsAcceptedLatitudeDegrees(float degrees) { return degrees >= 0 && degrees <
 bool IsAcceptedMinutes(float minutes) { return minutes >= 0 && minutes <= 60; }
 bool IsAcceptedTimeZone(float zone) { return (zone >= -11 && zone <= 12) || zone == kDerivedTimeZoneMarker; }
 
+float DerivedTimeZone(float longitude) {
+    Wide zone = TruncTowardZero(static_cast<Wide>(longitude) / 15);
+    if (longitude > 0 && longitude != 180) zone += 1;
+    return static_cast<float>(zone);
+}
+
+float ComputationTimeZone(float zone, float longitude) {
+    return zone <= kDerivedTimeZoneMarker ? DerivedTimeZone(longitude) : zone;
+}
+
 bool IsAcceptedLongitudeLetter(std::string_view text) {
     const std::string letter = AsciiUpperCase(ReadFieldText(text, kLongitudeHemisphereLimit));
     return letter == "E" || letter == "W";

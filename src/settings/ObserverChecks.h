@@ -36,6 +36,10 @@ bool IsAcceptedLongitudeDegrees(float degrees);  // 0 to 180
 bool IsAcceptedLatitudeDegrees(float degrees);   // 0 to 90
 bool IsAcceptedMinutes(float minutes);           // 0 to 60
 bool IsAcceptedTimeZone(float zone);             // -11 to 12, or the marker -25
+// The zone derived from a longitude: trunc(longitude / 15), plus 1 east of Greenwich except at 180.
+float DerivedTimeZone(float longitude);
+// The zone a computation uses: the derived one in place of the marker -25, as a Run stores it.
+float ComputationTimeZone(float zone, float longitude);
 // Hemisphere letters as the dialog reads them: the first character, either case.
 bool IsAcceptedLongitudeLetter(std::string_view text);  // E or W
 bool IsAcceptedLatitudeLetter(std::string_view text);   // N or S

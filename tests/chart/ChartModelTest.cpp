@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "results/PositionRun.h"
@@ -290,6 +291,65 @@ TEST(ChartLayoutTest, TextsApartNumbersAtRoundValuesAndSeriesInsideThePlotAreas)
             }
         }
     }
+}
+
+TEST(ChartLayoutTest, RunsThatStartBeforeMidnightArePlottedOnAWiderAxis) {
+    // Start -3, stop 26, step 30: 59 rows from -300 to 2600, all of them points.
+    AppSettings settings;
+    settings.timeOfDay.startHour = -3;
+    settings.timeOfDay.stopHour = 26;
+    settings.timeOfDay.incrementMinutes = 30;
+    ResultsTable table;
+    test::ScriptedPrompt prompt;
+    ASSERT_TRUE(RunPositionTable(settings, table, prompt));
+    const std::vector<ChartPoint> points = ReadChartPoints(table);
+    ASSERT_EQ(points.size(), 59u);
+    EXPECT_EQ(points.front().time, -3.0);
+    EXPECT_EQ(points[1].time, -2.5);
+    EXPECT_EQ(points.back().time, 26.0);
+
+    struct Case { std::vector<double> times; double from, to; int divisions; };
+    for (const Case& c : {Case{{6, 20}, 0, 24, 4}, Case{{0, 24}, 0, 24, 4}, Case{{-3, 26}, -6, 30, 6},
+                          Case{{-0.5, 12}, -6, 24, 5}, Case{{}, 0, 24, 4}}) {
+        const ChartTimeAxis axis = ChartTimeAxisFor(c.times);
+        EXPECT_EQ(axis.from, c.from);
+        EXPECT_EQ(axis.to, c.to);
+        EXPECT_EQ(axis.divisions, c.divisions);
+    }
+
+    DisplayListServer server;
+    ChartDrawing chart;
+    ASSERT_TRUE(DrawChart(chart, server.AddWindow(720, 688), table, settings, server, prompt));
+    std::size_t markers = 0;
+    for (const DrawOp& op : server.FindSurface(chart.surfaceHandle)->ops)
+        if (std::holds_alternative<EllipseOp>(op)) ++markers;
+    // Two series in each of two charts, every point inside its plot, and two legend markers in each.
+    EXPECT_EQ(markers, 4 * points.size() + 4);
+}
+
+TEST(ChartLayoutTest, AzimuthLinesBreakWhereTheyWrapThroughNorth) {
+    ResultsTable table;
+    AddHeadings(table);
+    // The Moon wraps between 10 and 11 h, the Sun between 11 and 12 h.
+    AddRow(table, "    900", "    300", "     10", "    340", "     10");
+    AddRow(table, "   1000", "    334", "     10", "    350", "     10");
+    AddRow(table, "   1100", "     33", "     10", "    359", "     10");
+    AddRow(table, "   1200", "     60", "     10", "      3", "     10");
+    AppSettings settings;
+    DisplayListServer server;
+    ChartDrawing chart;
+    test::ScriptedPrompt prompt;
+    ASSERT_TRUE(DrawChart(chart, server.AddWindow(720, 688), table, settings, server, prompt));
+    const Surface& surface = *server.FindSurface(chart.surfaceHandle);
+    const double azimuthTop = surface.views[1].rect.y;
+    // Points per line of each colour in the azimuth chart: 1 the Moon, 4 the Sun.
+    std::map<int, std::vector<std::size_t>> lines;
+    for (const DrawOp& op : surface.ops) {
+        const auto* line = std::get_if<PolylineOp>(&op);
+        if (line != nullptr && line->xy[1] < azimuthTop) lines[line->colour].push_back(line->xy.size() / 2);
+    }
+    EXPECT_EQ(lines[1], (std::vector<std::size_t>{2, 2}));
+    EXPECT_EQ(lines[4], (std::vector<std::size_t>{3}));
 }
 
 // A printer of a fixed page that keeps what it was given.

@@ -414,10 +414,10 @@ TEST(MoonriseTest, HourlySamplesRaiseTheEclipseFlags) {
     }
 }
 
-TEST(MoonriseTest, DeriveMarkerZoneIsUsedAsItIs) {
-    // Zone −25 puts local hour h at UT h + 25: the next date's UT h + 1, as zone −1 there.
+TEST(MoonriseTest, DeriveMarkerSearchesInTheZoneOfTheLongitude) {
+    // The marker −25 is never a zone: 106.78 W searches as zone −7, as a Run would store it.
     AppSettings marker = SettingsFor(32.32f, -106.78f, kDerivedTimeZoneMarker, {1994, 6, 21});
-    AppSettings nextDay = SettingsFor(32.32f, -106.78f, -1, {1994, 6, 22});
+    AppSettings nextDay = SettingsFor(32.32f, -106.78f, -7, {1994, 6, 21});
     RiseSetResult a, b;
     ScriptedPrompt prompt;
     MOONRISE(marker, a, prompt);

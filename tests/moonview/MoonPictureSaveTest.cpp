@@ -77,18 +77,16 @@ TEST_F(MoonPictureSaveTest, WritesExactlyTheChosenPath) {
 }
 
 TEST_F(MoonPictureSaveTest, RefusedExtensionWritesAndRemovesNothing) {
-    // The user agreed to replace moon.txt; the refusal must leave it as it was.
+    // moon.txt exists: its type is refused first, with no question about replacing it.
     const std::string chosen = dir_.File("moon.txt");
     WriteBytes(chosen, "keep me");
     for (Answer refusalAnswer : {Answer::Ok, Answer::Cancel}) {
         prompt_.Clear();
         prompt_.QueueFile(chosen);
-        prompt_.QueueAnswer(Answer::Yes);
         prompt_.QueueAnswer(refusalAnswer);
         EXPECT_FALSE(Save());
-        ASSERT_EQ(prompt_.Boxes().size(), 2u);
-        EXPECT_EQ(prompt_.Boxes()[0].caption, "* File Already Exists! *");
-        EXPECT_EQ(prompt_.Boxes()[1], kUnavailable);
+        EXPECT_EQ(prompt_.Boxes(), std::vector<RecordedBox>{kUnavailable});
+        EXPECT_TRUE(prompt_.AllAnswersUsed());
     }
     EXPECT_EQ(ReadBytes(chosen), "keep me");
     EXPECT_TRUE(encoded_.empty());

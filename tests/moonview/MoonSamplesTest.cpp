@@ -38,7 +38,9 @@ TEST(MoonSamplesTest, EightLocalHoursAtTheirUniversalTimesWhateverTheZone) {
         float zone;
         float utClocks[8];
     };
+    // -25 is the marker for the zone of the longitude, -7 at 106.78 W, as a Run takes it.
     for (const Case& c : {Case{-7, {700, 1000, 1300, 1600, 1900, 2200, 2500, 2800}},
+                          Case{-25, {700, 1000, 1300, 1600, 1900, 2200, 2500, 2800}},
                           Case{5.5f, {-530, -230, 30, 330, 630, 930, 1230, 1530}},
                           Case{0, {0, 300, 600, 900, 1200, 1500, 1800, 2100}}}) {
         SCOPED_TRACE(testing::Message() << "zone " << c.zone);

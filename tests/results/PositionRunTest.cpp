@@ -194,7 +194,7 @@ TEST(PositionRunTest, FullTableStopsAtLineTwoHundredWithOneMessage) {
     EXPECT_TRUE(run.table.dataChanged);
 }
 
-TEST(PositionRunTest, StepOfZeroOrLessOnlyResets) {
+TEST(PositionRunTest, StepOfZeroOrLessResetsAndSaysWhy) {
     for (std::int16_t step : {std::int16_t{0}, std::int16_t{-10}}) {
         TableRun run;
         run.table.AppendRow(1, {"old", "", "", "", "", "", "", ""});
@@ -207,7 +207,9 @@ TEST(PositionRunTest, StepOfZeroOrLessOnlyResets) {
         EXPECT_EQ(run.table.lineCount, 0);
         EXPECT_FALSE(run.table.dataChanged);
         EXPECT_FALSE(run.settings.runState.tableComputed);
-        EXPECT_TRUE(run.prompt.Boxes().empty());
+        const std::vector<RecordedBox> expected{
+            {Owner::MainWindow, kNoStepText, kNoRunCaption, Buttons::Ok, Icon::Exclamation}};
+        EXPECT_EQ(run.prompt.Boxes(), expected);
     }
 }
 

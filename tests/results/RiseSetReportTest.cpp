@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/RiseSet.h"
@@ -194,6 +195,32 @@ TEST(RiseSetReportTest, StaleResultIsSearchedOnceThenShownAgain) {
     const std::optional<RiseSetFields> again = PrepareRiseSetReport(settings, result, prompt);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->sunRise, "1234");
+}
+
+
+TEST(RiseSetReportTest, ZoneMarkerSearchesInTheZoneOfTheLongitude) {
+    // 74 W: trunc(-74 / 15) = -4, the zone a Run would store for the marker.
+    const auto search = [](float zone) {
+        AppSettings settings;
+        settings.observer.latitude = 40.72f;
+        settings.observer.longitude = -74;
+        settings.observer.timeZone = zone;
+        settings.timeOfDay.year = 2024;
+        settings.timeOfDay.month = 3;
+        settings.timeOfDay.day = 8;
+        ScriptedPrompt prompt;
+        RiseSetResult result;
+        const std::optional<RiseSetFields> fields = PrepareRiseSetReport(settings, result, prompt, nullptr);
+        EXPECT_TRUE(fields.has_value());
+        return fields.value_or(RiseSetFields{});
+    };
+    const RiseSetFields derived = search(-4), marker = search(-25);
+    EXPECT_EQ(marker.sunRise, derived.sunRise);
+    EXPECT_EQ(marker.sunSet, derived.sunSet);
+    EXPECT_EQ(marker.moonRise, derived.moonRise);
+    EXPECT_EQ(marker.moonSet, derived.moonSet);
+    // The almanac's sunrise is 06:16 EST, 07:16 in zone -4; the model's search lands within 10 min.
+    EXPECT_NEAR(std::stoi(derived.sunRise), 716, 10) << derived.sunRise;
 }
 
 }  // namespace

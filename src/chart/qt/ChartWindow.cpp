@@ -30,8 +30,10 @@ ChartWindow::ChartWindow(AppSettings& settings, UserPrompt& prompt, DisplayListS
 
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    AddCommand(bar, kChartExitCommand, QStringLiteral("E&xit"));
-    AddCommand(bar, kChartPrintCommand, QStringLiteral("&Print"));
+    // The keys are spelled out: the standard Close key is empty without a platform theme.
+    AddCommand(bar, kChartExitCommand, QStringLiteral("E&xit"),
+               {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    AddCommand(bar, kChartPrintCommand, QStringLiteral("&Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     AddCommand(bar, kChartScaleCommand, QStringLiteral("&Scale-factors"));
     AddCommand(bar, kChartPositionCommand, QStringLiteral("P&osition"));
     AddCommand(bar, kChartRedrawCommand, QStringLiteral("Re&draw"));
@@ -52,9 +54,14 @@ ChartWindow::~ChartWindow() {
     if (window_ != 0) server_.RemoveWindow(window_);
 }
 
-void ChartWindow::AddCommand(QWidget* menu, int id, const QString& text) {
+void ChartWindow::AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts) {
     QAction* action = new QAction(text, this);
     action->setData(id);
+    if (!shortcuts.isEmpty()) {
+        action->setShortcuts(shortcuts);
+        // Commands on the bar itself reach their keys only as the window's own actions.
+        addAction(action);
+    }
     connect(action, &QAction::triggered, this, [this, id] { Command(id); });
     menu->addAction(action);
     actions_[id] = action;

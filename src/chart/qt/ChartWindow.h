@@ -39,7 +39,7 @@ public:
     const ChartDrawing& Drawing() const { return drawing_; }
 
 private:
-    void AddCommand(QWidget* menu, int id, const QString& text);
+    void AddCommand(QWidget* menu, int id, const QString& text, const QList<QKeySequence>& shortcuts = {});
     void Draw();
 
     AppSettings& settings_;

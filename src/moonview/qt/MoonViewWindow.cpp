@@ -61,7 +61,9 @@ void MoonViewWindow::BuildMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddCommand(file, kMoonSaveAsCommand, QStringLiteral("FileSave&As"), {QKeySequence::SaveAs});
     file->addSeparator();
-    AddCommand(file, kMoonExitCommand, QStringLiteral("E&xit"), {QKeySequence::Close});
+    // The keys are spelled out: the standard Close key is empty without a platform theme.
+    AddCommand(file, kMoonExitCommand, QStringLiteral("E&xit"),
+               {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     AddCommand(bar, kMoonRedrawCommand, QStringLiteral("Re&draw"), {QKeySequence::Refresh});
     AddCommand(bar, kMoonBlankCommand, QString(65, QLatin1Char(' ')));
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -69,11 +71,14 @@ void MoonViewWindow::BuildMenus() {
     AddCommand(help, kMoonHelpOnHelpCommand, QStringLiteral("&Help on Help"));
     // Save has no menu entry; its shortcut still reaches it.
     addAction(AddCommand(nullptr, kMoonSaveCommand, QStringLiteral("Save"), {QKeySequence::Save}));
+    addAction(AddCommand(nullptr, kMoonPrintCommand, QStringLiteral("Print"), {QKeySequence(Qt::CTRL | Qt::Key_P)}));
 }
 
 QAction* MoonViewWindow::CommandAction(int id) const {
     const auto found = actions_.find(id);
-    return found == actions_.end() || found->first == kMoonSaveCommand ? nullptr : found->second;
+    return found == actions_.end() || found->first == kMoonSaveCommand || found->first == kMoonPrintCommand
+               ? nullptr
+               : found->second;
 }
 
 void MoonViewWindow::Setup() { DrawPicture(); }

@@ -19,8 +19,8 @@ PrintLayoutDialog::PrintLayoutDialog(Kind kind, AppSettings& settings, UserPromp
     setModal(true);
     const PrintPairEntry entry = scale ? PrintScaleEntryFromSettings(settings_) : PrintOriginEntryFromSettings(settings_);
     const QString labels[2] = {
-        scale ? QStringLiteral("X-axis scale factor") : QStringLiteral("X-axis origin offset"),
-        scale ? QStringLiteral("Y-axis scale-factor") : QStringLiteral("Y-axis origin offset"),
+        scale ? QStringLiteral("X-axis scale factor") : QStringLiteral("X-axis origin offset (points)"),
+        scale ? QStringLiteral("Y-axis scale-factor") : QStringLiteral("Y-axis origin offset (points)"),
     };
     const std::string* texts[2] = {&entry.x, &entry.y};
     const int ids[2] = {kPrintXFieldId, kPrintYFieldId};

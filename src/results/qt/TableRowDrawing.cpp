@@ -1,6 +1,7 @@
 #include "results/qt/TableRowDrawing.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 
@@ -15,6 +16,7 @@ FontMeasures MeasureTableFont(const QFont& font) {
     input.averageCharWidth = metrics.averageCharWidth();
     input.lineSpacing = metrics.lineSpacing();
     input.proportional = narrow != wide || wide != digit;
+    input.digitAdvance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('8'));
     return ComputeFontMeasures(input);
 }
 
@@ -23,7 +25,7 @@ void DrawTableRows(QPainter& painter, std::span<const TableRow> rows, const Font
     for (const TableRow& row : rows) {
         const int y = (row.lineNumber - 1) * lineHeight;
         for (int cell = static_cast<int>(row.cells.size()); cell >= 1; --cell) {
-            const QRect box(0, y, CellRightEdge(measures.columnUnit, cell), lineHeight);
+            const QRect box(measures.leftMargin, y, CellRightEdge(measures.columnUnit, cell), lineHeight);
             painter.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                              QString::fromStdString(row.cells[static_cast<std::size_t>(cell - 1)]));
         }

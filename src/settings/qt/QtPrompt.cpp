@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "settings/SaveFolder.h"
+
 namespace quorva {
 
 namespace {
@@ -98,13 +100,18 @@ std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner, const SaveFileR
         filters << FromView(filter.label) + QStringLiteral(" (") + FromView(filter.patterns) + QStringLiteral(")");
     // Shown as "*.*" but matching every name, with or without a period.
     if (filters.isEmpty()) filters << QStringLiteral("*.* (*)");
-    const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+    std::vector<std::string> remembered{QFile::encodeName(QDir::currentPath()).toStdString()};
+    for (const QString& folder : folders_) remembered.push_back(QFile::encodeName(folder).toStdString());
+    const QString folder =
+        QFile::decodeName(SaveDialogFolder(remembered, QFile::encodeName(QDir::homePath()).toStdString()).c_str());
     const QString path = QFileDialog::getSaveFileName(Parent(owner), FromView(request.caption), folder,
                                                       filters.join(QStringLiteral(";;")), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     // A No to the overwrite question brings the dialog back here.
-    lastFolder_ = QFileInfo(path).absolutePath();
+    const QString chosenFolder = QFileInfo(path).absolutePath();
+    folders_.removeAll(chosenFolder);
+    folders_.append(chosenFolder);
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
     };
     std::vector<Registration> owners_;
     std::uint64_t nextId_ = 0;
-    QString lastFolder_;
+    QStringList folders_;  // chosen folders, newest last
 };
 
 // While it lives, widget owns the boxes that prompt shows for owner. A prompt that shows no

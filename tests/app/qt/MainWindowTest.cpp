@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     EXPECT_EQ(ActionTexts(bar[0]->menu()->actions()),
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
-              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "Precise sky"}));
+              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -143,6 +143,15 @@ TEST_F(MainWindowTest, PreciseSkyIsOffAtStartAndSwitchesRunMoonriseAndTheTitle) 
     precise->trigger();
     EXPECT_TRUE(precise->isChecked());
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quorva 2.2 - Precise sky"));
+    // The table shown was run again with the precise model at once.
+    const auto differingRows = [&](const std::vector<TableRow>& rows) {
+        int count = 0;
+        for (std::size_t i = 0; i < std::min(rows.size(), builtIn.size()); ++i) count += rows[i].cells != builtIn[i].cells;
+        return count;
+    };
+    EXPECT_TRUE(settings_.runState.tableComputed);
+    EXPECT_EQ(window_->Table().Rows().size(), builtIn.size());
+    EXPECT_GT(differingRows(window_->Table().Rows()), 0);
     // The oracle library gives 17:39:21, 03:15:03, 05:00:41 and 19:17:03 MST for the same day.
     EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"1739", "0315", "0501", "1917"}));
     window_->Command(kRunCommand);
@@ -154,6 +163,7 @@ TEST_F(MainWindowTest, PreciseSkyIsOffAtStartAndSwitchesRunMoonriseAndTheTitle) 
 
     precise->trigger();
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quorva 2.2"));
+    EXPECT_EQ(differingRows(window_->Table().Rows()), 0);
     window_->Command(kRunCommand);
     EXPECT_EQ(window_->Table().Rows().size(), builtIn.size());
     for (std::size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(window_->Table().Rows()[i].cells, builtIn[i].cells) << i;
@@ -177,7 +187,8 @@ TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
 
 TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
     // The test screen may be narrower than the table drawn in the system's fixed font.
-    const int tableWidth = CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
+    const int tableWidth =
+        View().Measures().leftMargin + CellRightEdge(View().Measures().columnUnit, 8) + View().Measures().columnUnit;
     if (View().viewport()->width() < tableWidth) {
         window_->resize(window_->width() + tableWidth - View().viewport()->width(), window_->height());
         QApplication::processEvents();
@@ -198,7 +209,7 @@ TEST_F(MainWindowTest, RunDrawsTheTableInTheColumns) {
     int previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(headings[cell - 1]);
-        const int right = unit * kRightUnits[cell - 1];
+        const int right = View().Measures().leftMargin + unit * kRightUnits[cell - 1];
         const int width = metrics.horizontalAdvance(QString::fromLatin1(headings[cell - 1]));
         EXPECT_TRUE(InkIn(image, right - width, right - width / 2, 0, line));
         EXPECT_TRUE(InkIn(image, right - width / 2, right, 0, line));

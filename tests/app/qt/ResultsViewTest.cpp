@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -56,7 +58,8 @@ void ShowWithPage(ResultsView& view, int pageLines) {
     const int lineHeight = view.Measures().lineHeight;
     const int barHeight = view.horizontalScrollBar()->sizeHint().height();
     const int barWidth = view.verticalScrollBar()->sizeHint().width();
-    const int tableWidth = CellRightEdge(view.Measures().columnUnit, 8) + 2 * view.Measures().columnUnit;
+    const int tableWidth =
+        view.Measures().leftMargin + CellRightEdge(view.Measures().columnUnit, 8) + 2 * view.Measures().columnUnit;
     view.resize(tableWidth + barWidth, (pageLines + 1) * lineHeight + lineHeight / 2 + barHeight);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -105,6 +108,29 @@ TEST(ResultsViewFontTest, AProportionalFontWidensTheColumns) {
     EXPECT_EQ(measures.columnUnit, 3 * (3 * average / 2) / 2);
 }
 
+TEST_P(ResultsViewTest, TheFirstColumnKeepsACharacterOfMarginAtEverySize) {
+    ResultsTable table;
+    table.AppendRow(1, {"  Local", " Global", "  Lunar", "  Lunar", "  Lunar", "  Solar", "  Solar", "Observ."});
+    table.AppendRow(2, SameCells("   2340"));
+    for (int pixels = 7; pixels <= 24; ++pixels) {
+        SCOPED_TRACE(testing::Message() << pixels << " px");
+        QFont font = font_;
+        font.setPixelSize(pixels);
+        const FontMeasures measures = MeasureTableFont(font);
+        QImage image(measures.leftMargin + CellRightEdge(measures.columnUnit, 8) + 4, 2 * measures.lineHeight,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        DrawTableRows(painter, table.Rows(), measures);
+        painter.end();
+        int firstInk = 0;
+        while (firstInk < image.width() && !InkIn(image, firstInk, firstInk + 1, 0, image.height())) ++firstInk;
+        EXPECT_GE(firstInk, static_cast<int>(QFontMetricsF(font).horizontalAdvance(QLatin1Char('8'))));
+    }
+}
+
 TEST_P(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     ResultsTable table;
     table.AppendRow(1, SameCells("      8"));
@@ -120,7 +146,7 @@ TEST_P(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     int previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(testing::Message() << "cell " << cell);
-        const int right = unit * kRightUnits[cell - 1];
+        const int right = view.Measures().leftMargin + unit * kRightUnits[cell - 1];
         EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
         EXPECT_FALSE(InkIn(image, previousRight + 2, right - digit - 2, 0, line));
         previousRight = right;
@@ -132,7 +158,7 @@ TEST_P(ResultsViewTest, CellsAreRightAlignedAtTheirColumnEdgesOnTheirLines) {
     previousRight = 0;
     for (int cell = 1; cell <= 8; ++cell) {
         SCOPED_TRACE(testing::Message() << "heading cell " << cell);
-        const int right = unit * kRightUnits[cell - 1];
+        const int right = view.Measures().leftMargin + unit * kRightUnits[cell - 1];
         const QString text = QString::fromStdString(table.Rows()[1].cells[static_cast<std::size_t>(cell - 1)]).trimmed();
         const int width = metrics.horizontalAdvance(text);
         EXPECT_TRUE(InkIn(image, right - digit, right, 2 * line, 3 * line));
@@ -156,7 +182,7 @@ TEST_P(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) 
     QApplication::processEvents();
     const QImage image = Render(view);
     // Line 3 of the table is now the top line, 40 pixels further left.
-    const int right = unit * kRightUnits[1] - 5 * kHorizontalUnit;
+    const int right = view.Measures().leftMargin + unit * kRightUnits[1] - 5 * kHorizontalUnit;
     EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
     EXPECT_FALSE(InkIn(image, right + 2, right + 2 * digit, 0, line));
     EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, image.height()));

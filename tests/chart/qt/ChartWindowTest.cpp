@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,37 @@ TEST_F(ChartWindowTest, NewRunGivesASecondWindowAndRedrawKeepsTheOldPoints) {
     EXPECT_EQ(first->SurfaceView()->grab().toImage(), before);
     EXPECT_EQ(main_->Graphics().OpenCount(), 1);
     EXPECT_TRUE(prompt_.Boxes().empty());
+}
+
+TEST_F(ChartWindowTest, StandardKeysPrintAndCloseTheWindow) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is ready: nothing to offer";
+    main_->Command(kRunCommand);
+    for (const QKeyCombination close : {Qt::CTRL | Qt::Key_W, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        main_->Command(kGraphCommand);
+        ASSERT_EQ(Charts().size(), 1u);
+        ChartWindow* chart = Charts()[0];
+        // The offscreen platform does not move activation between windows itself.
+        QApplication::setActiveWindow(chart);
+        ASSERT_EQ(QApplication::activeWindow(), chart);
+        prompt_.Clear();
+        prompt_.QueueAnswer(Answer::No);  // no PDF in place of the printer
+        QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(prompt_.Boxes().size(), 1u);
+        EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::ChartWindow);
+        QTest::keyClick(chart, close.key(), close.keyboardModifiers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Charts().empty());
+        EXPECT_FALSE(settings_.runState.chartWindowOpen);
+    }
+}
+
+TEST_F(ChartWindowTest, TitleNamesThePreciseModelOfItsTable) {
+    main_->CommandAction(kPreciseSkyCommand)->trigger();
+    main_->Command(kRunCommand);
+    main_->Command(kGraphCommand);
+    ASSERT_EQ(Charts().size(), 1u);
+    EXPECT_EQ(Charts()[0]->windowTitle(), QStringLiteral("Quorva Graphs - Precise sky"));
 }
 
 TEST_F(ChartWindowTest, ServerFailureClosesTheWindowEveryTimeWithoutASecondTry) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QTimer>
 #include <QTest>
@@ -194,6 +195,26 @@ TEST_F(MoonViewWindowTest, GeometryTitleAndMenu) {
     EXPECT_EQ(ActionTexts(bar[3]->menu()->actions()), (std::vector<QString>{"&Index", "&Help on Help"}));
     for (int id : {kMoonNewCommand, kMoonSaveCommand, kMoonPrintCommand, kMoonPrintScaleCommand, kMoonPrintOriginCommand})
         EXPECT_EQ(window->CommandAction(id), nullptr) << id;
+}
+
+TEST_F(MoonViewWindowTest, StandardKeysPrintAndCloseTheView) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is ready: nothing to offer";
+    for (const QKeyCombination close : {Qt::CTRL | Qt::Key_W, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(close).toString().toStdString());
+        QPointer<MoonViewWindow> window = OpenView();
+        ASSERT_NE(window, nullptr);
+        // The offscreen platform does not move activation between windows itself.
+        QApplication::setActiveWindow(window);
+        ASSERT_EQ(QApplication::activeWindow(), window);
+        prompt_.Clear();
+        prompt_.QueueAnswer(Answer::No);
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(prompt_.Boxes().size(), 1u);
+        EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+        QTest::keyClick(window, close.key(), close.keyboardModifiers());
+        EXPECT_FALSE(settings_.runState.moonViewOpen);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+    }
 }
 
 TEST_F(MoonViewWindowTest, ViewDrawsOnceAndRedrawRecomputesOnlyWhenTheSamplesAreStale) {

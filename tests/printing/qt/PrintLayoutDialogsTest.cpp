@@ -56,7 +56,7 @@ TEST(PrintLayoutDialogTest, OriginDialogStaysOpenOnANegativeOffset) {
     test::ScriptedPrompt prompt;
     PrintLayoutDialog dialog(PrintLayoutDialog::Kind::Origin, settings, prompt);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Origin Data"));
-    EXPECT_EQ(Labels(dialog), (std::vector<QString>{"X-axis origin offset", "Y-axis origin offset"}));
+    EXPECT_EQ(Labels(dialog), (std::vector<QString>{"X-axis origin offset (points)", "Y-axis origin offset (points)"}));
     dialog.show();
     Enter(dialog, "-1", "0");
     QTest::keyClick(dialog.Field(kPrintYFieldId), Qt::Key_Return);  // Enter is OK

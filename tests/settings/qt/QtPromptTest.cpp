@@ -205,6 +205,12 @@ TEST(QtPromptTest, SaveFileDialogShowsEveryFileAndReopensInTheLastFolder) {
     ChooseInDialog(prompt, QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("second.txt")), seen);
     EXPECT_EQ(seen.directory, QDir(elsewhere.path()).canonicalPath());
 
+    // A choice in a folder that cannot be opened, such as one under /proc, is not where the next
+    // dialog opens: the last ordinary folder is.
+    ChooseInDialog(prompt, QStringLiteral("/proc/nope/moon.bmp"), seen);
+    ChooseInDialog(prompt, QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("third.txt")), seen);
+    EXPECT_EQ(seen.directory, QDir(elsewhere.path()).canonicalPath());
+
     ModalWatcher cancel([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{}), std::nullopt);
     EXPECT_TRUE(cancel.Acted());
