@@ -101,7 +101,7 @@ StripColours StripColoursFor(std::uint32_t baseRgb) {
     colours.band[static_cast<int>(SkyBand::Astronomical)] = 0x2C4A86;
     colours.band[static_cast<int>(SkyBand::Nautical)] = 0x5B86C8;
     colours.band[static_cast<int>(SkyBand::Civil)] = 0xA9CBEF;
-    colours.band[static_cast<int>(SkyBand::Day)] = 0xFFE27A;
+    colours.band[static_cast<int>(SkyBand::Day)] = 0xFFF6C8;
     colours.moon = dark ? 0xE8E8E8 : 0x505050;
     colours.frame = dark ? 0xB0B0B0 : 0x606060;
     return colours;

@@ -115,6 +115,8 @@ AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QW
       model_(new AlmanacModel(this)), sorted_(new QSortFilterProxyModel(this)), table_(new QTableView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Almanac"));
+    takeTimer_.setInterval(40);
+    connect(&takeTimer_, &QTimer::timeout, this, [this] { TakeRows(); });
     BuildInputs();
     BuildMenus();
     const QDate today = QDate::currentDate();
@@ -325,59 +327,71 @@ bool AlmanacWindow::Compute() {
     progress_->setRange(0, expectedDays_);
     progress_->setValue(0);
     finished_ = false;
-    const int generation = ++generation_;
     job_ = std::make_unique<Job>();
     Job* job = job_.get();
-    job->thread = std::thread([this, job, generation, request] {
+    job->thread = std::thread([job, request] {
         const bool complete = sky::ComputeAlmanacChunks(
             request.observer, *request.zone, request.first, request.last,
             [&](std::vector<sky::AlmanacDay>&& days) {
-                auto rows = std::make_shared<std::vector<AlmanacTableRow>>();
-                for (sky::AlmanacDay& day : days) rows->push_back(MakeAlmanacTableRow(std::move(day), request));
-                QMetaObject::invokeMethod(this, [this, generation, rows] { Receive(generation, *rows); },
-                                          Qt::QueuedConnection);
+                std::vector<AlmanacTableRow> rows;
+                for (sky::AlmanacDay& day : days) rows.push_back(MakeAlmanacTableRow(std::move(day), request));
+                const std::lock_guard<std::mutex> lock(job->mutex);
+                for (AlmanacTableRow& row : rows) job->pending.push_back(std::move(row));
             },
             [job] { return job->stop.load(); });
-        QMetaObject::invokeMethod(this, [this, generation, complete] { Finish(generation, complete); },
-                                  Qt::QueuedConnection);
+        const std::lock_guard<std::mutex> lock(job->mutex);
+        job->done = true;
+        job->complete = complete;
     });
+    takeTimer_.start();
     status_->setText(QStringLiteral("Computing %1 days...").arg(expectedDays_));
     UpdateCommands();
     return true;
 }
 
 void AlmanacWindow::StopJob() {
+    takeTimer_.stop();
     if (!job_) return;
     job_->stop = true;
     if (job_->thread.joinable()) job_->thread.join();
     job_.reset();
-    // Chunks still queued from it are dropped on arrival.
-    ++generation_;
 }
 
 void AlmanacWindow::Cancel() {
     if (!Computing()) return;
+    job_->stop = true;
+    if (job_->thread.joinable()) job_->thread.join();
+    // Rows handed over before the stop are whole days: they stay.
+    TakeRows();
     StopJob();
     finished_ = true;
     status_->setText(QStringLiteral("Stopped after %1 of %2 days.").arg(model_->rowCount()).arg(expectedDays_));
     UpdateCommands();
 }
 
-void AlmanacWindow::Receive(int generation, std::vector<AlmanacTableRow>& rows) {
-    if (generation != generation_) return;
-    const bool first = model_->rowCount() == 0;
+void AlmanacWindow::TakeRows() {
+    if (!job_) return;
+    std::vector<AlmanacTableRow> rows;
+    bool done = false, complete = false;
+    {
+        const std::lock_guard<std::mutex> lock(job_->mutex);
+        rows.swap(job_->pending);
+        done = job_->done;
+        complete = job_->complete;
+    }
+    const bool first = model_->rowCount() == 0 && !rows.empty();
     model_->Append(std::move(rows));
     if (first) {
         table_->resizeColumnsToContents();
         table_->setColumnWidth(AlmanacModel::kStripColumn, table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
     }
     progress_->setValue(model_->rowCount());
+    if (done && !finished_) Finish(complete);
 }
 
-void AlmanacWindow::Finish(int generation, bool complete) {
-    if (generation != generation_) return;
+void AlmanacWindow::Finish(bool complete) {
     finished_ = true;
-    if (job_ && job_->thread.joinable()) job_->thread.join();
+    StopJob();
     progress_->setValue(progress_->maximum());
     status_->setText(complete ? QStringLiteral("%1 days, %2.").arg(model_->rowCount()).arg(Text(request_->Heading()))
                               : QStringLiteral("Stopped after %1 days.").arg(model_->rowCount()));

@@ -4,9 +4,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -73,8 +75,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The worker hands whole rows over through pending; the GUI thread takes them on a timer,
+    // so a fast computation cannot flood it with events.
     struct Job {
         std::atomic<bool> stop{false};
+        std::mutex mutex;
+        std::vector<AlmanacTableRow> pending;  // under mutex
+        bool done = false, complete = false;   // under mutex
         std::thread thread;
     };
 
@@ -82,8 +89,9 @@ private:
     void BuildMenus();
     QAction* AddCommand(QWidget* menu, int id, const QString& text, const QKeySequence& key = {});
     void StopJob();
-    void Receive(int generation, std::vector<AlmanacTableRow>& rows);
-    void Finish(int generation, bool complete);
+    // Moves the rows handed over so far into the table; finishes when the worker is done.
+    void TakeRows();
+    void Finish(bool complete);
     void SaveAs(AlmanacFormat format);
     void Print();
     void OpenDayView();
@@ -106,7 +114,7 @@ private:
     std::optional<AlmanacRequest> request_;
     std::unique_ptr<Job> job_;
     bool finished_ = true;
-    int generation_ = 0;
+    QTimer takeTimer_;
     int expectedDays_ = 0;
 };
 
