@@ -10,6 +10,7 @@
 #include "FuzzInput.h"
 #include "chart/ChartModel.h"
 #include "printing/PrintLayoutChecks.h"
+#include "printing/SurfacePrint.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 

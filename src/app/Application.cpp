@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/qt/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/SettingsFile.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace quorva {
 

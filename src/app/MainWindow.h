@@ -8,17 +8,17 @@
 #include <map>
 #include <memory>
 
-#include "ui/qt/HelpWindow.h"
-#include "app/StartupPicture.h"
 #include "app/StartupPhase.h"
+#include "app/StartupPicture.h"
+#include "engine/RiseSet.h"
 #include "graphics/GraphicsServer.h"
 #include "graphics/qt/SurfaceOutput.h"
-#include "engine/RiseSet.h"
-#include "results/ResultsDisplay.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
 #include "results/SkyModel.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/qt/HelpWindow.h"
 
 class QAction;
 
@@ -68,7 +68,6 @@ public:
 
     // Opens a help page in the help window; other windows use it too.
     void ShowHelp(HelpPage page);
-    const QString& HelpDirectory() const { return helpDirectory_; }
     HelpWindow* Help() const { return help_; }
 
     // The precise engine while "Precise sky" is checked; nullptr for the built-in one.

@@ -1,6 +1,6 @@
 #pragma once
 // The chart of the last run: its points read back from the table's cells, its texts, the
-// drawing sequence through the graphics layer, and the printed page.
+// drawing sequence through the graphics layer.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,6 @@
 namespace quorva {
 
 struct AppSettings;
-struct PrintLayout;
 class ResultsTable;
 class UserPrompt;
 
@@ -69,14 +68,5 @@ struct ChartDrawing {
 // and the window must close.
 bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& table, AppSettings& settings,
                GraphicsServer& server, UserPrompt& prompt);
-
-// The page rectangle of a wx × wy drawing on a printable pw × ph page: fitted at 90 % keeping
-// its shape, centred, moved by the offsets and stretched from its origin by the scale factors.
-PrintRect FitPrintRect(double wx, double wy, double pw, double ph, const PrintLayout& layout);
-
-enum class ChartPrintResult { Printed, NoPrinter, Failed };
-
-// Prints the surface through the server's printer with the layout's fit.
-ChartPrintResult PrintChart(GraphicsServer& server, std::int16_t surface, const PrintLayout& layout);
 
 }  // namespace quorva

@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "app/Backend.h"
+#include "chart/ChartModel.h"
 #include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
@@ -11,23 +14,11 @@
 
 namespace quorva {
 
-namespace {
-
-ChartRenderer*& Renderer() {
-    static ChartRenderer* renderer = nullptr;
-    return renderer;
-}
-
-}  // namespace
-
 bool HasPictureExtension(std::string_view path) {
     for (const std::string_view extension : {".png", ".svg", ".pdf"})
         if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
     return false;
 }
-
-void SetChartRenderer(ChartRenderer* renderer) { Renderer() = renderer; }
-ChartRenderer* InstalledChartRenderer() { return Renderer(); }
 
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -46,7 +37,7 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
 }
 
 int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
-                    const SkyModel* model) {
+                    Backend* backend, const SkyModel* model) {
     if (!request.output && !request.print) {
         err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
         return 2;
@@ -55,8 +46,7 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
         err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as .png, .svg or .pdf\n";
         return 2;
     }
-    ChartRenderer* renderer = Renderer();
-    if (renderer == nullptr) {
+    if (backend == nullptr) {
         err << "quorva: this build has no picture output or printing for the chart\n";
         return 1;
     }
@@ -77,13 +67,14 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
             return 1;
         }
         if (const std::optional<std::string> failure =
-                renderer->WritePicture(surface, *request.output, request.width, request.height)) {
+                backend->WritePicture(surface, *request.output, request.width, request.height)) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }
     }
     if (request.print) {
-        if (const std::optional<std::string> failure = renderer->Print(server, chart.surfaceHandle, settings.printLayout)) {
+        if (const std::optional<std::string> failure = backend->PrintSurface(
+                server, chart.surfaceHandle, settings.printLayout, Owner::ChartWindow, "Quorva Graphs")) {
             err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE.pdf writes it).\n";
             return 1;
         }

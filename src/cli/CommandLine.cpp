@@ -17,6 +17,7 @@
 #include "cli/DayCommand.h"
 #include "almanac/AlmanacInputs.h"
 #include "cli/MoonCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
@@ -447,17 +448,15 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     return 0;
 }
 
-PrintCommand printCommand = nullptr;
-
 int RunPrint(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
-             const SkyModel* model) {
-    if (printCommand == nullptr) {
+             Backend* backend, const SkyModel* model) {
+    if (backend == nullptr) {
         err << "quorva: print needs the desktop build (Qt)\n";
         return 1;
     }
     ResultsTable table;
     const bool complete = RunPositionTable(settings, table, prompt, nullptr, model);
-    const int status = printCommand(table, options.output, prompt, err);
+    const int status = PrintTableCommand(table, options.output, prompt, err, *backend);
     return status != 0 ? status : (complete ? 0 : 1);
 }
 
@@ -470,8 +469,6 @@ std::string RealText(float value, bool json) {
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
-
-void SetPrintCommand(PrintCommand command) { printCommand = command; }
 
 std::string UsageText() {
     return "usage: quorva                     the desktop program\n"
@@ -518,7 +515,7 @@ std::string UsageText() {
            "standard error; a question is answered No unless --yes is given.\n";
 }
 
-int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, Backend* backend) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
 
@@ -587,12 +584,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }
-    if (options.command == "day") return RunDay(day, options.sky, settings, prompt, err);
+    if (options.command == "day") return RunDay(day, options.sky, settings, prompt, err, backend);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
-    if (options.command == "print") return RunPrint(options, settings, prompt, err, model);
-    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, model);
+    if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
+    if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err);
+        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err,
+                       backend);
     return RunRiseSet(options, settings, prompt, out, model);
 }
 

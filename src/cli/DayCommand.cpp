@@ -5,6 +5,7 @@
 
 #include "almanac/AlmanacTable.h"
 #include "almanac/DayPicture.h"
+#include "app/Backend.h"
 #include "cli/ChartCommand.h"
 #include "files/SaveFile.h"
 #include "settings/AppSettings.h"
@@ -24,7 +25,7 @@ sky::JulianDate Now() {
 }  // namespace
 
 int RunDay(const DayRequest& request, const SkyRequest& skyRequest, const AppSettings& settings, UserPrompt& prompt,
-           std::ostream& err) {
+           std::ostream& err, Backend* backend) {
     if (!request.date) {
         err << "quorva: day needs --date YYYY-MM-DD\n";
         return 2;
@@ -33,8 +34,7 @@ int RunDay(const DayRequest& request, const SkyRequest& skyRequest, const AppSet
         err << "quorva: day needs --output FILE (.png, .svg or .pdf)\n";
         return 2;
     }
-    ChartRenderer* renderer = InstalledChartRenderer();
-    if (renderer == nullptr) {
+    if (backend == nullptr) {
         err << "quorva: this build has no picture output\n";
         return 1;
     }
@@ -60,7 +60,7 @@ int RunDay(const DayRequest& request, const SkyRequest& skyRequest, const AppSet
         return 1;
     }
     if (const std::optional<std::string> failure =
-            renderer->WritePicture(surface, *request.output, request.width, request.height)) {
+            backend->WritePicture(surface, *request.output, request.width, request.height)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }

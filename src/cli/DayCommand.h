@@ -9,6 +9,7 @@
 
 namespace quorva {
 
+class Backend;
 struct AppSettings;
 class UserPrompt;
 
@@ -18,8 +19,9 @@ struct DayRequest {
     int width = 1000, height = 640;
 };
 
-// Computes the day for the settings' observer and writes the picture; the exit status.
+// Computes the day for the settings' observer and writes the picture through backend; the exit
+// status.
 int RunDay(const DayRequest& request, const SkyRequest& sky, const AppSettings& settings, UserPrompt& prompt,
-           std::ostream& err);
+           std::ostream& err, Backend* backend);
 
 }  // namespace quorva

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Backend.h"
 #include "cli/CommandLine.h"
 #include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
+#include "moonview/MoonPictureSave.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -41,7 +44,7 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json) {
 }
 
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, Backend* backend) {
     MoonSamples samples;
     ComputeMoonSamples(settings, samples);
     if (!options.output) {
@@ -53,8 +56,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
         err << "quorva: " << kUnavailableTypeText << " (use .bmp, .wmf, .wfm, .png or .svg)\n";
         return 2;
     }
-    const MoonPictureRenderer& renderer = CurrentMoonPictureRenderer();
-    if (!renderer) {
+    if (backend == nullptr) {
         err << "quorva: this build cannot draw the picture\n";
         return 1;
     }
@@ -66,7 +68,9 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
-    std::optional<std::string> failure = renderer(settings, samples, size, type, bytes);
+    DisplayListServer server;
+    const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
+    std::optional<std::string> failure = backend->EncodePicture(surface, type, size.width, size.height, bytes);
     if (!failure) failure = WriteFileAtomically(*options.output, bytes);
     if (failure) {
         err << "quorva: " << *failure << '\n';

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "moonview/MoonPictureRenderer.h"
+#include "moonview/MoonPicture.h"
 #include "moonview/MoonSamples.h"
 
 namespace quorva {
 
+class Backend;
 struct AppSettings;
 class UserPrompt;
 
@@ -20,9 +21,9 @@ struct MoonCommandOptions {
     bool json = false;
 };
 
-// Exit status: 0 done, 1 not written, 2 refused input.
+// The picture is drawn through backend. Exit status: 0 done, 1 not written, 2 refused input.
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, Backend* backend);
 
 // The samples as text lines or a JSON array, with the lit side as drawn.
 std::string MoonSamplesText(const MoonSamples& samples, bool json);

@@ -1,34 +1,15 @@
 #include "cli/PrintCommand.h"
 
-#include <QGuiApplication>
-#include <memory>
-
+#include "app/Backend.h"
 #include "files/SaveFile.h"
-#include "results/qt/ResultsPrinting.h"
 #include "settings/MessageText.h"
 
 namespace quorva {
 
-namespace {
-
-// Fonts and painting need a GUI application; the offscreen platform needs no display.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) return nullptr;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorva";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
-
 int PrintTableCommand(const ResultsTable& table, const std::optional<std::string>& output, UserPrompt& prompt,
-                      std::ostream& err) {
-    const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
-    const PrintJob job = ResultsPrintJob(table);
+                      std::ostream& err, Backend& backend) {
     if (!output) {
-        if (const std::optional<std::string> failure = PrintOnDefaultPrinter(job)) {
+        if (const std::optional<std::string> failure = backend.PrintPages(table)) {
             err << "quorva: " << EscapedForMessage(*failure)
                 << " Nothing was printed; --output FILE.pdf writes the pages to a file.\n";
             return 1;
@@ -41,7 +22,7 @@ int PrintTableCommand(const ResultsTable& table, const std::optional<std::string
         err << "quorva: " << EscapedForMessage(*output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    if (const std::optional<std::string> failure = WritePdfFile(job, state, prompt)) {
+    if (const std::optional<std::string> failure = backend.WritePagesPdf(table, state, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// `quorva print`: the results pages on the default printer, or as a PDF file. Needs Qt, so it
-// is part of the program only when the desktop half is built.
+// `quorva print`: the results pages on the default printer, or as a PDF file, through the
+// backend's printing.
 
 #include <optional>
 #include <ostream>
@@ -8,6 +8,7 @@
 
 namespace quorva {
 
+class Backend;
 class ResultsTable;
 class UserPrompt;
 
@@ -15,6 +16,6 @@ class UserPrompt;
 // (after the overwrite question). Works without a display. The exit status: 0 printed or
 // written, 1 nothing printed or not written.
 int PrintTableCommand(const ResultsTable& table, const std::optional<std::string>& output, UserPrompt& prompt,
-                      std::ostream& err);
+                      std::ostream& err, Backend& backend);
 
 }  // namespace quorva

@@ -9,9 +9,7 @@
 
 #if defined(QUORVA_WITH_GUI) && __has_include("app/Application.h")
 #include "app/Application.h"
-#include "cli/PrintCommand.h"
-#include "chart/qt/QtChartRenderer.h"
-#include "moonview/qt/MoonPictureFiles.h"
+#include "app/QtBackend.h"
 #define QUORVA_HAS_DESKTOP 1
 #endif
 
@@ -19,12 +17,12 @@ int main(int argc, char** argv) {
     using namespace quorva;
 #ifdef QUORVA_HAS_DESKTOP
     if (argc < 2) return RunDesktop(argc, argv);
-    SetPrintCommand(&PrintTableCommand);
-    QtChartRenderer chartRenderer;
-    SetChartRenderer(&chartRenderer);
-    MoonPictureRendering moonPictures;
+    QtBackend qtBackend;
+    Backend* backend = &qtBackend;
+#else
+    Backend* backend = nullptr;
 #endif
     DescriptorStream out(STDOUT_FILENO);
-    const int status = RunCommandLine(argc, argv, out, std::cerr);
+    const int status = RunCommandLine(argc, argv, out, std::cerr, backend);
     return FinishOutput(out, std::cerr, status);
 }

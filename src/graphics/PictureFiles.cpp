@@ -23,7 +23,6 @@ public:
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void Append(const std::string& more) { data_ += more; }
-    std::size_t Size() const { return data_.size(); }
     const std::string& Data() const { return data_; }
 
 private:

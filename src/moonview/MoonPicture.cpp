@@ -51,4 +51,18 @@ void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const 
     server.VText(425, 450, 250, 60, 0, 2, 32, kPositionLineColour, PositionLine(settings));
 }
 
+const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
+                                      const MoonSamples& samples, PictureSize size) {
+    const std::int16_t window = server.AddWindow(size.width, size.height);
+    MoonSurface surface;
+    surface.surfaceWidth = AxExtent(server, window);
+    surface.surfaceHeight = AyExtent(server, window);
+    surface.surfaceHandle =
+        server.OpenChildWin(window, 0.0, 0.0, surface.surfaceWidth, surface.surfaceHeight, 1000, 0, 259, "");
+    server.SetBg(15);
+    server.ClearView(1);
+    DrawMoonPicture(server, settings, samples, surface);
+    return *server.FindSurface(surface.surfaceHandle);
+}
+
 }  // namespace quorva

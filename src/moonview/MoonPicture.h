@@ -7,8 +7,17 @@
 
 namespace quorva {
 
+class DisplayListServer;
 class GraphicsServer;
 struct AppSettings;
+struct Surface;
+
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
+// The picture of the window on a 1024 × 768 screen: its client area below the menu bar.
+constexpr PictureSize kDefaultPictureSize{720, 669};
 
 // What the picture is drawn into: a window's surface and its extents, and the last view opened.
 struct MoonSurface {
@@ -21,6 +30,11 @@ struct MoonSurface {
 // (unless the Moon is below) and its time label, and writes the date and position lines.
 void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
                      MoonSurface& surface);
+
+// The picture drawn afresh on a new surface of server, as a window of size client pixels shows
+// it; the surface lives as long as server.
+const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
+                                      const MoonSamples& samples, PictureSize size);
 
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
 // b across, turned by tilt, from the start angle) and a stub, in the current view's units.

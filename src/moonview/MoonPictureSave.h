@@ -9,12 +9,10 @@
 #include <string_view>
 
 #include "files/SaveFile.h"
+#include "graphics/PictureFiles.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
-
-// Type codes: −1 not written; 2 plain metafile, 3 placeable metafile, 4 bitmap; 5 and 6 ours.
-enum class PictureType : std::int16_t { None = -1, PlainWmf = 2, Wmf = 3, Bmp = 4, Png = 5, Svg = 6 };
 
 extern const char* const kUnavailableTypeText;     // "Requested file type is not available!"
 extern const char* const kUnavailableTypeCaption;  // "Fatal Problem!"

@@ -10,9 +10,6 @@ namespace quorva {
 
 namespace {
 
-constexpr float kReferenceScreenWidth = 640.0f, kReferenceScreenHeight = 480.0f;
-constexpr float kWindowX = 50.0f, kWindowY = 50.0f, kWindowWidth = 490.0f, kWindowHeight = 400.0f;
-
 std::int16_t ClampToInt16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
 }
@@ -31,21 +28,6 @@ FontMeasures ComputeFontMeasures(const FontMetricsInput& font) {
     const double wanted = std::ceil(firstInk + font.digitAdvance) - CellRightEdge(measures.columnUnit, 1);
     measures.leftMargin = ClampToInt16(std::max(0, static_cast<int>(wanted)));
     return measures;
-}
-
-MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight) {
-    MainWindowGeometry geometry;
-    // Single precision throughout: 1152 / 640 × 50 must give 90, not 89.
-    geometry.screenScaleX = static_cast<float>(screenWidth) / kReferenceScreenWidth;
-    geometry.screenScaleY = static_cast<float>(screenHeight) / kReferenceScreenHeight;
-    const float x = kWindowX * geometry.screenScaleX, y = kWindowY * geometry.screenScaleY;
-    const float width = kWindowWidth * geometry.screenScaleX;
-    const float height = kWindowHeight * geometry.screenScaleY;
-    geometry.x = TruncToInt16(x);
-    geometry.y = TruncToInt16(y);
-    geometry.width = TruncToInt16(width);
-    geometry.height = TruncToInt16(height);
-    return geometry;
 }
 
 int CellRightEdge(int columnUnit, int cell) {

@@ -1,6 +1,6 @@
 #pragma once
-// Arithmetic of the results display: main window measures, column edges, paint bands and the
-// scroll positions reached by keys. No Qt here.
+// Arithmetic of the results display: column edges, paint bands and the scroll positions
+// reached by keys. No Qt here.
 
 #include <array>
 #include <cstdint>
@@ -37,16 +37,6 @@ struct FontMeasures {
 };
 
 FontMeasures ComputeFontMeasures(const FontMetricsInput& font);
-
-// Position and size of the main window, and the screen scales other windows size themselves by.
-struct MainWindowGeometry {
-    float screenScaleX = 1;  // screen width / 640
-    float screenScaleY = 1;  // screen height / 480
-    std::int16_t x = 0, y = 0, width = 0, height = 0;  // pixels
-};
-
-// Trunc(50 sx), Trunc(50 sy), Trunc(490 sx), Trunc(400 sy) of the screen's size in pixels.
-MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight);
 
 // Pixel x of the right edge of cell k (1-8).
 int CellRightEdge(int columnUnit, int cell);

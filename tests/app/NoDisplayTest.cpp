@@ -1,4 +1,5 @@
-// The desktop program started where no window can be shown.
+// The program started where no window can be shown: the desktop says so, the command line
+// prints and draws on the offscreen platform.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
 
@@ -90,6 +92,28 @@ TEST(NoDisplayTest, OneLineAndStatusOneInsteadOfAnAbort) {
         const Outcome outcome = RunDesktop({c.variable}, dir);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.err, "quorva: the display cannot be opened (" + c.shown + ")" + hint);
+    }
+}
+
+// The backend brings up Qt on the offscreen platform itself: with a platform named in the
+// environment and a display that is not there, Qt would abort.
+TEST(NoDisplayTest, TheCommandLinesPicturesAndPagesNeedNoDisplay) {
+    if (!test::HaveTool("identify") || !test::HaveTool("pdfinfo")) GTEST_SKIP() << "needs identify and pdfinfo";
+    test::TempDir dir("no-display-cli");
+    ASSERT_TRUE(dir.Made());
+    const std::string home = test::ShellQuoted(dir.Path().string());
+    const std::string run = "cd " + home + " && env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=" + UnusedDisplay() +
+                            " HOME=" + home + " XDG_CONFIG_HOME=" + home + " " + test::ShellQuoted(QUORVA_BINARY) + " ";
+    struct Case { std::string command, reader, expected; };
+    for (const Case& c : {Case{"chart --output chart.png", "identify -format '%w %h' chart.png", "720 688"},
+                          Case{"moon --output moon.bmp --size 360x335", "identify -format '%w %h' moon.bmp", "360 335"},
+                          Case{"print --output pages.pdf", "pdfinfo pages.pdf | grep -c '^Pages: *[1-9]'", "1\n"}}) {
+        SCOPED_TRACE(c.command);
+        const test::ShellOutcome made = test::RunShell(run + c.command + " 2>&1");
+        if (made.out.find("this build") != std::string::npos || made.out.find("desktop build") != std::string::npos)
+            GTEST_SKIP() << "the program was built without Qt";
+        ASSERT_EQ(made.status, 0) << made.out;
+        EXPECT_EQ(test::RunShell("cd " + home + " && " + c.reader).out, c.expected);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "printing/SurfacePrint.h"
 #include "results/PositionRun.h"
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
+#include "support/CallRecorder.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TextFiles.h"
 
@@ -411,7 +413,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
     PagePrinter printer(true, 2000, 3000);
     c.server.SetPrinter(&printer);
     c.calls.str("");
-    EXPECT_EQ(PrintChart(c.recorder, firstSurface, c.settings.printLayout), ChartPrintResult::Printed);
+    EXPECT_EQ(PrintSurface(c.recorder, firstSurface, c.settings.printLayout), SurfacePrintResult::Printed);
     EXPECT_EQ(c.calls.str(),
               "UseView 1 0\n"
               "OpenPrn \"\" \"\" 1 -> 0\n"
@@ -429,7 +431,7 @@ TEST(ChartPrintTest, PrintsTheWindowsSurfaceIntoTheFittedRectangleThroughTheLaye
 
     PagePrinter missing(false, 0, 0);
     c.server.SetPrinter(&missing);
-    EXPECT_EQ(PrintChart(c.server, firstSurface, c.settings.printLayout), ChartPrintResult::NoPrinter);
+    EXPECT_EQ(PrintSurface(c.server, firstSurface, c.settings.printLayout), SurfacePrintResult::NoPrinter);
     EXPECT_TRUE(missing.printed.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "graphics/SeedFill.h"
 #include "settings/AppSettings.h"
+#include "support/CallRecorder.h"
 #include "support/ScriptedPrompt.h"
 
 namespace quorva {

@@ -8,6 +8,7 @@
 
 #include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
+#include "support/CallRecorder.h"
 
 namespace quorva {
 namespace {

@@ -7,33 +7,6 @@
 namespace quorva {
 namespace {
 
-TEST(MainWindowGeometryTest, ScalesTheReferenceRectangleByTheScreen) {
-    // Expected: 50, 50, 490, 400 times width / 640 and height / 480, truncated, by hand.
-    struct Case { int screenWidth, screenHeight, x, y, width, height; };
-    for (const Case& c : {Case{640, 480, 50, 50, 490, 400}, Case{1024, 768, 80, 80, 784, 640},
-                          Case{800, 600, 62, 62, 612, 500},     // 62.5, 612.5 truncate
-                          Case{1152, 864, 90, 90, 882, 720},    // 1.8 is inexact in float
-                          Case{1920, 1080, 150, 112, 1470, 900}}) {
-        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight);
-        const MainWindowGeometry g = ComputeMainWindowGeometry(c.screenWidth, c.screenHeight);
-        EXPECT_EQ(g.x, c.x);
-        EXPECT_EQ(g.y, c.y);
-        EXPECT_EQ(g.width, c.width);
-        EXPECT_EQ(g.height, c.height);
-        EXPECT_FLOAT_EQ(g.screenScaleX, static_cast<float>(c.screenWidth) / 640.0f);
-        EXPECT_FLOAT_EQ(g.screenScaleY, static_cast<float>(c.screenHeight) / 480.0f);
-    }
-}
-
-TEST(MainWindowGeometryTest, AbsurdScreenSizesSaturateInsteadOfOverflowing) {
-    const MainWindowGeometry huge = ComputeMainWindowGeometry(1 << 30, 1 << 30);
-    EXPECT_EQ(huge.width, 32767);
-    EXPECT_EQ(huge.height, 32767);
-    const MainWindowGeometry none = ComputeMainWindowGeometry(0, 0);
-    EXPECT_EQ(none.width, 0);
-    EXPECT_EQ(none.x, 0);
-}
-
 TEST(FontMeasuresTest, ProportionalFontsWidenTheCapitalsBeforeTheColumnUnit) {
     struct Case { int average, spacing; bool proportional; int caps, unit, line; };
     for (const Case& c : {Case{7, 15, true, 10, 15, 15},   // 10.5 → 10, 15

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "printing/qt/SurfacePrinting.h"
-#include "printing/qt/PrintLayoutDialogs.h"
 #include "graphics/qt/SurfaceWidget.h"
+#include "printing/qt/PrintLayoutDialogs.h"
+#include "printing/qt/SurfacePrinting.h"
 #include "settings/AppSettings.h"
 #include "settings/qt/QtPrompt.h"
 

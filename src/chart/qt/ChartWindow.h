@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "ui/qt/HelpWindow.h"
 #include "chart/ChartModel.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/qt/HelpWindow.h"
 
 class QAction;
 

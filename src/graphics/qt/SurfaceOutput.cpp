@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-#include "graphics/qt/SurfacePainter.h"
 #include "files/SaveFile.h"
+#include "graphics/qt/SurfacePainter.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {

@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "printing/qt/SurfacePrinting.h"
-#include "printing/qt/PrintLayoutDialogs.h"
+#include "graphics/qt/PictureEncoding.h"
 #include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonSamples.h"
-#include "moonview/qt/MoonPictureFiles.h"
+#include "printing/qt/PrintLayoutDialogs.h"
+#include "printing/qt/SurfacePrinting.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
 #include "settings/qt/QtPrompt.h"
@@ -114,7 +114,7 @@ void MoonViewWindow::SavePicture() {
         const quorva::Surface* surface = surfaceOpen_ ? server_.FindSurface(surface_.surfaceHandle) : nullptr;
         if (surface == nullptr) return std::string("There is no picture to save.");
         const QSize size(static_cast<int>(std::nearbyint(surface->width)), static_cast<int>(std::nearbyint(surface->height)));
-        return EncodeMoonPicture(*surface, type, size, bytes);
+        return EncodeSurfacePicture(*surface, type, size, bytes);
     };
     SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode);
 }

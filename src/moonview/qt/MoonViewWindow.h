@@ -7,13 +7,13 @@
 #include <functional>
 #include <map>
 
-#include "ui/qt/HelpWindow.h"
-#include "graphics/GraphicsServer.h"
 #include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonPictureSave.h"
-#include "results/ResultsDisplay.h"
 #include "settings/qt/QtPrompt.h"
+#include "ui/MainWindowGeometry.h"
+#include "ui/qt/HelpWindow.h"
 
 class QAction;
 

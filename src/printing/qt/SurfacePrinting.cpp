@@ -3,6 +3,7 @@
 #include <QPageLayout>
 
 #include "graphics/qt/SurfacePainter.h"
+#include "printing/SurfacePrint.h"
 #include "settings/AppSettings.h"
 
 namespace quorva {
@@ -27,9 +28,9 @@ PrintJob SurfacePrintJob(DisplayListServer& server, std::int16_t surface, const 
     job.paint = [&server, surface, &layout](QPainter& painter, QPagedPaintDevice& device) {
         PagePrinterPort port(painter, device);
         server.SetPrinter(&port);
-        const ChartPrintResult result = PrintChart(server, surface, layout);
+        const SurfacePrintResult result = PrintSurface(server, surface, layout);
         server.SetPrinter(nullptr);
-        return result == ChartPrintResult::Printed;
+        return result == SurfacePrintResult::Printed;
     };
     return job;
 }

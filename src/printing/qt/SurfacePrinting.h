@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <string>
 
-#include "chart/ChartModel.h"
 #include "graphics/GraphicsServer.h"
 #include "printing/qt/PrintOrPdf.h"
 

@@ -26,7 +26,6 @@ public:
 
     // Fixed by the first size the view receives; zero before it.
     PageSize Page() const { return page_; }
-    bool PageFixed() const { return pageFixed_; }
 
     ScrollPosition Position() const;
     // Clamped to 0..range; the uncovered part repaints.

@@ -15,13 +15,14 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "graphics/qt/SurfacePainter.h"
-#include "graphics/qt/SurfaceWidget.h"
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "files/SaveFile.h"
+#include "graphics/qt/PictureEncoding.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonGeometry.h"
-#include "moonview/qt/MoonPictureFiles.h"
+#include "moonview/MoonPicture.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
@@ -112,7 +113,9 @@ TEST(MoonPictureFileTest, WrittenPicturesShowThePhaseOnTheSunsSide) {
         MoonSamples samples;
         ComputeMoonSamples(settings, samples);
         std::string bytes;
-        ASSERT_FALSE(RenderMoonPicture(settings, samples, QSize(1440, 1338), PictureType::Png, bytes));
+        DisplayListServer server;
+        const Surface& surface = DrawMoonPictureSurface(server, settings, samples, PictureSize{1440, 1338});
+        ASSERT_FALSE(EncodeSurfacePicture(surface, PictureType::Png, QSize(1440, 1338), bytes));
         const std::string path = dir.File("moon.png");
         ASSERT_FALSE(WriteFileAtomically(path, bytes));
         const QImage image(QString::fromStdString(path));

@@ -1,9 +1,8 @@
-#include "moonview/qt/MoonPictureFiles.h"
+#include "graphics/qt/PictureEncoding.h"
 
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,6 @@
 #include "graphics/SeedFill.h"
 #include "graphics/qt/SurfaceOutput.h"
 #include "graphics/qt/SurfacePainter.h"
-#include "moonview/MoonPicture.h"
-#include "moonview/MoonPictureRenderer.h"
 
 namespace quorva {
 
@@ -227,7 +224,8 @@ MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size) {
     return picture;
 }
 
-std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType type, QSize size, std::string& bytes) {
+std::optional<std::string> EncodeSurfacePicture(const Surface& surface, PictureType type, QSize size,
+                                                 std::string& bytes) {
     switch (type) {
         case PictureType::Bmp:
             bytes = BitmapOf(RasterOf(RenderSurfaceImage(surface, size)));
@@ -248,41 +246,6 @@ std::optional<std::string> EncodeMoonPicture(const Surface& surface, PictureType
         case PictureType::None: break;
     }
     return std::string("Requested file type is not available!");
-}
-
-std::optional<std::string> RenderMoonPicture(const AppSettings& settings, const MoonSamples& samples, QSize size,
-                                             PictureType type, std::string& bytes) {
-    DisplayListServer server;
-    const std::int16_t window = server.AddWindow(size.width(), size.height());
-    MoonSurface surface;
-    surface.surfaceWidth = AxExtent(server, window);
-    surface.surfaceHeight = AyExtent(server, window);
-    surface.surfaceHandle =
-        server.OpenChildWin(window, 0.0, 0.0, surface.surfaceWidth, surface.surfaceHeight, 1000, 0, 259, "");
-    server.SetBg(15);
-    server.ClearView(1);
-    DrawMoonPicture(server, settings, samples, surface);
-    return EncodeMoonPicture(*server.FindSurface(surface.surfaceHandle), type, size, bytes);
-}
-
-MoonPictureRendering::MoonPictureRendering() {
-    SetMoonPictureRenderer([this](const AppSettings& settings, const MoonSamples& samples, PictureSize size,
-                                  PictureType type, std::string& bytes) -> std::optional<std::string> {
-        // Fonts need a running Qt; without a display the offscreen platform serves.
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 3;
-            static char name[] = "quorva", option[] = "-platform", platform[] = "offscreen";
-            static char* argv[] = {name, option, platform, nullptr};
-            new QGuiApplication(argc, argv);
-            ownApplication_ = true;
-        }
-        return RenderMoonPicture(settings, samples, QSize(size.width, size.height), type, bytes);
-    });
-}
-
-MoonPictureRendering::~MoonPictureRendering() {
-    SetMoonPictureRenderer(nullptr);
-    if (ownApplication_) delete QCoreApplication::instance();
 }
 
 }  // namespace quorva

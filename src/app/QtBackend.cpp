@@ -1,0 +1,58 @@
+#include "app/QtBackend.h"
+
+#include <QGuiApplication>
+
+#include "graphics/qt/PictureEncoding.h"
+#include "graphics/qt/SurfaceOutput.h"
+#include "printing/qt/SurfacePrinting.h"
+#include "results/qt/ResultsPrinting.h"
+
+namespace quorva {
+
+QtBackend::QtBackend() = default;
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::EnsureGui() {
+    if (QCoreApplication::instance() != nullptr) return;
+    // Fonts, painting and printers need a GUI application; the offscreen platform needs no
+    // display. The arguments outlive the application, as Qt requires.
+    static int argc = 3;
+    static char name[] = "quorva", option[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    application_ = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<std::string> QtBackend::PrintPages(const ResultsTable& table) {
+    EnsureGui();
+    return PrintOnDefaultPrinter(ResultsPrintJob(table));
+}
+
+std::optional<std::string> QtBackend::WritePagesPdf(const ResultsTable& table, SaveState& state, UserPrompt& prompt) {
+    EnsureGui();
+    return WritePdfFile(ResultsPrintJob(table), state, prompt);
+}
+
+std::optional<std::string> QtBackend::PrintSurface(DisplayListServer& server, std::int16_t surface,
+                                                   const PrintLayout& layout, Owner owner,
+                                                   std::string_view documentName) {
+    EnsureGui();
+    const QString name = QString::fromUtf8(documentName.data(), static_cast<qsizetype>(documentName.size()));
+    return PrintOnDefaultPrinter(SurfacePrintJob(server, surface, layout, owner, name));
+}
+
+std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, PictureType type, int width, int height,
+                                                    std::string& bytes) {
+    EnsureGui();
+    return EncodeSurfacePicture(surface, type, QSize(width, height), bytes);
+}
+
+std::optional<std::string> QtBackend::WritePicture(const Surface& surface, const std::string& path, int width,
+                                                   int height) {
+    EnsureGui();
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return path + ": the chart is written as .png, .svg or .pdf";
+    return WriteSurfaceFile(surface, *format, QSize(width, height), path);
+}
+
+}  // namespace quorva

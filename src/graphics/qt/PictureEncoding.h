@@ -1,0 +1,21 @@
+#pragma once
+// A surface's picture files: the bitmap and PNG as a window shows it; the metafiles and the
+// SVG with the same records of their own, each filled area an embedded bitmap.
+
+#include <QSize>
+#include <optional>
+#include <string>
+
+#include "graphics/GraphicsServer.h"
+#include "graphics/PictureFiles.h"
+
+namespace quorva {
+
+// The metafile picture of a surface at size pixels: its records in the same order.
+MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size);
+
+// The file's bytes, or the error text.
+std::optional<std::string> EncodeSurfacePicture(const Surface& surface, PictureType type, QSize size,
+                                                std::string& bytes);
+
+}  // namespace quorva

@@ -1,0 +1,29 @@
+#include "ui/MainWindowGeometry.h"
+
+#include "engine/Real.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr float kReferenceScreenWidth = 640.0f, kReferenceScreenHeight = 480.0f;
+constexpr float kWindowX = 50.0f, kWindowY = 50.0f, kWindowWidth = 490.0f, kWindowHeight = 400.0f;
+
+}  // namespace
+
+MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight) {
+    MainWindowGeometry geometry;
+    // Single precision throughout: 1152 / 640 × 50 must give 90, not 89.
+    geometry.screenScaleX = static_cast<float>(screenWidth) / kReferenceScreenWidth;
+    geometry.screenScaleY = static_cast<float>(screenHeight) / kReferenceScreenHeight;
+    const float x = kWindowX * geometry.screenScaleX, y = kWindowY * geometry.screenScaleY;
+    const float width = kWindowWidth * geometry.screenScaleX;
+    const float height = kWindowHeight * geometry.screenScaleY;
+    geometry.x = TruncToInt16(x);
+    geometry.y = TruncToInt16(y);
+    geometry.width = TruncToInt16(width);
+    geometry.height = TruncToInt16(height);
+    return geometry;
+}
+
+}  // namespace quorva
