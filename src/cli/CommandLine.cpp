@@ -14,7 +14,7 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
-#include "cli/DayCommand.h"
+#include "cli/SkyPictureCommand.h"
 #include "almanac/AlmanacInputs.h"
 #include "cli/MoonCommand.h"
 #include "cli/PrintCommand.h"
@@ -60,6 +60,7 @@ struct Options {
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
+    std::optional<sky::CivilDate> month;  // --month of moon-calendar
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -198,11 +199,13 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon" || options.command == "day")) {
+                options.command == "moon" || options.command == "day" ||
+                options.command == "moon-calendar")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "day")) {
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "day" ||
+                options.command == "moon-calendar")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -210,12 +213,16 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "print" && options.command != "chart" && options.command != "day") {
+    } else if (name == "format" && options.command != "print" && options.command != "chart" && options.command != "day" &&
+               options.command != "moon-calendar") {
         const bool csvAllowed = options.command != "riseset" && options.command != "moon";
         const bool icsAllowed = options.command == "almanac";
         std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
         if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : (csvAllowed ? "text, csv or json" : "text or json"));
         options.format = *format;
+    } else if (name == "month" && options.command == "moon-calendar") {
+        options.month = value.size() == 7 ? ParseAlmanacDate(std::string(value) + "-01") : std::nullopt;
+        if (!options.month) return malformed("a month YYYY-MM from 1800 to 2200");
     } else if (IsSkyOption(name)) {
         return ApplySkyOption(options.command, name, value, options.sky);
     } else {
@@ -225,7 +232,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size"})
+    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
     return IsSkyOption(name);
 }
@@ -235,7 +242,7 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
-        args[0] != "moon" && args[0] != "day")
+        args[0] != "moon" && args[0] != "day" && args[0] != "moon-calendar")
         return {"unknown command " + Quoted(args[0])};
     options.command = std::string(args[0]);
 
@@ -479,6 +486,8 @@ std::string UsageText() {
            "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
            "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
            "       quorva day [observer options] --date DATE --output FILE.png|.svg|.pdf [--size WxH]\n"
+           "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE.png|.svg|.pdf\n"
+           "                     [--size WxH]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -492,6 +501,8 @@ std::string UsageText() {
            "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
            "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
            "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
+           "moon-calendar  the month's Moons in a calendar, each lit as seen at its transit\n"
+           "         (980x760 unless --size says otherwise); weeks start as the locale says\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -542,25 +553,29 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         err << "quorva: almanac takes --from and --to, not --date, --start, --stop or --step\n";
         return 2;
     }
-    // The day's date is the almanac's, not the time of day's.
-    DayRequest day;
-    if (options.command == "day") {
+    // The picture's date is the almanac's, not the time of day's.
+    SkyPictureRequest picture;
+    if (options.command == "day" || options.command == "moon-calendar") {
         if (options.date) {
-            day.date = ParseAlmanacDate(options.date->year + "-" + options.date->month + "-" + options.date->day);
-            if (!day.date) {
+            picture.date = ParseAlmanacDate(options.date->year + "-" + options.date->month + "-" + options.date->day);
+            if (!picture.date) {
                 err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
                 return 2;
             }
         }
-        if (options.startHour || options.stopHour || options.increment) {
-            err << "quorva: day takes --date, not --start, --stop or --step\n";
+        if (options.month) picture.date = options.month;
+        if (options.HasTimeOfDayInput() && !(options.command == "day" && options.date && !options.startHour &&
+                                             !options.stopHour && !options.increment)) {
+            err << "quorva: " << options.command
+                << (options.command == "day" ? " takes --date, not --start, --stop or --step\n"
+                                             : " takes --month, not --date, --start, --stop or --step\n");
             return 2;
         }
         options.date.reset();
-        day.output = options.output;
+        picture.output = options.output;
         if (options.size) {
-            day.width = options.size->width;
-            day.height = options.size->height;
+            picture.width = options.size->width;
+            picture.height = options.size->height;
         }
     }
     ConsolePrompt prompt(err, options.yes);
@@ -584,7 +599,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
                                                                      : AlmanacFormat::Text;
         return RunAlmanac(options.sky, settings, format, out, err);
     }
-    if (options.command == "day") return RunDay(day, options.sky, settings, prompt, err, backend);
+    if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
+    if (options.command == "moon-calendar")
+        return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);

@@ -58,7 +58,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
     // The almanac and the day picture always use the precise engine.
-    const bool precise = command == "almanac" || command == "day";
+    const bool precise = command == "almanac" || command == "day" || command == "moon-calendar";
     if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
     if (command == "almanac") {
         if (!request.from) return "almanac needs --from DATE";

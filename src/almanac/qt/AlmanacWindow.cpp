@@ -26,6 +26,7 @@
 
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
+#include "almanac/qt/MoonCalendarWindow.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
 #include "settings/AppSettings.h"
@@ -405,7 +406,8 @@ void AlmanacWindow::UpdateCommands() {
     actions_[kAlmanacCancelCommand]->setEnabled(computing);
     for (int id : {kAlmanacSaveCsvCommand, kAlmanacSaveJsonCommand, kAlmanacSaveIcsCommand, kAlmanacPrintCommand})
         actions_[id]->setEnabled(!computing && request_.has_value());
-    actions_[kAlmanacDayViewCommand]->setEnabled(rows || request_.has_value());
+    actions_[kAlmanacDayViewCommand]->setEnabled(rows);
+    actions_[kAlmanacMoonCalendarCommand]->setEnabled(request_.has_value());
 }
 
 std::optional<std::string> AlmanacWindow::Output(AlmanacFormat format) const {
@@ -493,7 +495,12 @@ void AlmanacWindow::OpenDayView() {
     (new DayViewWindow(*request_, *day, prompt_, this))->show();
 }
 
-void AlmanacWindow::OpenMoonCalendar() {}
+void AlmanacWindow::OpenMoonCalendar() {
+    if (!request_) return;
+    const std::optional<sky::AlmanacDay> day = CurrentDay();
+    const sky::CivilDate month = day ? day->date : request_->first;
+    (new MoonCalendarWindow(*request_, month.year, month.month, prompt_, this))->show();
+}
 
 void AlmanacWindow::closeEvent(QCloseEvent* event) {
     StopJob();

@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include "files/SaveFile.h"
-#include "graphics/qt/SurfaceOutput.h"
+#include "almanac/qt/SkyPictureOutput.h"
 #include "graphics/qt/SurfacePainter.h"
 
 namespace quorva {
@@ -59,6 +58,7 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDa
     connect(picture_, &DayPictureWidget::Readout, readout_, &QLabel::setText);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePicture(); });
+    file->addAction(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { Print(); });
     file->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
     menuBar()->setNativeMenuBar(false);
     resize(kDayPictureWidth, kDayPictureHeight + 60);
@@ -67,24 +67,13 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDa
 QString DayViewWindow::ReadoutText() const { return readout_->text(); }
 
 void DayViewWindow::SavePicture() {
-    SaveFileRequest request;
-    request.caption = "Save day view";
-    request.filters = {{"PNG pictures", "*.png"}, {"SVG pictures", "*.svg"}, {"PDF files", "*.pdf"}};
-    const std::optional<std::string> path = prompt_.ChooseSaveFile(Owner::DayView, request);
-    if (!path || path->empty()) return;
-    const std::optional<PictureFormat> format = PictureFormatOf(*path);
-    if (!format) {
-        prompt_.Ask(Owner::DayView, "The day view is saved as .png, .svg or .pdf.", request.caption, Buttons::Ok,
-                    Icon::Exclamation);
-        return;
-    }
-    SaveState state;
-    state.currentFileName = *path;
-    if (!ConfirmOverwrite(Owner::DayView, state, prompt_)) return;
-    const Surface surface = DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now());
-    if (const std::optional<std::string> failure =
-            WriteSurfaceFile(surface, *format, QSize(kDayPictureWidth, kDayPictureHeight), *path))
-        prompt_.Ask(Owner::DayView, *failure, request.caption, Buttons::Ok, Icon::Exclamation);
+    SaveSkyPicture(prompt_, Owner::DayView, "Save day view", DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()),
+                   QSize(kDayPictureWidth, kDayPictureHeight));
+}
+
+void DayViewWindow::Print() {
+    PrintSkyPicture(prompt_, Owner::DayView, QStringLiteral("Day view"),
+                    DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()));
 }
 
 }  // namespace quorva

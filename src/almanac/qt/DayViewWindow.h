@@ -43,9 +43,10 @@ public:
                   QWidget* parent = nullptr);
     DayPictureWidget* Picture() const { return picture_; }
     QString ReadoutText() const;
+    void SavePicture();
+    void Print();
 
 private:
-    void SavePicture();
 
     AlmanacRequest request_;
     DaySky sky_;

@@ -1,0 +1,47 @@
+#include "almanac/qt/SkyPictureOutput.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "files/SaveFile.h"
+#include "graphics/qt/SurfaceOutput.h"
+#include "graphics/qt/SurfacePainter.h"
+#include "printing/qt/PrintOrPdf.h"
+
+namespace quorva {
+
+void SaveSkyPicture(UserPrompt& prompt, Owner owner, const std::string& caption, const Surface& surface, QSize size) {
+    SaveFileRequest request;
+    request.caption = caption;
+    request.filters = {{"PNG pictures", "*.png"}, {"SVG pictures", "*.svg"}, {"PDF files", "*.pdf"}};
+    const std::optional<std::string> path = prompt.ChooseSaveFile(owner, request);
+    if (!path || path->empty()) return;
+    const std::optional<PictureFormat> format = PictureFormatOf(*path);
+    if (!format || *format == PictureFormat::Bmp) {
+        prompt.Ask(owner, "The picture is saved as .png, .svg or .pdf.", caption, Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    SaveState state;
+    state.currentFileName = *path;
+    if (!ConfirmOverwrite(owner, state, prompt)) return;
+    if (const std::optional<std::string> failure = WriteSurfaceFile(surface, *format, size, *path))
+        prompt.Ask(owner, *failure, caption, Buttons::Ok, Icon::Exclamation);
+}
+
+void PrintSkyPicture(UserPrompt& prompt, Owner owner, const QString& documentName, const Surface& surface) {
+    PrintJob job;
+    job.documentName = documentName;
+    job.owner = owner;
+    job.paint = [surface](QPainter& painter, QPagedPaintDevice& device) {
+        const double scale = std::min(device.width() / surface.width, device.height() / surface.height);
+        PaintSurface(surface, painter, QRectF(0, 0, surface.width * scale, surface.height * scale));
+        return true;
+    };
+    const bool wide = surface.width > surface.height;
+    job.landscape = [wide](const QPageLayout&) { return wide; };
+    PrintOrOfferPdf(job, prompt);
+}
+
+}  // namespace quorva
