@@ -12,8 +12,9 @@ namespace {
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr int kBlack = 0, kDarkGrey = 8, kLightGrey = 7, kWhite = 15, kYellow = 14;
 constexpr double kScanStep = 0.5;  // surface units between scan lines of the lit part
-// Each line a little taller than the step, so the smoothed edges of neighbours leave no seams.
-constexpr double kScanOverlap = 0.8;
+// Each line taller than a pixel and the step together, so every pixel row of the lit part lies
+// wholly inside one line and smoothing leaves no seams.
+constexpr double kScanOverlap = 1.6;
 
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};

@@ -436,24 +436,28 @@ void AlmanacWindow::SaveAs(AlmanacFormat format) {
         prompt_.Ask(Owner::AlmanacWindow, *failure, file->caption, Buttons::Ok, Icon::Exclamation);
 }
 
-void AlmanacWindow::Print() {
-    if (Computing() || !request_) return;
+PrintJob AlmanacWindow::TablePrintJob() const {
     PrintJob job;
     job.documentName = QStringLiteral("Almanac");
     job.owner = Owner::AlmanacWindow;
+    if (!request_) return job;
     const AlmanacRequest request = *request_;
     const std::vector<std::string> headings = model_->Headings();
-    const std::vector<AlmanacTableRow>& rows = model_->Rows();
-    job.paint = [request, headings, &rows](QPainter& painter, QPagedPaintDevice& device) {
-        return PaintPages(request, headings, rows, painter, device);
+    const std::vector<AlmanacTableRow>* rows = &model_->Rows();
+    job.paint = [request, headings, rows](QPainter& painter, QPagedPaintDevice& device) {
+        return PaintPages(request, headings, *rows, painter, device);
     };
-    job.landscape = [headings, &rows](const QPageLayout& portrait) {
-        // Points: the font's size is in points, so is the page.
-        const QFont font = PrintFont();
-        const double charWidth = font.pointSizeF() * 0.6;
-        return PrintWidth(PrintColumns(headings, rows), charWidth) > portrait.paintRect(QPageLayout::Point).width();
+    job.landscape = [headings, rows](const QPageLayout& portrait) {
+        // A monospace digit is about 0.6 of the font's size; both are in points, as the page is.
+        const double charWidth = PrintFont().pointSizeF() * 0.6;
+        return PrintWidth(PrintColumns(headings, *rows), charWidth) > portrait.paintRect(QPageLayout::Point).width();
     };
-    PrintOrOfferPdf(job, prompt_);
+    return job;
+}
+
+void AlmanacWindow::Print() {
+    if (Computing() || !request_) return;
+    PrintOrOfferPdf(TablePrintJob(), prompt_);
 }
 
 std::optional<sky::AlmanacDay> AlmanacWindow::CurrentDay() const {

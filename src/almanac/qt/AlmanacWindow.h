@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "almanac/AlmanacTable.h"
+#include "printing/qt/PrintOrPdf.h"
 #include "settings/qt/QtPrompt.h"
 
 class QAction;
@@ -68,6 +69,8 @@ public:
     QTableView* Table() const { return table_; }
     QString MessageText() const;
     QString StatusText() const;
+    // The printout of the table: its pages, and landscape when the table is wider than the page.
+    PrintJob TablePrintJob() const;
     // Tab-separated text of the selected cells with their headings, as Copy puts on the clipboard.
     QString SelectionText() const;
 
