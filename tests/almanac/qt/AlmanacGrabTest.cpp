@@ -2,6 +2,7 @@
 // names a folder: both monospace fonts at two screen sizes.
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "almanac/qt/AlmanacWindow.h"
 #include "almanac/qt/DayViewWindow.h"
+#include "almanac/qt/MoonCalendarWindow.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
@@ -42,14 +44,23 @@ TEST(AlmanacGrabTest, WindowsAtTwoSizesWithBothFonts) {
             const QString tag = QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(family).split(' ').front().toLower())
                                     .arg(size.width()).arg(size.height());
             window.grab().save(QStringLiteral("%1/almanac-%2.png").arg(QString::fromLatin1(dir), tag));
-            window.Table()->setCurrentIndex(window.Table()->model()->index(9, 1));
+            window.Table()->setCurrentIndex(window.Table()->model()->index(16, 1));
             DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
             day.setAttribute(Qt::WA_DeleteOnClose, false);
             day.resize(size);
             day.show();
-            QTest::mouseMove(day.Picture(), QPoint(size.width() / 2, size.height() / 3));
+            const QPointF point(size.width() * 0.7, size.height() / 3.0);
+            QMouseEvent move(QEvent::MouseMove, point, day.Picture()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(day.Picture(), &move);
             QTest::qWait(50);
             day.grab().save(QStringLiteral("%1/day-view-%2.png").arg(QString::fromLatin1(dir), tag));
+            MoonCalendarWindow moons(*window.Request(), 2024, 3, prompt, nullptr, 1);
+            moons.setAttribute(Qt::WA_DeleteOnClose, false);
+            moons.resize(size);
+            moons.show();
+            QTest::qWait(50);
+            moons.grab().save(QStringLiteral("%1/moon-calendar-%2.png").arg(QString::fromLatin1(dir), tag));
         }
     }
     QApplication::setFont(before);

@@ -4,6 +4,8 @@
 #include "almanac/qt/AlmanacWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -16,6 +18,8 @@
 #include <sstream>
 
 #include "almanac/qt/AlmanacModel.h"
+#include "app/MainWindow.h"
+#include "almanac/qt/DayViewWindow.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
@@ -231,6 +235,91 @@ TEST_F(AlmanacWindowTest, NeitherRisingNorSettingIsSaidInWords) {
     // Sunrise and Sunset columns of a polar day.
     EXPECT_EQ(model->index(0, 3).data().toString().toStdString(), "always up");
     EXPECT_EQ(model->index(0, 4).data().toString().toStdString(), "always up");
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(AlmanacWindowTest, PrintedPagesAreLandscapeWithTheHeadingOnEach) {
+    if (!test::HaveTool("pdftotext") || !test::HaveTool("pdfinfo")) GTEST_SKIP() << "no poppler-utils";
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = "2024-01-01";
+    entry.to = "2024-06-30";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    const std::optional<QByteArray> pdf = RenderPdf(window.TablePrintJob());
+    ASSERT_TRUE(pdf);
+    test::TempDir dir("almanac-print");
+    const std::string path = dir.File("almanac.pdf");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*pdf);
+    file.close();
+    const std::string info = test::RunShell("pdfinfo " + test::ShellQuoted(path)).out;
+    // A4 turned: 842 points wide, 595 high.
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;
+    const std::string text = test::RunShell("pdftotext -layout " + test::ShellQuoted(path) + " -").out;
+    std::size_t headings = 0, at = 0;
+    while ((at = text.find("Almanac for 40.7167N 74.0000W", at)) != std::string::npos) ++headings, ++at;
+    std::size_t pages = 0;
+    for (char c : text) pages += c == '\f';
+    EXPECT_GT(pages, 2u);
+    EXPECT_EQ(headings, pages);
+    EXPECT_NE(text.find("2024-06-30"), std::string::npos);
+    EXPECT_NE(text.find("America/New_York"), std::string::npos);
+}
+
+TEST_F(AlmanacWindowTest, TheDayViewReadsOutThePlacesUnderTheMouse) {
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = entry.to = "2024-06-21";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
+    day.setAttribute(Qt::WA_DeleteOnClose, false);
+    day.resize(1000, 700);
+    day.show();
+    QTest::qWait(20);
+    DayPictureWidget* picture = day.Picture();
+    const DayPictureLayout layout = LayOutDayPicture(picture->width(), picture->height(), 24);
+    // The Sun's transit in New York on the longest day: 12:57 EDT at 72.6° (90 − 40.72 + 23.44).
+    const QPoint point(static_cast<int>(std::lround(layout.X(12 + 57.0 / 60))), picture->height() / 2);
+    QTest::mouseMove(picture, point);
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), picture->mapToGlobal(QPointF(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    const std::string readout = day.ReadoutText().toStdString();
+    EXPECT_EQ(readout.substr(0, 4), "12:5") << readout;
+    EXPECT_NE(readout.find("Sun 72."), std::string::npos) << readout;
+    EXPECT_NE(readout.find("Moon "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(AlmanacWindowTest, F6OpensAnotherAlmanacWindowEachTime) {
+    MainWindow main(settings, prompt);
+    QAction* action = main.CommandAction(kAlmanacCommand);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), "&Almanac...");
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F6));
+    main.Command(kAlmanacCommand);
+    main.Command(kAlmanacCommand);
+    const QList<AlmanacWindow*> windows = main.findChildren<AlmanacWindow*>();
+    ASSERT_EQ(windows.size(), 2);
+    for (AlmanacWindow* window : windows) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isModal());
+    }
 }
 
 }  // namespace
