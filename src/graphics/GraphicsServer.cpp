@@ -278,8 +278,9 @@ void DisplayListServer::Circle(double x, double y, double radius, std::int16_t f
                                std::int16_t colour) {
     const View* view = CurrentView();
     if (view == nullptr) return;
-    Record(EllipseOp{view->SurfaceX(x), view->SurfaceY(y), radius / view->units * view->rect.width,
-                     radius / view->units * view->rect.height, fill == 2 ? static_cast<int>(colour) : -1, colour});
+    // Round whatever the view's shape: the radius is measured in the view's smaller extent.
+    const double r = radius / view->units * std::min(view->rect.width, view->rect.height);
+    Record(EllipseOp{view->SurfaceX(x), view->SurfaceY(y), r, r, fill == 2 ? static_cast<int>(colour) : -1, colour});
 }
 
 void DisplayListServer::Shade(double x, double y, std::int16_t, std::int16_t colour) {

@@ -177,7 +177,8 @@ public:
     virtual void ClearView(std::int16_t mode) = 0;  // fills the current view with the background
     virtual void LineAbs(double x1, double y1, double x2, double y2, std::int16_t style, std::int16_t width,
                          std::int16_t colour) = 0;
-    // A disc filled with colour (fill 2), else its outline; a circle of view units.
+    // A disc filled with colour (fill 2), else its outline; round in any view, its radius in
+    // units of the view's smaller extent.
     virtual void Circle(double x, double y, double radius, std::int16_t fill, std::int16_t style,
                         std::int16_t colour) = 0;
     virtual void Shade(double x, double y, std::int16_t mode, std::int16_t colour) = 0;

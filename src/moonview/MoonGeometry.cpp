@@ -1,5 +1,6 @@
 #include "moonview/MoonGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Real.h"
@@ -13,6 +14,54 @@ ViewOffset ViewOffsetFraction(std::size_t view) {
     constexpr ViewOffset kOffsets[8] = {{kMiddle, kHigh}, {kHigh, kHigh}, {kHigh, kMiddle}, {kHigh, kLow},
                                         {kMiddle, kLow},  {kLow, kLow},   {kLow, kMiddle},  {kLow, kHigh}};
     return kOffsets[view % 8];
+}
+
+namespace {
+
+// Edge k (0 to 3) of the cells along a side of length n, whole units.
+double CellEdge(int k, double n) {
+    constexpr double kEdges[4] = {0, 0.333, 0.667, 1};
+    return std::nearbyint(kEdges[k] * n);
+}
+
+int CellIndex(double fraction) { return fraction < 0.3 ? 0 : (fraction < 0.5 ? 1 : 2); }
+
+}  // namespace
+
+ViewRect ViewRectOf(std::size_t view, double w, double h) {
+    const ViewOffset offset = ViewOffsetFraction(view);
+    const int column = CellIndex(offset.x), row = CellIndex(offset.y);
+    const double x0 = CellEdge(column, w), y0 = CellEdge(row, h);
+    return {x0, y0, CellEdge(column + 1, w) - x0, CellEdge(row + 1, h) - y0};
+}
+
+ViewRect CentreCellOf(double w, double h) {
+    const double x0 = CellEdge(1, w), y0 = CellEdge(1, h);
+    return {x0, y0, CellEdge(2, w) - x0, CellEdge(2, h) - y0};
+}
+
+DiscScale DiscScaleOf(double viewWidth, double viewHeight) {
+    if (!(viewWidth > 0 && viewHeight > 0)) return {};
+    const double smaller = std::min(viewWidth, viewHeight);
+    return {smaller / viewWidth, smaller / viewHeight};
+}
+
+PlanePoint OnDisc(PlanePoint point, DiscScale scale) {
+    return {kDiscCentreX + (point.x - kDiscCentreX) * scale.x, kDiscCentreY + (point.y - kDiscCentreY) * scale.y};
+}
+
+std::vector<PlanePoint> LimbArcPoints(float direction, double spanDegrees, DiscScale scale, int n) {
+    std::vector<PlanePoint> points;
+    points.reserve(static_cast<std::size_t>(n) + 1);
+    const Wide first = (static_cast<Wide>(direction) - spanDegrees / 2) * kDegToRad;
+    const Wide span = spanDegrees * kDegToRad;
+    for (int k = 0; k <= n; ++k) {
+        const Wide angle = first + span * k / n;
+        points.push_back(OnDisc({static_cast<double>(kDiscCentreX + kDiscRadius * std::cos(angle)),
+                                 static_cast<double>(kDiscCentreY + kDiscRadius * std::sin(angle))},
+                                scale));
+    }
+    return points;
 }
 
 bool DiscIsDrawn(float phaseAngle) { return !(phaseAngle > 360); }

@@ -18,6 +18,8 @@ constexpr double kViewFraction = 0.333;         // of the surface's width and he
 constexpr double kDiscCentreX = 0.5, kDiscCentreY = 0.6, kDiscRadius = 0.25;  // view units
 constexpr int kTerminatorPoints = 25;
 constexpr double kStubFactor = 1.05;           // of the half-axis along the cusps
+constexpr double kDarkLimbSpan = 210;          // degrees of the limb redrawn dark, cusps and beyond
+constexpr double kTextMargin = 0.04;           // of the centre cell, each side of its two lines
 
 // A point of a view, view units.
 struct PlanePoint {
@@ -33,6 +35,30 @@ struct ViewOffset {
 // Lower left corner of view i (0 to 7: 00:00 to 21:00) as fractions of the surface, y upward:
 // clockwise around the free centre cell from the top middle.
 ViewOffset ViewOffsetFraction(std::size_t view);
+
+// The rectangle of view i (0 to 7) in surface units of a w × h surface, y upward. Cells share
+// their edges, rounded to whole units (0, 0.333, 0.667 and 1 of each side), so they meet exactly.
+struct ViewRect {
+    double x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ViewRect&) const = default;
+};
+ViewRect ViewRectOf(std::size_t view, double w, double h);
+// The free centre cell, on the same edges.
+ViewRect CentreCellOf(double w, double h);
+
+// View units per disc unit along x and y, so that the disc of a width × height view is round:
+// the disc is measured in the view's smaller extent, as the layer's circles are.
+struct DiscScale {
+    double x = 1, y = 1;
+    bool operator==(const DiscScale&) const = default;
+};
+DiscScale DiscScaleOf(double viewWidth, double viewHeight);
+// A point of the round disc (view units about the centre) placed in the view.
+PlanePoint OnDisc(PlanePoint point, DiscScale scale);
+// An arc of the limb centred on direction (degrees counter-clockwise from the right) and
+// spanDegrees long, n + 1 points of the round disc in view units; 180 is the lit half from cusp
+// to cusp when direction is the lit side's.
+std::vector<PlanePoint> LimbArcPoints(float direction, double spanDegrees, DiscScale scale, int n);
 
 // How the terminator of a sample runs and where the unlit part is filled.
 struct DiscDrawing {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "moonview/MoonGeometry.h"
 #include "moonview/MoonSamples.h"
 
 namespace quorva {
@@ -37,8 +38,9 @@ const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettin
                                       const MoonSamples& samples, PictureSize size);
 
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
-// b across, turned by tilt, from the start angle) and a stub, in the current view's units.
+// b across, turned by tilt, from the start angle) and a stub, on the round disc of the scale in
+// the current view's units.
 void DrawTerminator(GraphicsServer& server, double cx, double cy, double a, double b, float tiltDegrees,
-                    float startDegrees, int n, std::int16_t colour);
+                    float startDegrees, int n, std::int16_t colour, DiscScale scale = {});
 
 }  // namespace quorva

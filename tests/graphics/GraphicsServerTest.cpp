@@ -102,7 +102,8 @@ TEST(GraphicsServerTest, ViewsDrawInTheirOwnUnitsWithYUpward) {
     const auto& disc = std::get<EllipseOp>(ops[2]);
     EXPECT_DOUBLE_EQ(disc.cx, 360);
     EXPECT_DOUBLE_EQ(disc.cy, 458.5 + 0.6 * 229.5);
-    EXPECT_DOUBLE_EQ(disc.rx, 60);  // a quarter of the view each way
+    // Round in a view wider than high: a quarter of its height each way.
+    EXPECT_DOUBLE_EQ(disc.rx, 57.375);
     EXPECT_DOUBLE_EQ(disc.ry, 57.375);
     EXPECT_EQ(disc.fillColour, 15);
     EXPECT_EQ(std::get<EllipseOp>(ops[3]).fillColour, -1);

@@ -52,9 +52,11 @@ TEST(MoonPictureTest, CallsInOrderForEachKindOfView) {
     EXPECT_EQ(next(), "UseView 1 0");
     EXPECT_EQ(next(), "SetBg 8");
     EXPECT_EQ(next(), "ClearView 1");
-    // Lower left corners, clockwise from the top middle, in surface units of 450 × 430.
-    const double places[8][2] = {{149.85, 286.81}, {300.15, 286.81}, {300.15, 143.19}, {300.15, 0},
-                                 {149.85, 0},      {0, 0},           {0, 143.19},      {0, 286.81}};
+    // Cells clockwise from the top middle, in surface units of 450 × 430: edges at 0, 0.333,
+    // 0.667 and 1 of each side rounded to whole units, shared by neighbours.
+    const double places[8][4] = {{150, 287, 150, 143}, {300, 287, 150, 143}, {300, 143, 150, 144},
+                                 {300, 0, 150, 143},   {150, 0, 150, 143},   {0, 0, 150, 143},
+                                 {0, 143, 150, 144},   {0, 287, 150, 143}};
     const char* labels[8] = {"\"   0\"", "\" 300\"", "\" 600\"", "\" 900\"", "\"1200\"", "\"1500\"", "\"1800\"", "\"2100\""};
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(testing::Message() << "view " << i + 1);
@@ -66,8 +68,10 @@ TEST(MoonPictureTest, CallsInOrderForEachKindOfView) {
         EXPECT_EQ(view[1], "1");
         EXPECT_NEAR(Number(view[2]), places[i][0], 1e-9);
         EXPECT_NEAR(Number(view[3]), places[i][1], 1e-9);
-        EXPECT_NEAR(Number(view[4]), 149.85, 1e-9);
-        EXPECT_NEAR(Number(view[5]), 143.19, 1e-9);
+        EXPECT_NEAR(Number(view[4]), places[i][2], 1e-9);
+        EXPECT_NEAR(Number(view[5]), places[i][3], 1e-9);
+        // The disc is round: x offsets from its centre shrink by height / width.
+        const double kx = places[i][3] / places[i][2];
         EXPECT_EQ(view[6], "1");
         EXPECT_EQ(next(), "ClearView 1");
         EXPECT_EQ(next(), "UseView 1 1");
@@ -86,17 +90,34 @@ TEST(MoonPictureTest, CallsInOrderForEachKindOfView) {
                 // The crescent fills from the centre; the gibbous Moon from P1, (R + b) / 2 below
                 // and right of it across the cusp line turned by −30°.
                 const double m = (0.25 + 0.125) / 2, t = -30 * 0.017453292;
-                const double x = i == 1 ? 0.5 : 0.5 + m * std::sin(t), y = i == 1 ? 0.6 : 0.6 - m * std::cos(t);
+                const double x = i == 1 ? 0.5 : 0.5 + kx * m * std::sin(t), y = i == 1 ? 0.6 : 0.6 - m * std::cos(t);
                 EXPECT_NEAR(Number(shade[1]), x, 1e-7);
                 EXPECT_NEAR(Number(shade[2]), y, 1e-7);
                 EXPECT_EQ(shade[4], sky);
+                // The limb drawn again over the stubs, 24 lines 2 wide on the round disc each:
+                // the dark half in the sky's colour, then the bright half in the disc's.
+                for (const std::string& colour : {sky, std::string("15")}) {
+                    for (int k = 0; k < 24; ++k) {
+                        const std::vector<std::string> line = Words(next());
+                        ASSERT_EQ(line.size(), 8u);
+                        EXPECT_EQ(line[0], "LineAbs");
+                        for (const int end : {1, 3}) {
+                            const double dx = (Number(line[static_cast<std::size_t>(end)]) - 0.5) / kx;
+                            const double dy = Number(line[static_cast<std::size_t>(end) + 1]) - 0.6;
+                            EXPECT_NEAR(std::hypot(dx, dy), 0.25, 1e-7);
+                        }
+                        EXPECT_EQ(line[6], "2");
+                        EXPECT_EQ(line[7], colour);
+                    }
+                }
             }
         }
         EXPECT_EQ(next(), std::string("VText 0 0 0.4 0.15 0 0 1 7 ") + labels[i]);
     }
-    EXPECT_EQ(next(), "UseView 1 0");
-    EXPECT_EQ(next(), "VText 475 550 200 60 0 2 32 12 \"21 Jun 1994\"");
-    EXPECT_EQ(next(), "VText 425 450 250 60 0 2 32 11 \"   32.32 N  106.78 W\"");
+    // The two lines in boxes inside the centre cell, on the cells' own edges.
+    EXPECT_EQ(next(), "OpenView 1 150 143 150 144 1 -> 1");
+    EXPECT_EQ(next(), "VText 0.04 0.65 0.92 0.18 0 2 32 12 \"21 Jun 1994\"");
+    EXPECT_EQ(next(), "VText 0.04 0.35 0.92 0.18 0 2 32 11 \"   32.32 N  106.78 W\"");
     EXPECT_EQ(next(), "<end>");
     EXPECT_EQ(surface.currentView, 1);
 }

@@ -46,15 +46,17 @@ struct LitPart {
 
 LitPart MeasureLitPart(const QImage& image, std::size_t view) {
     const double w = image.width(), h = image.height();
-    const ViewOffset offset = ViewOffsetFraction(view);
-    const double left = offset.x * w, top = h - (offset.y + 0.333) * h;
-    const double cx = left + 0.5 * 0.333 * w, cy = top + 0.4 * 0.333 * h;
-    const double rx = 0.25 * 0.333 * w, ry = 0.25 * 0.333 * h;
+    const ViewRect cell = ViewRectOf(view, w, h);
+    const double left = cell.x, top = h - (cell.y + cell.height);
+    const double cx = left + 0.5 * cell.width, cy = top + 0.4 * cell.height;
+    const double rx = 0.25 * std::min(cell.width, cell.height), ry = rx;
     double count = 0, sumX = 0, sumY = 0;
     for (int y = static_cast<int>(cy - 1.2 * ry); y <= static_cast<int>(cy + 1.2 * ry); ++y)
         for (int x = static_cast<int>(cx - 1.2 * rx); x <= static_cast<int>(cx + 1.2 * rx); ++x) {
             const double u = (x + 0.5 - cx) / rx, v = -(y + 0.5 - cy) / ry;
-            if (u * u + v * v > 1.2 || image.pixelColor(x, y) != QColor(255, 255, 255)) continue;
+            // White, or nearly: antialiased renderers blend the limb's last pixel with the sky.
+            const QColor c = image.pixelColor(x, y);
+            if (u * u + v * v > 1.2 || std::min({c.red(), c.green(), c.blue()}) < 200) continue;
             ++count;
             sumX += u;
             sumY += v;
@@ -360,7 +362,7 @@ TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
             // Just inside the view's upper right corner: sky, clear of the disc and the label.
             const int x = static_cast<int>((offset.x + 0.32) * w), y = static_cast<int>((1 - offset.y - 0.32) * h);
             EXPECT_EQ(rendered.pixelColor(x, y), shown.pixelColor(x, y));
-            EXPECT_NEAR(MeasureLitPart(rendered, i).fraction, MeasureLitPart(shown, i).fraction, 0.02);
+            EXPECT_NEAR(MeasureLitPart(rendered, i).fraction, MeasureLitPart(shown, i).fraction, kFractionTolerance);
         }
     }
     // Save without a menu entry is Save As.
