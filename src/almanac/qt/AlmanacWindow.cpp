@@ -21,6 +21,9 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -35,6 +38,8 @@
 namespace quorva {
 
 namespace {
+
+constexpr int kWorkerNiceness = 10;
 
 struct FormatFile {
     AlmanacFormat format;
@@ -331,6 +336,8 @@ bool AlmanacWindow::Compute() {
     job_ = std::make_unique<Job>();
     Job* job = job_.get();
     job->thread = std::thread([job, request] {
+        // Below the GUI thread, so a busy machine still gives the window its turns.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
         const bool complete = sky::ComputeAlmanacChunks(
             request.observer, *request.zone, request.first, request.last,
             [&](std::vector<sky::AlmanacDay>&& days) {
