@@ -324,3 +324,43 @@ TEST_F(AlmanacWindowTest, F6OpensAnotherAlmanacWindowEachTime) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(AlmanacWindowTest, ANewRequestReplacesTheRunningOneAndClosingStopsIt) {
+    AlmanacWindow window(settings, prompt);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = "2020-01-01";
+    entry.to = "2029-12-31";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    QTest::qWait(30);
+    entry.from = "2024-03-01";
+    entry.to = "2024-03-05";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    // Only the second request's days: nothing of the ten years arrives late.
+    QTest::qWait(100);
+    ASSERT_EQ(window.Model().rowCount(), 5);
+    EXPECT_EQ(window.Model().Rows().front().cells.front(), "2024-03-01");
+
+    entry.from = "2020-01-01";
+    entry.to = "2029-12-31";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    QTest::qWait(30);
+    QElapsedTimer closing;
+    closing.start();
+    window.close();
+    EXPECT_FALSE(window.Computing());
+    EXPECT_LT(closing.elapsed(), 200);
+    const int rows = window.Model().rowCount();
+    QTest::qWait(100);
+    EXPECT_EQ(window.Model().rowCount(), rows);
+}
+
+}  // namespace
+}  // namespace quorva
