@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "almanac/IanaZone.h"
+#include "files/JsonText.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -59,8 +60,6 @@ std::optional<double> TransitAltitude(const sky::DayEvents& events, EventKind ki
     return events.Of(kind).front().elevation;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string Join(const std::vector<std::string>& items, const std::string& separator) {
     std::string text;
     for (const std::string& item : items) text += (text.empty() ? "" : separator) + item;
@@ -81,28 +80,27 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
     return Join(quarters, " ");
 }
 
-std::string JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::string text = "  {\"date\": " + Quoted(DateText(day.date)) + ", \"utcOffset\": " +
-                       Quoted(OffsetText(day.utcOffsetMinutes));
-    for (const auto& [name, kind] : kEventColumns) {
-        std::vector<std::string> times = Times(day.events.Of(kind), zone, true);
-        for (std::string& time : times) time = Quoted(time);
-        text += ", \"" + std::string(name) + "\": [" + Join(times, ", ") + "]";
-    }
+Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json object = Json::object();
+    object["date"] = DateText(day.date);
+    object["utcOffset"] = OffsetText(day.utcOffsetMinutes);
+    for (const auto& [name, kind] : kEventColumns) object[name] = Times(day.events.Of(kind), zone, true);
+    // Rounded as the CSV shows them.
     const auto number = [](std::optional<double> value, int decimals) {
-        return value ? FormatFixed(*value, 0, decimals) : std::string("null");
+        return value ? JsonDecimal(FormatFixed(*value, 0, decimals)) : Json(nullptr);
     };
-    const auto always = [](sky::Always a) { return AlwaysText(a) ? Quoted(AlwaysText(a)) : std::string("null"); };
-    text += ", \"sunTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::SunTransit), 2);
-    text += ", \"moonTransitAltitude\": " + number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
-    text += ", \"sunAlways\": " + always(day.events.sunAlways) + ", \"moonAlways\": " + always(day.events.moonAlways);
-    text += ", \"moonIllumination\": " + FormatFixed(day.moonIllumination, 0, 4);
-    text += ", \"moonPhase\": " + Quoted(day.moonPhase) + ", \"quarters\": [";
-    std::vector<std::string> quarters;
+    const auto always = [](sky::Always a) { return AlwaysText(a) ? Json(AlwaysText(a)) : Json(nullptr); };
+    object["sunTransitAltitude"] = number(TransitAltitude(day.events, EventKind::SunTransit), 2);
+    object["moonTransitAltitude"] = number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
+    object["sunAlways"] = always(day.events.sunAlways);
+    object["moonAlways"] = always(day.events.moonAlways);
+    object["moonIllumination"] = number(day.moonIllumination, 4);
+    object["moonPhase"] = day.moonPhase;
+    Json quarters = Json::array();
     for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back("{\"phase\": " + Quoted(sky::QuarterName(q.quarter)) + ", \"time\": " +
-                           Quoted(ClockText(q.utc, zone, false)) + "}");
-    return text + Join(quarters, ", ") + "]}";
+        quarters.push_back(Json{{"phase", sky::QuarterName(q.quarter)}, {"time", ClockText(q.utc, zone, false)}});
+    object["quarters"] = std::move(quarters);
+    return object;
 }
 
 std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
@@ -278,15 +276,15 @@ std::string AlmanacDateText(const sky::CivilDate& date) {
     return FormatInt(date.year, 4) + "-" + Two(date.month) + "-" + Two(date.day);
 }
 
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
                         const std::string& heading, const sky::Observer& observer) {
-    if (format == AlmanacFormat::Ics) return IcsCalendar(days, heading, observer);
-    if (format == AlmanacFormat::Json) {
-        std::vector<std::string> objects;
-        for (const sky::AlmanacDay& day : days) objects.push_back(JsonDay(day, zone));
-        return days.empty() ? "[]\n" : "[\n" + Join(objects, ",\n") + "\n]\n";
+    if (format == FileFormat::Ics) return IcsCalendar(days, heading, observer);
+    if (format == FileFormat::Json) {
+        Json rows = Json::array();
+        for (const sky::AlmanacDay& day : days) rows.push_back(JsonDay(day, zone));
+        return JsonText(rows);
     }
-    const bool text = format == AlmanacFormat::Text;
+    const bool text = format == FileFormat::Text;
     std::vector<std::vector<std::string>> rows{Headings(text)};
     for (const sky::AlmanacDay& day : days) rows.push_back(text ? TextDay(day, zone) : CsvDay(day, zone));
     if (!text) {

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "files/FileFormats.h"
 #include "sky/Almanac.h"
 
 namespace quorva {
 
 struct ObserverPosition;
-
-enum class AlmanacFormat { Text, Csv, Json, Ics };
 
 // Longest range from the first to the last day, in days.
 constexpr int kLongestSpanDays = 3660;
@@ -21,7 +20,7 @@ constexpr int kLongestSpanDays = 3660;
 // The rows as text: times local with each instant's own offset, to the minute in Text and to
 // the second in Csv and Json; quarters to the minute. heading opens Text. Ics lists every event
 // as a calendar entry in UTC to the second, with CR LF lines.
-std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, AlmanacFormat format,
+std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
                         const std::string& heading, const sky::Observer& observer);
 
 // The clock of the rows: a zone of the tz database by name, else the observer's hours (the

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/PictureFiles.h"
+#include "files/FileFormats.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
@@ -34,8 +34,8 @@ public:
     virtual std::optional<std::string> PrintSurface(DisplayListServer& server, std::int16_t surface,
                                                     const PrintLayout& layout, Owner owner,
                                                     std::string_view documentName) = 0;
-    // The surface's picture in type at width × height pixels into bytes; the error text.
-    virtual std::optional<std::string> EncodePicture(const Surface& surface, PictureType type, int width, int height,
+    // The surface's picture in format at width × height pixels into bytes; the error text.
+    virtual std::optional<std::string> EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                                      std::string& bytes) = 0;
     // The surface written to path as the PNG, SVG or PDF its extension names, width × height
     // pixels (points for the PDF); the error text.

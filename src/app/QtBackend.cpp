@@ -41,17 +41,17 @@ std::optional<std::string> QtBackend::PrintSurface(DisplayListServer& server, st
     return PrintOnDefaultPrinter(SurfacePrintJob(server, surface, layout, owner, name));
 }
 
-std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, PictureType type, int width, int height,
+std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                                     std::string& bytes) {
     EnsureGui();
-    return EncodeSurfacePicture(surface, type, QSize(width, height), bytes);
+    return EncodeSurfacePicture(surface, format, QSize(width, height), bytes);
 }
 
 std::optional<std::string> QtBackend::WritePicture(const Surface& surface, const std::string& path, int width,
                                                    int height) {
     EnsureGui();
-    const std::optional<PictureFormat> format = PictureFormatOf(path);
-    if (!format) return path + ": the chart is written as .png, .svg or .pdf";
+    const std::optional<FileFormat> format = FormatOfFileName(path, Offer::ChartPicture);
+    if (!format) return path + ": the chart is written as " + ExtensionChoice(Offer::ChartPicture);
     return WriteSurfaceFile(surface, *format, QSize(width, height), path);
 }
 

@@ -22,7 +22,7 @@ public:
     std::optional<std::string> WritePagesPdf(const ResultsTable& table, SaveState& state, UserPrompt& prompt) override;
     std::optional<std::string> PrintSurface(DisplayListServer& server, std::int16_t surface, const PrintLayout& layout,
                                             Owner owner, std::string_view documentName) override;
-    std::optional<std::string> EncodePicture(const Surface& surface, PictureType type, int width, int height,
+    std::optional<std::string> EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                              std::string& bytes) override;
     std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
                                             int height) override;

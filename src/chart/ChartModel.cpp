@@ -29,7 +29,10 @@ long IntegerValue(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool IsHeadingOrBlank(const std::string& cell) { return cell == "       " || cell == "  Local" || cell == "   time"; }
+bool IsHeadingOrBlank(const std::string& cell) {
+    const ColumnInfo& column = InfoOf(Column::LocalTime);
+    return cell == std::string(kCellWidth, ' ') || cell == column.heading[0] || cell == column.heading[1];
+}
 
 // Banner text box, in the banner view's units: its lowest quarter, clear of the azimuth chart
 // above, centred across the window.
@@ -60,22 +63,23 @@ std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table) {
     double previous = -std::numeric_limits<double>::infinity();
     for (const TableRow& row : table.Rows()) {
         if (row.lineNumber > rowLimit) continue;
-        if (IsHeadingOrBlank(row.cells[0])) continue;
-        const double t = ParseReal(row.cells[0]);
+        const std::string& localTime = row.Cell(Column::LocalTime);
+        if (IsHeadingOrBlank(localTime)) continue;
+        const double t = ParseReal(localTime);
         if (previous > t) {
             rowLimit = row.lineNumber;
             continue;
         }
         previous = t;
         if (points.size() >= kChartPointCapacity) continue;
-        const long clock = IntegerValue(row.cells[0]);
+        const long clock = IntegerValue(localTime);
         ChartPoint point;
         // Hours and minutes of the clock value hhmm: 12:30 lies at 12.5.
         point.time = static_cast<double>(clock / 100) + static_cast<double>(clock % 100) / 60.0;
-        point.moonElevation = static_cast<double>(std::max(IntegerValue(row.cells[3]), 0L));
-        point.moonAzimuth = ParseReal(row.cells[2]);
-        point.sunAzimuth = static_cast<double>(IntegerValue(row.cells[5]));
-        point.sunElevation = static_cast<double>(std::max(IntegerValue(row.cells[6]), 0L));
+        point.moonElevation = static_cast<double>(std::max(IntegerValue(row.Cell(Column::MoonElevation)), 0L));
+        point.moonAzimuth = ParseReal(row.Cell(Column::MoonAzimuth));
+        point.sunAzimuth = static_cast<double>(IntegerValue(row.Cell(Column::SunAzimuth)));
+        point.sunElevation = static_cast<double>(std::max(IntegerValue(row.Cell(Column::SunElevation)), 0L));
         points.push_back(point);
     }
     return points;

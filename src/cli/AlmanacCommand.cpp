@@ -6,7 +6,7 @@
 
 namespace quorva {
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
                std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     const AlmanacZone zone = ResolveAlmanacZone(request.zoneName, position);

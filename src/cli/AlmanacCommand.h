@@ -5,13 +5,14 @@
 
 #include "almanac/AlmanacOutput.h"
 #include "cli/SkyOptions.h"
+#include "files/FileFormats.h"
 
 namespace quorva {
 
 struct AppSettings;
 
 // Computes and writes the rows for the settings' observer from --from to --to; the exit status.
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, AlmanacFormat format, std::ostream& out,
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
                std::ostream& err);
 
 }  // namespace quorva

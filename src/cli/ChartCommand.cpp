@@ -4,6 +4,7 @@
 
 #include "app/Backend.h"
 #include "chart/ChartModel.h"
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "results/PositionRun.h"
@@ -14,11 +15,18 @@
 
 namespace quorva {
 
+namespace {
+
+// A name with more than the extension ("chart.png", not ".png").
 bool HasPictureExtension(std::string_view path) {
-    for (const std::string_view extension : {".png", ".svg", ".pdf"})
+    for (const FileFormat format : FormatsOffered(Offer::ChartPicture)) {
+        const std::string_view extension = InfoOf(format).extension;
         if (path.size() > extension.size() && EndsWithIgnoringAsciiCase(path, extension)) return true;
+    }
     return false;
 }
+
+}  // namespace
 
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -39,11 +47,12 @@ std::optional<std::pair<int, int>> ParseChartSize(std::string_view text) {
 int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserPrompt& prompt, std::ostream& err,
                     Backend* backend, const SkyModel* model) {
     if (!request.output && !request.print) {
-        err << "quorva: chart needs --output FILE (.png, .svg or .pdf) or --print\n";
+        err << "quorva: chart needs --output FILE (" << ExtensionChoice(Offer::ChartPicture) << ") or --print\n";
         return 2;
     }
     if (request.output && !HasPictureExtension(*request.output)) {
-        err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as .png, .svg or .pdf\n";
+        err << "quorva: " << EscapedForMessage(*request.output) << ": the chart is written as "
+            << ExtensionChoice(Offer::ChartPicture) << '\n';
         return 2;
     }
     if (backend == nullptr) {
@@ -75,7 +84,8 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
     if (request.print) {
         if (const std::optional<std::string> failure = backend->PrintSurface(
                 server, chart.surfaceHandle, settings.printLayout, Owner::ChartWindow, "Quorva Graphs")) {
-            err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE.pdf writes it).\n";
+            err << "quorva: " << EscapedForMessage(*failure) << " The chart was not printed (--output FILE"
+                << InfoOf(FileFormat::Pdf).extension << " writes it).\n";
             return 1;
         }
     }

@@ -25,9 +25,6 @@ struct ChartRequest {
     bool print = false;
 };
 
-// The path ends in .png, .svg or .pdf (case ignored).
-bool HasPictureExtension(std::string_view path);
-
 // "720x688": both at least 1 and at most kMaxSizeOptionSide.
 std::optional<std::pair<int, int>> ParseChartSize(std::string_view text);
 

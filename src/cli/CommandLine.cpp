@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -14,13 +12,16 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
-#include "cli/SkyPictureCommand.h"
-#include "almanac/AlmanacInputs.h"
 #include "cli/MoonCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
+#include "cli/SkyPictureCommand.h"
+#include "almanac/AlmanacInputs.h"
+#include "files/JsonText.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
+#include "files/FileFormats.h"
+#include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsTable.h"
@@ -36,8 +37,6 @@
 namespace quorva {
 
 namespace {
-
-enum class Format { Text, Csv, Json, Ics };
 
 // Degrees, minutes and hemisphere letter of --lat or --lon.
 struct Angle {
@@ -56,7 +55,7 @@ struct Options {
     std::optional<std::string> startHour, stopHour, increment;
     std::optional<std::string> output;
     std::optional<PictureSize> size;
-    Format format = Format::Text;
+    FileFormat format = FileFormat::Text;
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
@@ -127,23 +126,24 @@ std::optional<Date> ParseDate(std::string_view text) {
     return date;
 }
 
-std::optional<Format> ParseFormat(std::string_view text, bool csvAllowed, bool icsAllowed) {
-    if (text == "text") return Format::Text;
-    if (text == "ics" && icsAllowed) return Format::Ics;
-    if (text == "json") return Format::Json;
-    if (text == "csv" && csvAllowed) return Format::Csv;
+// The formats --format chooses from, for the commands that take it.
+std::optional<Offer> FormatOption(std::string_view command) {
+    if (command == "table") return Offer::TableOutput;
+    if (command == "riseset") return Offer::RiseSetOutput;
+    if (command == "almanac") return Offer::AlmanacOutput;
+    if (command == "moon") return Offer::MoonOutput;
     return std::nullopt;
 }
 
-// Control bytes of an argument are shown escaped, so an error message cannot drive the terminal.
-std::string Quoted(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
+// In single quotes, control bytes escaped, so an error message cannot drive the terminal.
+std::string EscapedInQuotes(std::string_view text) { return "'" + EscapedForMessage(text) + "'"; }
 
 // The error text when part of a value has more characters than its dialog field takes: the
 // field would cut it and change its meaning (02024 would be year 202).
 std::optional<std::string> LongerThanField(std::string_view option, std::string_view part, std::size_t limit,
                                            std::string_view what) {
     if (part.size() <= limit) return std::nullopt;
-    return "value " + Quoted(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
+    return "value " + EscapedInQuotes(part) + " of --" + std::string(option) + " is too long: the " + std::string(what) +
            " field takes at most " + std::to_string(limit) + " characters";
 }
 
@@ -178,7 +178,7 @@ std::optional<std::string> FieldLengthError(std::string_view name, const Options
 // Puts one option's value into options; the error text when the value is refused.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value, Options& options) {
     const auto malformed = [&](std::string_view expected) {
-        return "malformed value " + Quoted(value) + " for --" + std::string(name) + " (expected " +
+        return "malformed value " + EscapedInQuotes(value) + " for --" + std::string(name) + " (expected " +
                std::string(expected) + ")";
     };
     if (name == "lat" || name == "lon") {
@@ -199,13 +199,12 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon" || options.command == "day" ||
-                options.command == "moon-calendar")) {
+                options.command == "moon" || options.command == "day" || options.command == "moon-calendar")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
     } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "day" ||
-                options.command == "moon-calendar")) {
+                                  options.command == "moon-calendar")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -213,12 +212,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         options.chart.width = size->first;
         options.chart.height = size->second;
         options.size = PictureSize{size->first, size->second};
-    } else if (name == "format" && options.command != "print" && options.command != "chart" && options.command != "day" &&
-               options.command != "moon-calendar") {
-        const bool csvAllowed = options.command != "riseset" && options.command != "moon";
-        const bool icsAllowed = options.command == "almanac";
-        std::optional<Format> format = ParseFormat(value, csvAllowed, icsAllowed);
-        if (!format) return malformed(icsAllowed ? "text, csv, json or ics" : (csvAllowed ? "text, csv or json" : "text or json"));
+    } else if (const std::optional<Offer> offer = FormatOption(options.command); name == "format" && offer) {
+        const std::optional<FileFormat> format = FormatNamed(value, *offer);
+        if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
     } else if (name == "month" && options.command == "moon-calendar") {
         options.month = value.size() == 7 ? ParseAlmanacDate(std::string(value) + "-01") : std::nullopt;
@@ -243,13 +239,13 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
         args[0] != "moon" && args[0] != "day" && args[0] != "moon-calendar")
-        return {"unknown command " + Quoted(args[0])};
+        return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, true};
-        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + Quoted(arg)};
+        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + EscapedInQuotes(arg)};
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
         if (name == "yes") {
@@ -319,46 +315,26 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-constexpr const char* kRecordFields[] = {"localClock",  "utClock",       "sunAzimuth",
-                                         "sunElevation", "moonAzimuth",   "moonElevation",
-                                         "moonRightAscension", "moonDeclination", "phaseAngle",
-                                         "eclipseCode", "tiltAngle"};
-
-// Every data row's clock values and positions at full precision.
-class RecordCollector : public RunObserver {
-public:
-    void OnDataRow(const RunStep& step, const BodyPositions& p) override {
-        records_.push_back({step.localClock, step.utClock, p.sunAzimuth, p.sunElevation, p.moonAzimuth,
-                            p.moonElevation, p.moonRightAscension, p.moonDeclination, p.phaseAngle,
-                            p.eclipseCode, p.tiltAngle});
-    }
-
-    std::string Csv() const {
-        std::string text;
-        for (const char* field : kRecordFields) text += std::string(text.empty() ? "" : ",") + field;
+std::string RecordsCsv(const RecordCollector& collector) {
+    std::string text;
+    for (const RecordField& field : kRecordFields) text += (text.empty() ? "" : ",") + std::string(field.Key());
+    text += '\n';
+    for (const PositionRecord& record : collector.Records()) {
+        for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
         text += '\n';
-        for (const Record& record : records_) {
-            for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
-            text += '\n';
-        }
-        return text;
     }
+    return text;
+}
 
-    std::string Json() const {
-        std::string text = "[";
-        for (std::size_t r = 0; r < records_.size(); ++r) {
-            text += r == 0 ? "\n  {" : ",\n  {";
-            for (std::size_t k = 0; k < records_[r].size(); ++k)
-                text += std::string(k == 0 ? "\"" : ", \"") + kRecordFields[k] + "\": " + RealText(records_[r][k], true);
-            text += "}";
-        }
-        return text + "\n]\n";
+Json RecordsJson(const RecordCollector& collector) {
+    Json records = Json::array();
+    for (const PositionRecord& record : collector.Records()) {
+        Json object = Json::object();
+        for (std::size_t k = 0; k < record.size(); ++k) object[std::string(kRecordFields[k].Key())] = JsonReal(record[k]);
+        records.push_back(std::move(object));
     }
-
-private:
-    using Record = std::array<float, std::size(kRecordFields)>;
-    std::vector<Record> records_;
-};
+    return records;
+}
 
 int WriteOutput(const std::string& path, const std::string& content, UserPrompt& prompt, std::ostream& err) {
     SaveState state;
@@ -380,10 +356,10 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == Format::Csv) content = collector.Csv();
-    if (options.format == Format::Json) content = collector.Json();
+    if (options.format == FileFormat::Csv) content = RecordsCsv(collector);
+    if (options.format == FileFormat::Json) content = JsonText(RecordsJson(collector));
     // The results file as saved, or with plain line feeds on standard output.
-    if (options.format == Format::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
+    if (options.format == FileFormat::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
     int status = 0;
     if (options.output) {
@@ -394,21 +370,26 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     return status != 0 ? status : (complete ? 0 : 1);
 }
 
-std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+// The report's texts, then its flags.
+Json RiseSetJson(const RiseSetFields& fields, const RiseSetResult& result) {
+    Json report = Json::object();
+    report["moonRise"] = fields.moonRise;
+    report["moonSet"] = fields.moonSet;
+    report["sunRise"] = fields.sunRise;
+    report["sunSet"] = fields.sunSet;
+    report["moonRiseAzimuth"] = fields.moonRiseAzimuth;
+    report["moonSetAzimuth"] = fields.moonSetAzimuth;
+    report["sunRiseAzimuth"] = fields.sunRiseAzimuth;
+    report["sunSetAzimuth"] = fields.sunSetAzimuth;
+    report["noMoonRise"] = result.noMoonRise;
+    report["noMoonSet"] = result.noMoonSet;
+    report["noSunRise"] = result.noSunRise;
+    report["noSunSet"] = result.noSunSet;
+    report["moonAlwaysUp"] = result.moonAlwaysUp;
+    report["moonNeverUp"] = result.moonNeverUp;
+    report["sunAlwaysUp"] = result.sunAlwaysUp;
+    report["sunNeverUp"] = result.sunNeverUp;
+    return report;
 }
 
 int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
@@ -417,7 +398,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
     std::optional<RiseSetFields> prepared = PrepareRiseSetReport(settings, result, prompt, model);
     const RiseSetFields fields = prepared ? *prepared : RiseSetFieldTexts(result);
 
-    if (options.format == Format::Text) {
+    if (options.format == FileFormat::Text) {
         const auto line = [&](const char* label, const std::string& time, const std::string& azimuth) {
             out << label << time << " @ Azimuth: " << azimuth << " deg.\n";
         };
@@ -428,30 +409,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
         return 0;
     }
 
-    const std::pair<const char*, std::string> texts[] = {
-        {"moonRise", fields.moonRise},
-        {"moonSet", fields.moonSet},
-        {"sunRise", fields.sunRise},
-        {"sunSet", fields.sunSet},
-        {"moonRiseAzimuth", fields.moonRiseAzimuth},
-        {"moonSetAzimuth", fields.moonSetAzimuth},
-        {"sunRiseAzimuth", fields.sunRiseAzimuth},
-        {"sunSetAzimuth", fields.sunSetAzimuth},
-    };
-    const std::pair<const char*, bool> flags[] = {
-        {"noMoonRise", result.noMoonRise},     {"noMoonSet", result.noMoonSet},
-        {"noSunRise", result.noSunRise},       {"noSunSet", result.noSunSet},
-        {"moonAlwaysUp", result.moonAlwaysUp}, {"moonNeverUp", result.moonNeverUp},
-        {"sunAlwaysUp", result.sunAlwaysUp},   {"sunNeverUp", result.sunNeverUp},
-    };
-    out << "{";
-    const char* separator = "\n  ";
-    for (const auto& [name, text] : texts) {
-        out << separator << JsonString(name) << ": " << JsonString(text);
-        separator = ",\n  ";
-    }
-    for (const auto& [name, flag] : flags) out << separator << JsonString(name) << ": " << (flag ? "true" : "false");
-    out << "\n}\n";
+    out << JsonText(RiseSetJson(fields, result));
     return 0;
 }
 
@@ -478,15 +436,19 @@ std::string RealText(float value, bool json) {
 }
 
 std::string UsageText() {
+    const auto formats = [](Offer offer) { return "[--format " + FormatNames(offer, "|") + "]"; };
     return "usage: quorva                     the desktop program\n"
-           "       quorva table [options] [--output FILE] [--format text|csv|json]\n"
-           "       quorva riseset [options] [--format text|json]\n"
-           "       quorva print [options] [--output FILE.pdf]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] [--format text|csv|json|ics]\n"
-           "       quorva chart [options] --output FILE.png|.svg|.pdf [--size WxH] | --print\n"
-           "       quorva moon [options] [--output FILE [--size WxH]] [--format text|json]\n"
-           "       quorva day [observer options] --date DATE --output FILE.png|.svg|.pdf [--size WxH]\n"
-           "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE.png|.svg|.pdf\n"
+           "       quorva table [options] [--output FILE] " + formats(Offer::TableOutput) + "\n"
+           "       quorva riseset [options] " + formats(Offer::RiseSetOutput) + "\n"
+           "       quorva print [options] [--output FILE" + std::string(InfoOf(FileFormat::Pdf).extension) + "]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] " + formats(Offer::AlmanacOutput) + "\n"
+           "       quorva chart [options] --output FILE" + ExtensionList(Offer::ChartPicture, "|") +
+           " [--size WxH] | --print\n"
+           "       quorva moon [options] [--output FILE [--size WxH]] " + formats(Offer::MoonOutput) + "\n"
+           "       quorva day [observer options] --date DATE --output FILE" + ExtensionList(Offer::SkyPicture, "|") +
+           " [--size WxH]\n"
+           "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE" +
+           ExtensionList(Offer::SkyPicture, "|") + "\n"
            "                     [--size WxH]\n"
            "       quorva --help | --version\n"
            "\n"
@@ -498,7 +460,7 @@ std::string UsageText() {
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (.bmp, .wmf, .wfm, .png or .svg; 720x669 unless --size says otherwise)\n"
+           "         (" + ExtensionChoice(Offer::MoonPicture) + "; 720x669 unless --size says otherwise)\n"
            "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
            "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
            "moon-calendar  the month's Moons in a calendar, each lit as seen at its transit\n"
@@ -593,11 +555,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     const sky::PreciseSky precise(options.sky.Height());
     const SkyModel* model = options.sky.precise ? &precise : nullptr;
     if (options.command == "almanac") {
-        const AlmanacFormat format = options.format == Format::Json  ? AlmanacFormat::Json
-                                     : options.format == Format::Csv ? AlmanacFormat::Csv
-                                     : options.format == Format::Ics ? AlmanacFormat::Ics
-                                                                     : AlmanacFormat::Text;
-        return RunAlmanac(options.sky, settings, format, out, err);
+        return RunAlmanac(options.sky, settings, options.format, out, err);
     }
     if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "moon-calendar")
@@ -606,7 +564,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == Format::Json}, settings, prompt, out, err,
+        return RunMoon({options.output, options.size, options.format == FileFormat::Json}, settings, prompt, out, err,
                        backend);
     return RunRiseSet(options, settings, prompt, out, model);
 }

@@ -10,7 +10,7 @@
 #include "almanac/DayPicture.h"
 #include "almanac/MoonCalendar.h"
 #include "app/Backend.h"
-#include "cli/ChartCommand.h"
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
@@ -62,8 +62,11 @@ std::optional<int> Refusal(const SkyPictureRequest& request, const char* command
         err << "quorva: " << command << " needs " << dateOption << '\n';
         return 2;
     }
-    if (!request.output || !HasPictureExtension(*request.output)) {
-        err << "quorva: " << command << " needs --output FILE (.png, .svg or .pdf)\n";
+    // A name with more than the extension ("day.png", not ".png").
+    const bool named = request.output && FormatOfFileName(*request.output, Offer::SkyPicture) &&
+                       request.output->size() > FileExtension(*request.output).size();
+    if (!named) {
+        err << "quorva: " << command << " needs --output FILE (" << ExtensionChoice(Offer::SkyPicture) << ")\n";
         return 2;
     }
     if (backend == nullptr) {

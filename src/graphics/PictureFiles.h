@@ -1,5 +1,5 @@
 #pragma once
-// The picture type codes, and the file layouts written byte by byte: the device-independent
+// The file layouts written byte by byte: the device-independent
 // bitmap and the Windows metafile, placeable or plain.
 
 #include <array>
@@ -9,9 +9,6 @@
 #include <vector>
 
 namespace quorva {
-
-// Type codes: −1 not written; 2 plain metafile, 3 placeable metafile, 4 bitmap; 5 and 6 ours.
-enum class PictureType : std::int16_t { None = -1, PlainWmf = 2, Wmf = 3, Bmp = 4, Png = 5, Svg = 6 };
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 

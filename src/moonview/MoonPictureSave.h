@@ -2,12 +2,12 @@
 // Saving the Moon picture: the format from the file's extension, the dialog and overwrite
 // loop, and the atomic write of what the window's encoder makes.
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "graphics/PictureFiles.h"
 #include "settings/UserPrompt.h"
@@ -17,20 +17,15 @@ namespace quorva {
 extern const char* const kUnavailableTypeText;     // "Requested file type is not available!"
 extern const char* const kUnavailableTypeCaption;  // "Fatal Problem!"
 
-// The extension of the file's own name, from its last period (".bmp"); empty without one.
-std::string FileExtension(std::string_view path);
-// The picture type of an extension, compared without regard to case.
-PictureType PictureTypeOf(std::string_view extension);
-
 // The window's fields of a save.
 struct PictureSaveFields {
     bool untitled = true;  // never cleared: Save is Save As
-    PictureType pictureType = PictureType::None;
+    std::optional<FileFormat> pictureType;  // of the last write; none when its extension was refused
     std::string extensionText;
 };
 
 // The picture's bytes in a type, or the error text.
-using PictureEncoder = std::function<std::optional<std::string>(PictureType type, std::string& bytes)>;
+using PictureEncoder = std::function<std::optional<std::string>(FileFormat format, std::string& bytes)>;
 
 // Writes the picture to the exact path in state, or refuses its extension with the box and
 // writes and removes nothing. True when written; a failure is one box.

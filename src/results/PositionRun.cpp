@@ -1,6 +1,7 @@
 #include "results/PositionRun.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
@@ -27,24 +28,28 @@ const char* const kNoRunCaption = "QUORVA ERROR: NO RUN POSSIBLE! ";
 
 namespace {
 
-using Cells = std::array<std::string, 8>;
+using Cells = RowCells;
 
 constexpr int kHeadingBlockLines = 20;  // headings plus 17 data rows
 constexpr int kFirstDataLine = 4;       // linesSinceHeading of the first data row of a block
 
 const std::string kBlankCell(kCellWidth, ' ');
 
-const Cells kHeadingLines[3] = {
-    {"  Local", " Global", "  Lunar", "  Lunar", "  Lunar", "  Solar", "  Solar", "Observ."},
-    {"   time", "   time", "  Azim.", "  Elev.", "  Phase", "  Azim.", "  Elev.", "Params."},
-    {kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell},
-};
-
 Cells BlankCells() {
     Cells cells;
     cells.fill(kBlankCell);
     return cells;
 }
+
+// The two heading lines from the columns, then a blank line.
+std::array<Cells, 3> HeadingLines() {
+    std::array<Cells, 3> lines{Cells{}, Cells{}, BlankCells()};
+    for (const ColumnInfo& info : kColumns)
+        for (std::size_t k = 0; k < 2; ++k) lines[k][ColumnIndex(info.column)] = std::string(info.heading[k]);
+    return lines;
+}
+
+const std::array<Cells, 3> kHeadingLines = HeadingLines();
 
 void AppendNextRow(ResultsTable& table, const Cells& cells) {
     ++table.lineCount;
@@ -57,7 +62,7 @@ void AppendHeadings(ResultsTable& table) {
 
 std::string Cell(float value) { return FormatFixed(value, static_cast<int>(kCellWidth), 0); }
 
-// The texts of cell 8 on the first four data rows of a block.
+// The texts of the observer column on the first four data rows of a block.
 struct ObserverColumn {
     std::string year, date, latitude, longitude;
 
@@ -157,14 +162,16 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
         if (eclipseCode == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
         if (eclipseCode == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
 
-        const Cells cells{Cell(localClock),
-                          Cell(RealMod(utClock, 2400)),
-                          Cell(positions.moonAzimuth),
-                          Cell(positions.moonElevation),
-                          Cell(positions.phaseAngle),
-                          Cell(positions.sunAzimuth),
-                          Cell(positions.sunElevation),
-                          observerColumn.ForLine(table.linesSinceHeading)};
+        Cells cells;
+        const auto set = [&cells](Column column, std::string text) { cells[ColumnIndex(column)] = std::move(text); };
+        set(Column::LocalTime, Cell(localClock));
+        set(Column::UniversalTime, Cell(RealMod(utClock, 2400)));
+        set(Column::MoonAzimuth, Cell(positions.moonAzimuth));
+        set(Column::MoonElevation, Cell(positions.moonElevation));
+        set(Column::MoonPhase, Cell(positions.phaseAngle));
+        set(Column::SunAzimuth, Cell(positions.sunAzimuth));
+        set(Column::SunElevation, Cell(positions.sunElevation));
+        set(Column::Observer, observerColumn.ForLine(table.linesSinceHeading));
 
         ++table.lineCount;
         if (table.lineCount > kTableCapacity) {

@@ -7,6 +7,7 @@ namespace quorva {
 namespace {
 
 constexpr std::size_t kLineWidth = 70;
+constexpr std::size_t kLineLead = 9;  // blanks before the first cell
 constexpr std::size_t kCreditWidth = 52;
 const char* const kCredit = "  Moon and Sun positions for one observer and date";
 // Two bare line feeds close the banner, then the first line end of the file's kind.
@@ -14,14 +15,8 @@ const char* const kBannerEnd = "\n\n";
 
 }  // namespace
 
-std::string ResultsFileLine(const std::array<std::string, 8>& cells) {
-    std::string line(9, ' ');
-    line += cells[0] + cells[1] + cells[2] + cells[3];
-    line += "  " + cells[4];
-    line += " " + cells[5];
-    line += " " + cells[6];
-    line += " " + cells[7];
-    return line.substr(0, kLineWidth);
+std::string ResultsFileLine(const RowCells& cells) {
+    return JoinedCells(cells, &ColumnInfo::fileGap, kLineLead).substr(0, kLineWidth);
 }
 
 std::string ResultsBanner() {

@@ -1,21 +1,19 @@
 #pragma once
 // The results text file, and the save questions around it.
 
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "files/SaveFile.h"
+#include "results/ResultsTable.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
 
-class ResultsTable;
-
 // One line of the file for a row, 70 characters, without the line end.
-std::string ResultsFileLine(const std::array<std::string, 8>& cells);
+std::string ResultsFileLine(const RowCells& cells);
 // The 69 characters of the banner, without its line ends.
 std::string ResultsBanner();
 

@@ -10,6 +10,7 @@ const char* const kPrintTitle = "           Quorva Results";
 namespace {
 
 constexpr std::size_t kPrintedRowWidth = 70;
+constexpr std::size_t kPrintedRowLead = 9;  // blanks before the first cell
 
 // Starts a page with its header at y = 1; y is left on the first row's line.
 PrintedPage BeginPage(int lineStep, int& y) {
@@ -24,11 +25,8 @@ PrintedPage BeginPage(int lineStep, int& y) {
 
 }  // namespace
 
-std::string PrintedRowText(const std::array<std::string, 8>& cells) {
-    std::string line(9, ' ');
-    line += cells[0] + cells[1] + cells[2] + cells[3];
-    for (std::size_t k = 4; k < cells.size(); ++k) line += " " + cells[k];
-    return line.substr(0, kPrintedRowWidth);
+std::string PrintedRowText(const RowCells& cells) {
+    return JoinedCells(cells, &ColumnInfo::pageGap, kPrintedRowLead).substr(0, kPrintedRowWidth);
 }
 
 int PrintLineStep(int printableHeight) { return printableHeight / kPrintLinesPerPage; }

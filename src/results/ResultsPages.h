@@ -2,13 +2,12 @@
 // The printout of the results table as plain data: which text goes on which page at which y.
 // The printer, the PDF and the tests all draw from the same pages.
 
-#include <array>
 #include <string>
 #include <vector>
 
-namespace quorva {
+#include "results/ResultsTable.h"
 
-class ResultsTable;
+namespace quorva {
 
 constexpr int kPrintLinesPerPage = 66;  // line steps of a page, header included
 constexpr int kPrintHeaderLines = 4;
@@ -17,9 +16,9 @@ constexpr int kPrintFirstLineY = 1;     // pixels from its top
 extern const char* const kPrintDocumentName;  // "HardCopy"
 extern const char* const kPrintTitle;         // the header's third line
 
-// One printed row: 9 blanks, cells 1 to 4 joined, then a blank before each of cells 5 to 8;
-// cut to 70 characters.
-std::string PrintedRowText(const std::array<std::string, 8>& cells);
+// One printed row: 9 blanks, then each cell after its column's pageGap (the four clocks and
+// positions joined, a blank before each of the others); cut to 70 characters.
+std::string PrintedRowText(const RowCells& cells);
 
 // Whole part of the printable height in device pixels / 66; 0 for a height under 66.
 int PrintLineStep(int printableHeight);

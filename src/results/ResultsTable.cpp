@@ -6,10 +6,26 @@
 namespace quorva {
 
 namespace {
+
 constexpr std::size_t kInitialRows = 100;
+
+constexpr bool ColumnsInRowOrder() {
+    for (std::size_t k = 0; k < kColumns.size(); ++k)
+        if (ColumnIndex(kColumns[k].column) != k) return false;
+    return true;
+}
+static_assert(ColumnsInRowOrder(), "kColumns lists each column at its own index");
+
 }  // namespace
 
-TableRow MakeRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells) {
+
+std::string JoinedCells(const RowCells& cells, std::size_t ColumnInfo::*gap, std::size_t lead) {
+    std::string line(lead, ' ');
+    for (const ColumnInfo& info : kColumns) line += std::string(info.*gap, ' ') + cells[ColumnIndex(info.column)];
+    return line;
+}
+
+TableRow MakeRow(std::int16_t lineNumber, const RowCells& cells) {
     TableRow row;
     row.lineNumber = lineNumber;
     // Texts from outside (the hemisphere letters) must not bring control bytes into the display or the file.
@@ -19,7 +35,7 @@ TableRow MakeRow(std::int16_t lineNumber, const std::array<std::string, 8>& cell
 
 ResultsTable::ResultsTable() { rows_.reserve(kInitialRows); }
 
-void ResultsTable::AppendRow(std::int16_t lineNumber, const std::array<std::string, 8>& cells) {
+void ResultsTable::AppendRow(std::int16_t lineNumber, const RowCells& cells) {
     rows_.push_back(MakeRow(lineNumber, cells));
 }
 

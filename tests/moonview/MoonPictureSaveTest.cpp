@@ -22,18 +22,18 @@ TEST(PictureTypeTest, TypeFromTheLastPeriodOfTheFileNameInAnyCase) {
     struct Case {
         const char* path;
         const char* extension;
-        PictureType type;
+        std::optional<FileFormat> type;
     };
-    for (const Case& c : {Case{"/home/a/MOON.BMP", ".BMP", PictureType::Bmp}, Case{"moon.bmp", ".bmp", PictureType::Bmp},
-                          Case{"moon.Wfm", ".Wfm", PictureType::PlainWmf}, Case{"moon.wmf", ".wmf", PictureType::Wmf},
-                          Case{"moon.png", ".png", PictureType::Png}, Case{"moon.SVG", ".SVG", PictureType::Svg},
-                          Case{"/tmp/my.pictures/moon.bmp", ".bmp", PictureType::Bmp},
-                          Case{"moon.old.wmf", ".wmf", PictureType::Wmf}, Case{"moon.wmf.txt", ".txt", PictureType::None},
-                          Case{"/tmp/my.pictures/moon", "", PictureType::None}, Case{"moon", "", PictureType::None},
-                          Case{"moon.", ".", PictureType::None}}) {
+    for (const Case& c : {Case{"/home/a/MOON.BMP", ".BMP", FileFormat::Bmp}, Case{"moon.bmp", ".bmp", FileFormat::Bmp},
+                          Case{"moon.Wfm", ".Wfm", FileFormat::PlainWmf}, Case{"moon.wmf", ".wmf", FileFormat::Wmf},
+                          Case{"moon.png", ".png", FileFormat::Png}, Case{"moon.SVG", ".SVG", FileFormat::Svg},
+                          Case{"/tmp/my.pictures/moon.bmp", ".bmp", FileFormat::Bmp},
+                          Case{"moon.old.wmf", ".wmf", FileFormat::Wmf}, Case{"moon.wmf.txt", ".txt", std::nullopt},
+                          Case{"/tmp/my.pictures/moon", "", std::nullopt}, Case{"moon", "", std::nullopt},
+                          Case{"moon.", ".", std::nullopt}}) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FileExtension(c.path), c.extension);
-        EXPECT_EQ(PictureTypeOf(FileExtension(c.path)), c.type);
+        EXPECT_EQ(FormatOfExtension(FileExtension(c.path), Offer::MoonPicture), c.type);
     }
 }
 
@@ -41,10 +41,10 @@ class MoonPictureSaveTest : public testing::Test {
 protected:
     // Writes the type's code as the picture, and remembers what it was asked for.
     PictureEncoder Encoder() {
-        return [this](PictureType type, std::string& bytes) -> std::optional<std::string> {
+        return [this](FileFormat type, std::string& bytes) -> std::optional<std::string> {
             encoded_.push_back(type);
             if (failEncoding_) return std::string("no picture");
-            bytes = "picture " + std::to_string(static_cast<int>(type));
+            bytes = "picture " + std::to_string(InfoOf(type).pictureCode);
             return std::nullopt;
         };
     }
@@ -54,7 +54,7 @@ protected:
     ScriptedPrompt prompt_;
     SaveState state_;
     PictureSaveFields fields_;
-    std::vector<PictureType> encoded_;
+    std::vector<FileFormat> encoded_;
     bool failEncoding_ = false;
 };
 
@@ -72,7 +72,7 @@ TEST_F(MoonPictureSaveTest, WritesExactlyTheChosenPath) {
     EXPECT_EQ(ReadBytes(capitals), "unrelated");
     EXPECT_TRUE(prompt_.Boxes().empty());
     EXPECT_EQ(fields_.extensionText, ".bmp");
-    EXPECT_EQ(fields_.pictureType, PictureType::Bmp);
+    EXPECT_EQ(fields_.pictureType, FileFormat::Bmp);
     EXPECT_EQ(prompt_.FileRequests().at(0).caption, "File Save As");
 }
 

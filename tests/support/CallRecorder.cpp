@@ -20,12 +20,13 @@ std::string Number(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// The text between double quotes as it is, nothing escaped: the recorded lines show it whole.
+std::string InDoubleQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
 std::int16_t CallRecorder::OpenServer(std::string_view name, std::string_view mode) {
-    out_ << "OpenServer " << Quoted(name) << ' ' << Quoted(mode) << '\n';
+    out_ << "OpenServer " << InDoubleQuotes(name) << ' ' << InDoubleQuotes(mode) << '\n';
     return inner_ != nullptr ? inner_->OpenServer(name, mode) : 0;
 }
 
@@ -37,7 +38,7 @@ void CallRecorder::CloseServer() {
 std::int16_t CallRecorder::OpenChildWin(std::int16_t window, double x, double y, double width, double height,
                                         double scale, std::int16_t a, std::int16_t b, std::string_view name) {
     out_ << "OpenChildWin " << window << ' ' << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' '
-         << Number(height) << ' ' << Number(scale) << ' ' << a << ' ' << b << ' ' << Quoted(name) << '\n';
+         << Number(height) << ' ' << Number(scale) << ' ' << a << ' ' << b << ' ' << InDoubleQuotes(name) << '\n';
     return inner_ != nullptr ? inner_->OpenChildWin(window, x, y, width, height, scale, a, b, name) : 1;
 }
 
@@ -125,7 +126,7 @@ void CallRecorder::Shade(double x, double y, std::int16_t mode, std::int16_t col
 void CallRecorder::VText(double x, double y, double width, double height, double angle, std::int16_t align,
                          std::int16_t font, std::int16_t colour, std::string_view text) {
     out_ << "VText " << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' ' << Number(height) << ' '
-         << Number(angle) << ' ' << align << ' ' << font << ' ' << colour << ' ' << Quoted(text) << '\n';
+         << Number(angle) << ' ' << align << ' ' << font << ' ' << colour << ' ' << InDoubleQuotes(text) << '\n';
     if (inner_ != nullptr) inner_->VText(x, y, width, height, angle, align, font, colour, text);
 }
 
@@ -154,17 +155,17 @@ void CallRecorder::AgAmp(std::int16_t pointCount, std::int16_t seriesCount, std:
 }
 
 void CallRecorder::AgTitleG(std::string_view title) {
-    out_ << "AgTitleG " << Quoted(title) << '\n';
+    out_ << "AgTitleG " << InDoubleQuotes(title) << '\n';
     if (inner_ != nullptr) inner_->AgTitleG(title);
 }
 
 void CallRecorder::AgTitleX(std::string_view title) {
-    out_ << "AgTitleX " << Quoted(title) << '\n';
+    out_ << "AgTitleX " << InDoubleQuotes(title) << '\n';
     if (inner_ != nullptr) inner_->AgTitleX(title);
 }
 
 void CallRecorder::AgTitleY(std::string_view title) {
-    out_ << "AgTitleY " << Quoted(title) << '\n';
+    out_ << "AgTitleY " << InDoubleQuotes(title) << '\n';
     if (inner_ != nullptr) inner_->AgTitleY(title);
 }
 
@@ -175,7 +176,7 @@ void CallRecorder::AgFontStyle(std::int16_t style, std::int16_t family, std::int
 
 void CallRecorder::AgLegend(std::span<const std::string> labels) {
     out_ << "AgLegend " << labels.size();
-    for (const std::string& label : labels) out_ << ' ' << Quoted(label);
+    for (const std::string& label : labels) out_ << ' ' << InDoubleQuotes(label);
     out_ << '\n';
     if (inner_ != nullptr) inner_->AgLegend(labels);
 }
@@ -211,7 +212,7 @@ void CallRecorder::AgShow(std::int16_t type, std::int16_t flags, std::int16_t c)
 
 std::int16_t CallRecorder::OpenPrn(std::string_view driver, std::string_view device, std::int16_t a) {
     const std::int16_t result = inner_ != nullptr ? inner_->OpenPrn(driver, device, a) : 0;
-    out_ << "OpenPrn " << Quoted(driver) << ' ' << Quoted(device) << ' ' << a << " -> " << result << '\n';
+    out_ << "OpenPrn " << InDoubleQuotes(driver) << ' ' << InDoubleQuotes(device) << ' ' << a << " -> " << result << '\n';
     return result;
 }
 
@@ -236,7 +237,7 @@ std::int16_t CallRecorder::PicWrite(double a, double b, double c, double d, std:
                                     std::string_view fileName) {
     const std::int16_t result = inner_ != nullptr ? inner_->PicWrite(a, b, c, d, format, e, fileName) : 0;
     out_ << "PicWrite " << Number(a) << ' ' << Number(b) << ' ' << Number(c) << ' ' << Number(d) << ' ' << format
-         << ' ' << e << ' ' << Quoted(fileName) << " -> " << result << '\n';
+         << ' ' << e << ' ' << InDoubleQuotes(fileName) << " -> " << result << '\n';
     return result;
 }
 

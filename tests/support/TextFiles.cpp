@@ -35,4 +35,18 @@ void ExpectSameLines(const std::string& actual, const std::string& expected) {
     EXPECT_EQ(actual, expected) << "same lines, different bytes";
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
 }  // namespace quorva::test

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quorva::test {
 
@@ -14,5 +15,10 @@ void WriteBytes(const std::filesystem::path& path, const std::string& content);
 // Compares line by line (split at LF) and names the first line that differs; texts with the
 // same lines must still be the same bytes.
 void ExpectSameLines(const std::string& actual, const std::string& expected);
+
+// The text's lines without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
+// The line's words, split at blanks.
+std::vector<std::string> Words(const std::string& line);
 
 }  // namespace quorva::test

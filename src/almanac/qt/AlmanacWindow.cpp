@@ -33,6 +33,7 @@
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
 #include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
 
 namespace quorva {
@@ -42,15 +43,14 @@ namespace {
 constexpr int kWorkerNiceness = 10;
 
 struct FormatFile {
-    AlmanacFormat format;
+    FileFormat format;
     const char* caption;
     const char* label;
-    const char* patterns;
 };
 constexpr FormatFile kFormatFiles[] = {
-    {AlmanacFormat::Csv, "Save almanac as CSV", "CSV files", "*.csv"},
-    {AlmanacFormat::Json, "Save almanac as JSON", "JSON files", "*.json"},
-    {AlmanacFormat::Ics, "Save almanac as iCalendar", "iCalendar files", "*.ics"},
+    {FileFormat::Csv, "Save almanac as CSV", "CSV files"},
+    {FileFormat::Json, "Save almanac as JSON", "JSON files"},
+    {FileFormat::Ics, "Save almanac as iCalendar", "iCalendar files"},
 };
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -269,9 +269,9 @@ QAction* AlmanacWindow::CommandAction(int id) const {
 
 void AlmanacWindow::Command(int id) {
     switch (id) {
-        case kAlmanacSaveCsvCommand: SaveAs(AlmanacFormat::Csv); break;
-        case kAlmanacSaveJsonCommand: SaveAs(AlmanacFormat::Json); break;
-        case kAlmanacSaveIcsCommand: SaveAs(AlmanacFormat::Ics); break;
+        case kAlmanacSaveCsvCommand: SaveAs(FileFormat::Csv); break;
+        case kAlmanacSaveJsonCommand: SaveAs(FileFormat::Json); break;
+        case kAlmanacSaveIcsCommand: SaveAs(FileFormat::Ics); break;
         case kAlmanacPrintCommand: Print(); break;
         case kAlmanacCloseCommand: close(); break;
         case kAlmanacCopyCommand: QApplication::clipboard()->setText(SelectionText()); break;
@@ -417,7 +417,7 @@ void AlmanacWindow::UpdateCommands() {
     actions_[kAlmanacMoonCalendarCommand]->setEnabled(request_.has_value());
 }
 
-std::optional<std::string> AlmanacWindow::Output(AlmanacFormat format) const {
+std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
     if (!request_) return std::nullopt;
     std::vector<sky::AlmanacDay> days;
     // In date order, whatever the table's sort.
@@ -425,14 +425,15 @@ std::optional<std::string> AlmanacWindow::Output(AlmanacFormat format) const {
     return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer);
 }
 
-void AlmanacWindow::SaveAs(AlmanacFormat format) {
+void AlmanacWindow::SaveAs(FileFormat format) {
     if (Computing() || !request_) return;
     const FormatFile* file = &kFormatFiles[0];
     for (const FormatFile& f : kFormatFiles)
         if (f.format == format) file = &f;
     SaveFileRequest request;
     request.caption = file->caption;
-    request.filters = {{file->label, file->patterns}};
+    const std::string extension(InfoOf(format).extension);
+    request.filters = {{file->label, "*" + extension + " *" + AsciiUpperCase(extension)}};
     const std::optional<std::string> path = prompt_.ChooseSaveFile(Owner::AlmanacWindow, request);
     if (!path || path->empty()) return;
     SaveState state;

@@ -60,7 +60,7 @@ public:
     QAction* CommandAction(int id) const;
 
     // The rows as the format writes them; nullopt before anything was computed.
-    std::optional<std::string> Output(AlmanacFormat format) const;
+    std::optional<std::string> Output(FileFormat format) const;
     // The day of the current row, if any.
     std::optional<sky::AlmanacDay> CurrentDay() const;
     const std::optional<AlmanacRequest>& Request() const { return request_; }
@@ -95,7 +95,7 @@ private:
     // Moves the rows handed over so far into the table; finishes when the worker is done.
     void TakeRows();
     void Finish(bool complete);
-    void SaveAs(AlmanacFormat format);
+    void SaveAs(FileFormat format);
     void Print();
     void OpenDayView();
     void OpenMoonCalendar();

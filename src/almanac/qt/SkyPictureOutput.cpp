@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "graphics/qt/SurfaceOutput.h"
 #include "graphics/qt/SurfacePainter.h"
@@ -15,12 +16,13 @@ namespace quorva {
 void SaveSkyPicture(UserPrompt& prompt, Owner owner, const std::string& caption, const Surface& surface, QSize size) {
     SaveFileRequest request;
     request.caption = caption;
-    request.filters = {{"PNG pictures", "*.png"}, {"SVG pictures", "*.svg"}, {"PDF files", "*.pdf"}};
+    request.filters = {FormatFilter("Pictures", Offer::SkyPicture)};
     const std::optional<std::string> path = prompt.ChooseSaveFile(owner, request);
     if (!path || path->empty()) return;
-    const std::optional<PictureFormat> format = PictureFormatOf(*path);
-    if (!format || *format == PictureFormat::Bmp) {
-        prompt.Ask(owner, "The picture is saved as .png, .svg or .pdf.", caption, Buttons::Ok, Icon::Exclamation);
+    const std::optional<FileFormat> format = FormatOfFileName(*path, Offer::SkyPicture);
+    if (!format) {
+        prompt.Ask(owner, "The picture is saved as " + ExtensionChoice(Offer::SkyPicture) + ".", caption, Buttons::Ok,
+                   Icon::Exclamation);
         return;
     }
     SaveState state;

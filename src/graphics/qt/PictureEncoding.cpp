@@ -224,26 +224,30 @@ MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size) {
     return picture;
 }
 
-std::optional<std::string> EncodeSurfacePicture(const Surface& surface, PictureType type, QSize size,
+std::optional<std::string> EncodeSurfacePicture(const Surface& surface, FileFormat format, QSize size,
                                                  std::string& bytes) {
-    switch (type) {
-        case PictureType::Bmp:
+    switch (format) {
+        case FileFormat::Bmp:
             bytes = BitmapOf(RasterOf(RenderSurfaceImage(surface, size)));
             return std::nullopt;
-        case PictureType::Wmf:
-        case PictureType::PlainWmf:
-            bytes = WmfBytes(MetaPictureOfSurface(surface, size), type == PictureType::Wmf);
+        case FileFormat::Wmf:
+        case FileFormat::PlainWmf:
+            bytes = WmfBytes(MetaPictureOfSurface(surface, size), format == FileFormat::Wmf);
             return std::nullopt;
-        case PictureType::Svg:
+        case FileFormat::Svg:
             bytes = SvgOf(MetaPictureOfSurface(surface, size));
             return std::nullopt;
-        case PictureType::Png: {
-            std::optional<std::string> encoded = EncodeSurface(surface, PictureFormat::Png, size);
+        case FileFormat::Png: {
+            std::optional<std::string> encoded = EncodeSurface(surface, FileFormat::Png, size);
             if (!encoded) return std::string("The picture could not be encoded.");
             bytes = std::move(*encoded);
             return std::nullopt;
         }
-        case PictureType::None: break;
+        case FileFormat::Text:
+        case FileFormat::Csv:
+        case FileFormat::Json:
+        case FileFormat::Ics:
+        case FileFormat::Pdf: break;
     }
     return std::string("Requested file type is not available!");
 }

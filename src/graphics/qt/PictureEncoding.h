@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/FileFormats.h"
 #include "graphics/GraphicsServer.h"
 #include "graphics/PictureFiles.h"
 
@@ -15,7 +16,7 @@ namespace quorva {
 MetaPicture MetaPictureOfSurface(const Surface& surface, QSize size);
 
 // The file's bytes, or the error text.
-std::optional<std::string> EncodeSurfacePicture(const Surface& surface, PictureType type, QSize size,
+std::optional<std::string> EncodeSurfacePicture(const Surface& surface, FileFormat format, QSize size,
                                                 std::string& bytes);
 
 }  // namespace quorva

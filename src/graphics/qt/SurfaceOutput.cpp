@@ -14,26 +14,18 @@
 
 namespace quorva {
 
-std::optional<PictureFormat> PictureFormatOf(const std::string& fileName) {
-    if (EndsWithIgnoringAsciiCase(fileName, ".png")) return PictureFormat::Png;
-    if (EndsWithIgnoringAsciiCase(fileName, ".svg")) return PictureFormat::Svg;
-    if (EndsWithIgnoringAsciiCase(fileName, ".pdf")) return PictureFormat::Pdf;
-    if (EndsWithIgnoringAsciiCase(fileName, ".bmp")) return PictureFormat::Bmp;
-    return std::nullopt;
-}
-
-std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat format, QSize size) {
+std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat format, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
-        case PictureFormat::Png:
-        case PictureFormat::Bmp: {
+        case FileFormat::Png:
+        case FileFormat::Bmp: {
             const QImage image = RenderSurfaceImage(surface, size);
-            if (!image.save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP")) return std::nullopt;
+            if (!image.save(&buffer, format == FileFormat::Png ? "PNG" : "BMP")) return std::nullopt;
             break;
         }
-        case PictureFormat::Svg: {
+        case FileFormat::Svg: {
             QSvgGenerator svg;
             svg.setOutputDevice(&buffer);
             svg.setSize(size);
@@ -46,7 +38,7 @@ std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat f
             painter.end();
             break;
         }
-        case PictureFormat::Pdf: {
+        case FileFormat::Pdf: {
             QPdfWriter pdf(&buffer);
             pdf.setCreator(QStringLiteral("Quorva"));
             pdf.setTitle(QStringLiteral("Quorva"));
@@ -60,9 +52,15 @@ std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat f
             painter.end();
             break;
         }
+        case FileFormat::Text:
+        case FileFormat::Csv:
+        case FileFormat::Json:
+        case FileFormat::Ics:
+        case FileFormat::Wmf:
+        case FileFormat::PlainWmf: return std::nullopt;
     }
     buffer.close();
-    if (format == PictureFormat::Svg) {
+    if (format == FileFormat::Svg) {
         // The generator gives the size in millimetres, which viewers round differently: the
         // picture's own pixels instead.
         const QRegularExpression sizeInMillimetres(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
@@ -74,7 +72,7 @@ std::optional<std::string> EncodeSurface(const Surface& surface, PictureFormat f
     return bytes.toStdString();
 }
 
-std::optional<std::string> WriteSurfaceFile(const Surface& surface, PictureFormat format, QSize size,
+std::optional<std::string> WriteSurfaceFile(const Surface& surface, FileFormat format, QSize size,
                                             const std::string& fileName) {
     const std::optional<std::string> bytes = EncodeSurface(surface, format, size);
     if (!bytes) return "could not encode the picture for " + fileName;
@@ -82,11 +80,7 @@ std::optional<std::string> WriteSurfaceFile(const Surface& surface, PictureForma
 }
 
 std::int16_t QtPictureSink::Write(const Surface& surface, std::int16_t format, const std::string& fileName) {
-    std::optional<PictureFormat> chosen;
-    if (format == kPicturePng) chosen = PictureFormat::Png;
-    if (format == kPictureSvg) chosen = PictureFormat::Svg;
-    if (format == kPicturePdf) chosen = PictureFormat::Pdf;
-    if (format == kPictureBmp) chosen = PictureFormat::Bmp;
+    const std::optional<FileFormat> chosen = FormatOfPictureCode(format, Offer::PicWrite);
     if (!chosen) return 1;
     const QSize size(static_cast<int>(std::lround(surface.width)), static_cast<int>(std::lround(surface.height)));
     return WriteSurfaceFile(surface, *chosen, size, fileName) ? 1 : 0;

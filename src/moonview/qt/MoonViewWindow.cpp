@@ -110,11 +110,11 @@ bool MoonViewWindow::DrawPicture() {
 }
 
 void MoonViewWindow::SavePicture() {
-    const PictureEncoder encode = [this](PictureType type, std::string& bytes) -> std::optional<std::string> {
+    const PictureEncoder encode = [this](FileFormat format, std::string& bytes) -> std::optional<std::string> {
         const quorva::Surface* surface = surfaceOpen_ ? server_.FindSurface(surface_.surfaceHandle) : nullptr;
         if (surface == nullptr) return std::string("There is no picture to save.");
         const QSize size(static_cast<int>(std::nearbyint(surface->width)), static_cast<int>(std::nearbyint(surface->height)));
-        return EncodeSurfacePicture(*surface, type, size, bytes);
+        return EncodeSurfacePicture(*surface, format, size, bytes);
     };
     SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode);
 }

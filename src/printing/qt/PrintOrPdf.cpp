@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include "files/ChooseFile.h"
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintQueue.h"
 #include "settings/MessageText.h"
@@ -96,9 +97,9 @@ PrintOutcome PrintOrOfferPdf(const PrintJob& job, UserPrompt& prompt) {
         return PrintOutcome::NotPrinted;
 
     SaveState state;
-    const SaveFileRequest request{kPdfSaveCaption, {{"PDF files", "*.pdf *.PDF"}}};
+    const SaveFileRequest request{kPdfSaveCaption, {FormatFilter("PDF files", Offer::PdfFile)}};
     for (;;) {
-        const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, ".pdf");
+        const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, InfoOf(FileFormat::Pdf).extension);
         if (!path) return PrintOutcome::NotPrinted;
         const std::optional<std::string> written = WritePdfFile(job, state, prompt);
         if (!written) return PrintOutcome::SavedAsPdf;

@@ -190,7 +190,7 @@ TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtA
     const int rows = window.Model().rowCount();
     EXPECT_GT(rows, 0);
     EXPECT_LT(rows, 3653);
-    const std::string csv = *window.Output(AlmanacFormat::Csv);
+    const std::string csv = *window.Output(FileFormat::Csv);
     Place tenYears = kPlaces[0];
     tenYears.from = "2020-01-01";
     tenYears.to = "2029-12-31";

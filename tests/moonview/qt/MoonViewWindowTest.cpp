@@ -117,7 +117,7 @@ TEST(MoonPictureFileTest, WrittenPicturesShowThePhaseOnTheSunsSide) {
         std::string bytes;
         DisplayListServer server;
         const Surface& surface = DrawMoonPictureSurface(server, settings, samples, PictureSize{1440, 1338});
-        ASSERT_FALSE(EncodeSurfacePicture(surface, PictureType::Png, QSize(1440, 1338), bytes));
+        ASSERT_FALSE(EncodeSurfacePicture(surface, FileFormat::Png, QSize(1440, 1338), bytes));
         const std::string path = dir.File("moon.png");
         ASSERT_FALSE(WriteFileAtomically(path, bytes));
         const QImage image(QString::fromStdString(path));

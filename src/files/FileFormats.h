@@ -1,0 +1,97 @@
+#pragma once
+// Every format the program writes, once: its name, its extension, its picture code and the
+// places that offer it. The command line's options and usage, the save dialogs' type lists
+// and the writers all take them from here; a writer switches over FileFormat.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+enum class FileFormat : std::uint8_t { Text, Csv, Json, Bmp, Wmf, PlainWmf, Png, Svg, Pdf, Ics };
+
+// A place that offers formats: a command's --format, a file chosen by its extension, or the
+// drawing layer's PicWrite by its code.
+enum class Offer : std::uint16_t {
+    TableOutput = 1 << 0,    // quorva table --format
+    RiseSetOutput = 1 << 1,  // quorva riseset --format
+    AlmanacOutput = 1 << 2,  // quorva almanac --format
+    MoonOutput = 1 << 3,     // quorva moon --format
+    MoonPicture = 1 << 4,    // quorva moon --output and the Moon view's Save As, by extension
+    ChartPicture = 1 << 5,   // quorva chart --output, by extension
+    PdfFile = 1 << 6,        // quorva print --output and the PDF save dialog of printing
+    PicWrite = 1 << 7,       // the chart's picture writer, by code
+    SkyPicture = 1 << 8,     // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
+};
+
+// The bits of these places.
+constexpr std::uint16_t Offers(std::initializer_list<Offer> offers) {
+    std::uint16_t bits = 0;
+    for (const Offer offer : offers) bits = static_cast<std::uint16_t>(bits | static_cast<std::uint16_t>(offer));
+    return bits;
+}
+
+struct FormatInfo {
+    FileFormat format;
+    std::string_view name;       // as --format takes it
+    std::string_view extension;  // lower case, with its period
+    std::int16_t pictureCode;    // PicWrite's format code and the Moon view's picture type; -1 none
+    std::uint16_t offers;        // Offer bits
+
+    constexpr bool OfferedBy(Offer offer) const { return (offers & static_cast<std::uint16_t>(offer)) != 0; }
+};
+
+// In the order usage texts, messages and type lists name them.
+inline constexpr std::array<FormatInfo, 10> kFileFormats{{
+    {FileFormat::Text, "text", ".txt", -1,
+     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput})},
+    {FileFormat::Csv, "csv", ".csv", -1, Offers({Offer::TableOutput, Offer::AlmanacOutput})},
+    {FileFormat::Json, "json", ".json", -1,
+     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput})},
+    {FileFormat::Bmp, "bmp", ".bmp", 4, Offers({Offer::MoonPicture, Offer::PicWrite})},
+    {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},  // placeable metafile
+    {FileFormat::PlainWmf, "wfm", ".wfm", 2, Offers({Offer::MoonPicture})},  // plain metafile
+    {FileFormat::Png, "png", ".png", 5,
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
+    {FileFormat::Svg, "svg", ".svg", 6,
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
+    {FileFormat::Pdf, "pdf", ".pdf", 7, Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::SkyPicture})},
+    {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput})},  // iCalendar
+}};
+
+constexpr const FormatInfo& InfoOf(FileFormat format) { return kFileFormats[static_cast<std::size_t>(format)]; }
+
+// The formats a place offers, in registry order.
+std::vector<FileFormat> FormatsOffered(Offer offer);
+
+// The format of that name (exact) if the place offers it.
+std::optional<FileFormat> FormatNamed(std::string_view name, Offer offer);
+// The format of an extension ("." and case ignored: ".BMP") if the place offers it.
+std::optional<FileFormat> FormatOfExtension(std::string_view extension, Offer offer);
+// The format of the file's extension (FileExtension) if the place offers it.
+std::optional<FileFormat> FormatOfFileName(std::string_view path, Offer offer);
+// The format of a picture code if the place offers it.
+std::optional<FileFormat> FormatOfPictureCode(std::int16_t code, Offer offer);
+
+// The extension of the file's own name, from its last period (".bmp"); empty without one.
+std::string FileExtension(std::string_view path);
+
+// The offered names joined by separator ("text|csv|json").
+std::string FormatNames(Offer offer, std::string_view separator);
+// The offered names as a choice: "text, csv or json".
+std::string FormatNameChoice(Offer offer);
+// The offered extensions as a choice: ".png, .svg or .pdf".
+std::string ExtensionChoice(Offer offer);
+// The offered extensions joined by separator (".png|.svg|.pdf").
+std::string ExtensionList(Offer offer, std::string_view separator);
+// A save dialog's type list entry for the offered formats: "*.bmp *.BMP *.wmf *.WMF ...".
+FileFilter FormatFilter(std::string label, Offer offer);
+
+}  // namespace quorva

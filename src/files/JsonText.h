@@ -1,0 +1,26 @@
+#pragma once
+// Every JSON output of the command line is built as a value and written by one function.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace quorva {
+
+// Keys stay in the order they were added.
+using Json = nlohmann::ordered_json;
+
+// The float as the shortest decimal that reads back as the same float; null for NaN and the
+// infinities.
+Json JsonReal(float value);
+// A number given as decimal text ("12.30" is 12.3); null for a text that is not one.
+Json JsonDecimal(std::string_view text);
+
+// The value as the outputs lay it out: an array or object at the top has one member per line,
+// two blanks in; everything inside a member stays on its line, items after ", " and values
+// after ": ". Then a line feed. Strings are escaped by the library (bytes that are not UTF-8
+// replaced, not refused); a number is its shortest decimal.
+std::string JsonText(const Json& value);
+
+}  // namespace quorva

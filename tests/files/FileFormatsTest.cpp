@@ -1,0 +1,50 @@
+#include "files/FileFormats.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+TEST(FileFormatsTest, EachPlaceFindsOnlyItsOwnFormats) {
+    struct Case {
+        const char* what;
+        std::optional<FileFormat> found, expected;
+    };
+    for (const Case& c : {
+             Case{"csv for the table", FormatNamed("csv", Offer::TableOutput), FileFormat::Csv},
+             Case{"csv for the rise and set", FormatNamed("csv", Offer::RiseSetOutput), std::nullopt},
+             Case{"csv for the Moon samples", FormatNamed("csv", Offer::MoonOutput), std::nullopt},
+             Case{"JSON in capitals", FormatNamed("JSON", Offer::TableOutput), std::nullopt},
+             Case{"png by name for --format", FormatNamed("png", Offer::TableOutput), std::nullopt},
+             Case{".PnG for the chart", FormatOfExtension(".PnG", Offer::ChartPicture), FileFormat::Png},
+             Case{".bmp for the chart", FormatOfExtension(".bmp", Offer::ChartPicture), std::nullopt},
+             Case{".pdf for the Moon", FormatOfExtension(".pdf", Offer::MoonPicture), std::nullopt},
+             Case{".wfm for the Moon", FormatOfExtension(".wfm", Offer::MoonPicture), FileFormat::PlainWmf},
+             Case{"a longer extension", FormatOfExtension(".bmpx", Offer::MoonPicture), std::nullopt},
+             Case{"a name ending in bmp", FormatOfExtension("xbmp", Offer::MoonPicture), std::nullopt},
+             Case{"the folder's period", FormatOfFileName("/tmp/a.svg/moon", Offer::MoonPicture), std::nullopt},
+             Case{"PicWrite 4", FormatOfPictureCode(4, Offer::PicWrite), FileFormat::Bmp},
+             Case{"PicWrite 7", FormatOfPictureCode(7, Offer::PicWrite), FileFormat::Pdf},
+             Case{"PicWrite 3: no metafile", FormatOfPictureCode(3, Offer::PicWrite), std::nullopt},
+             Case{"PicWrite -1", FormatOfPictureCode(-1, Offer::PicWrite), std::nullopt},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.found, c.expected);
+    }
+}
+
+TEST(FileFormatsTest, TextsNameTheOfferedFormatsInOrder) {
+    EXPECT_EQ(FormatNames(Offer::TableOutput, "|"), "text|csv|json");
+    EXPECT_EQ(FormatNameChoice(Offer::RiseSetOutput), "text or json");
+    EXPECT_EQ(FormatNameChoice(Offer::AlmanacOutput), "text, csv, json or ics");
+    EXPECT_EQ(ExtensionChoice(Offer::SkyPicture), ".png, .svg or .pdf");
+    EXPECT_EQ(ExtensionChoice(Offer::MoonPicture), ".bmp, .wmf, .wfm, .png or .svg");
+    EXPECT_EQ(ExtensionList(Offer::ChartPicture, "|"), ".png|.svg|.pdf");
+    const FileFilter pictures = FormatFilter("Pictures", Offer::MoonPicture);
+    EXPECT_EQ(pictures.label, "Pictures");
+    EXPECT_EQ(pictures.patterns, "*.bmp *.BMP *.wmf *.WMF *.wfm *.WFM *.png *.PNG *.svg *.SVG");
+    EXPECT_EQ(FormatFilter("PDF files", Offer::PdfFile).patterns, "*.pdf *.PDF");
+}
+
+}  // namespace
+}  // namespace quorva
