@@ -83,7 +83,9 @@ TEST(DayStripTest, ColoursStandOutOnLightAndDarkTables) {
 }
 
 TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
-    if (!test::HaveTool("/usr/bin/python3")) GTEST_SKIP() << "no python3";
+    // The reader is Debian's python3-icalendar, for the system's python3.
+    if (test::RunShell("/usr/bin/python3 -c 'import icalendar' 2>/dev/null").status != 0)
+        GTEST_SKIP() << "no python3-icalendar";
     const test::CommandOutcome cli = test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz",
                                                       "America/New_York", "--from", "2024-03-09", "--to",
                                                       "2024-03-11", "--format", "ics"});
@@ -101,7 +103,7 @@ TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
     // Sunrise on 2024-03-10 07:14:53 EDT is 11:14:53 UTC; the New Moon at 05:00 EDT is 09:00 UTC.
     EXPECT_NE(read.out.find("Sunrise 2024-03-10 11:14:53"), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("New Moon 2024-03-10 09:0"), std::string::npos);
-    // Three days of twelve kinds, less the moonrise the 9th lacks... counted against the CSV.
+    // As many entries as the CSV has event times.
     const test::CommandOutcome csv = test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz",
                                                       "America/New_York", "--from", "2024-03-09", "--to",
                                                       "2024-03-11", "--format", "csv"});
