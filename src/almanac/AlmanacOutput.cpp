@@ -246,7 +246,8 @@ std::string IcsCalendar(const std::vector<sky::AlmanacDay>& days, const std::str
     const std::string place = Hemisphere(observer.latitude, 'N', 'S') + Hemisphere(observer.longitude, 'E', 'W');
     std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
                        IcsLine(std::string("PRODID:-//Quorva//Almanac ") + QUORVA_VERSION + "//EN") +
-                       IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(heading));
+                       IcsLine("CALSCALE:GREGORIAN") +
+                       IcsLine("X-WR-CALNAME:" + IcsText(heading.substr(0, heading.find("; "))));
     for (const sky::AlmanacDay& day : days) {
         const std::string date = DateText(day.date);
         for (std::size_t c = 0; c < std::size(kEventColumns); ++c) {

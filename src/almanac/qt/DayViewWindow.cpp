@@ -29,8 +29,11 @@ DayPictureWidget::DayPictureWidget(const DaySky& sky, const AlmanacRequest& requ
     setMinimumSize(480, 320);
 }
 
-void DayPictureWidget::resizeEvent(QResizeEvent*) {
+void DayPictureWidget::resizeEvent(QResizeEvent*) { Redraw(); }
+
+void DayPictureWidget::Redraw() {
     surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    update();
 }
 
 void DayPictureWidget::paintEvent(QPaintEvent*) {
@@ -62,6 +65,9 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDa
     file->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
     menuBar()->setNativeMenuBar(false);
     resize(kDayPictureWidth, kDayPictureHeight + 60);
+    clock_.setInterval(30000);
+    connect(&clock_, &QTimer::timeout, picture_, &DayPictureWidget::Redraw);
+    clock_.start();
 }
 
 QString DayViewWindow::ReadoutText() const { return readout_->text(); }

@@ -3,6 +3,7 @@
 // time and both bodies' places under the mouse, and saving it as PNG, SVG or PDF.
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 
 #include "almanac/DayPicture.h"
@@ -21,6 +22,8 @@ public:
     // The readout for a point of the widget, as shown under the mouse.
     QString ReadoutAt(const QPointF& point) const;
     const Surface& Picture() const { return surface_; }
+    // Draws again, the line of the clock where it is now.
+    void Redraw();
 
 signals:
     void Readout(const QString& text);
@@ -54,6 +57,7 @@ private:
     PromptOwner promptOwner_;
     DayPictureWidget* picture_;
     QLabel* readout_;
+    QTimer clock_;  // moves the line of the present moment
 };
 
 }  // namespace quorva
