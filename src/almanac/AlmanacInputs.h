@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "sky/Almanac.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
-constexpr int kFirstAlmanacYear = 1800, kLastAlmanacYear = 2200;
+constexpr int kFirstAlmanacYear = sky::kPreciseFirstYear, kLastAlmanacYear = sky::kPreciseLastYear;
 constexpr double kLowestHeight = -500, kHighestHeight = 20000;
 constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 

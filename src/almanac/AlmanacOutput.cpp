@@ -83,7 +83,7 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
 Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     Json object = Json::object();
     object["date"] = DateText(day.date);
-    object["utcOffset"] = OffsetText(day.utcOffsetMinutes);
+    object["utcOffset"] = UtcOffsetText(day.utcOffsetSeconds);
     for (const auto& [name, kind] : kEventColumns) object[name] = Times(day.events.Of(kind), zone, true);
     // Rounded as the CSV shows them.
     const auto number = [](std::optional<double> value, int decimals) {
@@ -104,7 +104,7 @@ Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
 }
 
 std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
+    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (const auto& column : kEventColumns) cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
     const auto number = [](std::optional<double> value) { return value ? FormatFixed(*value, 0, 2) : std::string(); };
     cells.push_back(number(TransitAltitude(day.events, EventKind::SunTransit)));
@@ -120,7 +120,7 @@ std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule&
 }
 
 std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), OffsetText(day.utcOffsetMinutes)};
+    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         const EventKind kind = kEventColumns[k].second;
         std::string cell = Join(Times(day.events.Of(kind), zone, false), " ");
@@ -306,7 +306,7 @@ AlmanacZone ResolveAlmanacZone(const std::optional<std::string>& zoneName, const
     const float hours =
         position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
     zone.rule = std::make_unique<sky::FixedZone>(hours);
-    zone.label = "UTC" + OffsetText(static_cast<int>(std::lround(hours * 60)));
+    zone.label = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
     return zone;
 }
 
@@ -331,7 +331,7 @@ std::vector<std::string> AlmanacTableCells(const sky::AlmanacDay& day, const sky
 std::vector<double> AlmanacSortKeys(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     constexpr double kNone = -1e9;
     std::vector<double> keys{sky::MidnightUtc(day.date.year, day.date.month, day.date.day).Sum(),
-                             static_cast<double>(day.utcOffsetMinutes)};
+                             static_cast<double>(day.utcOffsetSeconds)};
     for (const auto& column : kEventColumns) {
         const std::vector<sky::SkyEvent>& events = day.events.Of(column.second);
         keys.push_back(events.empty() ? kNone : sky::ToLocal(events.front().utc, zone).seconds);

@@ -8,10 +8,11 @@
 
 namespace quorva {
 
-// The zone of a name; nullptr when the database does not know it.
+// The zone of a name; nullptr when the database does not know it. After the last change its
+// file lists, the zone follows the rule for later years that the file gives in its footer.
 std::unique_ptr<sky::ZoneRule> FindIanaZone(const std::string& name);
 
-// "+05:30" or "-07:00" for an offset in minutes.
-std::string OffsetText(int minutes);
+// "+05:30" or "-07:00" for an offset in seconds east; "-03:26:56" when it has seconds.
+std::string UtcOffsetText(int seconds);
 
 }  // namespace quorva

@@ -37,10 +37,11 @@ public:
     // The surface's picture in format at width × height pixels into bytes; the error text.
     virtual std::optional<std::string> EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                                      std::string& bytes) = 0;
-    // The surface written to path as the PNG, SVG or PDF its extension names, width × height
-    // pixels (points for the PDF); the error text.
-    virtual std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
-                                                    int height) = 0;
+    // The surface written to state.currentFileName, which ConfirmOverwrite has allowed, as the
+    // PNG, SVG or PDF its extension names, width × height pixels (points for the PDF); the
+    // error text.
+    virtual std::optional<std::string> WritePicture(const Surface& surface, SaveState& state, int width, int height,
+                                                    UserPrompt& prompt) = 0;
 };
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "files/SaveFile.h"
 #include "graphics/qt/PictureEncoding.h"
 #include "graphics/qt/SurfaceOutput.h"
 #include "printing/qt/SurfacePrinting.h"
@@ -47,12 +48,15 @@ std::optional<std::string> QtBackend::EncodePicture(const Surface& surface, File
     return EncodeSurfacePicture(surface, format, QSize(width, height), bytes);
 }
 
-std::optional<std::string> QtBackend::WritePicture(const Surface& surface, const std::string& path, int width,
-                                                   int height) {
+std::optional<std::string> QtBackend::WritePicture(const Surface& surface, SaveState& state, int width, int height,
+                                                   UserPrompt& prompt) {
     EnsureGui();
+    const std::string& path = state.currentFileName;
     const std::optional<FileFormat> format = FormatOfFileName(path, Offer::ChartPicture);
     if (!format) return path + ": the chart is written as " + ExtensionChoice(Offer::ChartPicture);
-    return WriteSurfaceFile(surface, *format, QSize(width, height), path);
+    const std::optional<std::string> bytes = EncodeSurface(surface, *format, QSize(width, height));
+    if (!bytes) return "could not encode the picture for " + path;
+    return WriteConfirmedFile(Owner::ChartWindow, state, *bytes, prompt);
 }
 
 }  // namespace quorva

@@ -24,8 +24,8 @@ public:
                                             Owner owner, std::string_view documentName) override;
     std::optional<std::string> EncodePicture(const Surface& surface, FileFormat format, int width, int height,
                                              std::string& bytes) override;
-    std::optional<std::string> WritePicture(const Surface& surface, const std::string& path, int width,
-                                            int height) override;
+    std::optional<std::string> WritePicture(const Surface& surface, SaveState& state, int width, int height,
+                                            UserPrompt& prompt) override;
 
 private:
     void EnsureGui();

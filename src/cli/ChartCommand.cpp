@@ -76,7 +76,7 @@ int RunChartCommand(const ChartRequest& request, AppSettings& settings, UserProm
             return 1;
         }
         if (const std::optional<std::string> failure =
-                backend->WritePicture(surface, *request.output, request.width, request.height)) {
+                backend->WritePicture(surface, state, request.width, request.height, prompt)) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }

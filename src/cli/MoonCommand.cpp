@@ -10,6 +10,7 @@
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
+#include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -66,7 +67,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     SaveState state;
     state.currentFileName = *options.output;
     if (!ConfirmOverwrite(Owner::MoonView, state, prompt)) {
-        err << "quorva: " << *options.output << " not replaced (--yes replaces it)\n";
+        err << "quorva: " << EscapedForMessage(*options.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
@@ -74,7 +75,7 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     DisplayListServer server;
     const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
     std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
-    if (!failure) failure = WriteFileAtomically(*options.output, bytes);
+    if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
         err << "quorva: " << *failure << '\n';
         return 1;

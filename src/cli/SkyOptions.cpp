@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "sky/PreciseModel.h"
 
 namespace quorva {
 
@@ -57,9 +58,14 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
 std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
-    // The almanac and the day picture always use the precise engine.
+    // The almanac and its pictures always use the precise engine.
     const bool precise = command == "almanac" || command == "day" || command == "moon-calendar";
     if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
+    // The same years as the almanac's: the precise engine is not made for others.
+    if (request.precise && !precise &&
+        (settings.timeOfDay.year < kFirstAlmanacYear || settings.timeOfDay.year > kLastAlmanacYear))
+        return "--model precise takes dates from " + std::to_string(kFirstAlmanacYear) + " to " +
+               std::to_string(kLastAlmanacYear) + ", not " + DateText(settings.timeOfDay);
     if (command == "almanac") {
         if (!request.from) return "almanac needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -70,10 +76,10 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (precise) return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = zone->OffsetMinutes(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
-    settings.observer.timeZone = static_cast<float>(offset) / 60;
-    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 60 == 0 ? 0 : 2);
-    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << OffsetText(offset) << '\n';
+    const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
+    settings.observer.timeZone = static_cast<float>(offset) / 3600;
+    settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
+    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';
     return std::nullopt;
 }
 

@@ -48,7 +48,7 @@ int WritePicture(const Surface& surface, const SkyPictureRequest& request, int w
         err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    if (const std::optional<std::string> failure = backend.WritePicture(surface, *request.output, width, height)) {
+    if (const std::optional<std::string> failure = backend.WritePicture(surface, state, width, height, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }

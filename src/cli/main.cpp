@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "cli/CommandLine.h"
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
     using namespace quorva;
+    // Past a file-size limit a write then fails with EFBIG, which every writer reports and
+    // cleans up after, instead of the signal ending the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
 #ifdef QUORVA_HAS_DESKTOP
     if (argc < 2) return RunDesktop(argc, argv);
     QtBackend qtBackend;

@@ -21,15 +21,20 @@ namespace {
 // The kernel's own limit on links followed in one path.
 constexpr int kMaxLinkHops = 40;
 
-std::string Failure(const std::string& path, int error) {
-    return "Could not write " + EscapedForMessage(path) + ": " + std::generic_category().message(error);
-}
-
-// What one write did: failed (with errno), found a file it may not replace, or wrote.
+// What one write did: failed (with errno, or a reason of its own), found a file it may not
+// replace, or wrote.
 struct WriteOutcome {
     int error = 0;
     bool keptExisting = false;
+    const char* reason = nullptr;
 };
+
+constexpr const char* kFifoWithoutReader = "it is a FIFO and nothing reads from it";
+
+std::string Failure(const std::string& path, int error, const char* reason = nullptr) {
+    return "Could not write " + EscapedForMessage(path) + ": " +
+           (reason != nullptr ? std::string(reason) : std::generic_category().message(error));
+}
 
 // The path with the symbolic links of its last part followed, so the write lands in the file
 // a link names, existing or not, as a shell's redirection does; errno on a loop.
@@ -67,14 +72,29 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// A FIFO, a device or a terminal: written in place, as a redirection would.
-int WriteInPlace(const std::filesystem::path& target, std::string_view content) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return errno;
+// A FIFO, a device, a terminal or a pipe behind /dev/stdout: written in place, as a
+// redirection would. A FIFO is opened without waiting: with no reader there, nothing would
+// ever take the bytes.
+WriteOutcome WriteInPlace(const std::filesystem::path& target, std::string_view content) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ENXIO) {
+        struct stat status {};
+        if (::stat(target.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) return {ENXIO, false, kFifoWithoutReader};
+    }
+    if (fd < 0) return {errno};
+    // Once open, writes wait for a slow reader as they would after a redirection.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {error};
+    }
     const int writeError = WriteAll(fd, content) ? 0 : errno;
     const int closeError = ::close(fd) == 0 ? 0 : errno;
-    return writeError != 0 ? writeError : closeError;
+    return {writeError != 0 ? writeError : closeError};
 }
+
+bool WrittenInPlace(mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode); }
 
 // Puts the temporary at target unless something is there by now; EEXIST when it is.
 int PlaceWithoutReplacing(TemporaryFile& temporary, const std::filesystem::path& target) {
@@ -111,6 +131,13 @@ int SyncFolder(const std::filesystem::path& directory) {
 
 // mayReplace: a file found at the path may be replaced.
 WriteOutcome WriteFile(const std::string& path, std::string_view content, bool mayReplace) {
+    // What the path names with every link followed by the kernel: /dev/stdout and
+    // /proc/self/fd/1 reach a pipe that no link text names.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && WrittenInPlace(named.st_mode)) {
+        if (!mayReplace) return {0, true};
+        return WriteInPlace(path, content);
+    }
     int error = 0;
     const std::optional<std::filesystem::path> followed = FollowLinks(path, error);
     if (!followed) return {error};
@@ -124,7 +151,10 @@ WriteOutcome WriteFile(const std::string& path, std::string_view content, bool m
     if (!exists && errno != ENOENT) return {errno};
     if (exists && S_ISDIR(existing.st_mode)) return {EISDIR};
     if (exists && !mayReplace) return {0, true};
-    if (exists && !S_ISREG(existing.st_mode)) return {WriteInPlace(target, content)};
+    if (exists && WrittenInPlace(existing.st_mode)) return WriteInPlace(target, content);
+    // A file its user may not write is not replaced behind its back, as a shell's > would
+    // not write it either; the folder's permission alone would allow the rename.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return {errno};
 
     // A replaced file keeps its permissions; a new one gets what a shell would give it.
     const unsigned mode = exists ? existing.st_mode & 07777u : 0666u;
@@ -155,7 +185,7 @@ WriteOutcome WriteFile(const std::string& path, std::string_view content, bool m
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
     const WriteOutcome outcome = WriteFile(path, content, true);
     if (outcome.keptExisting) return Failure(path, EEXIST);
-    if (outcome.error != 0) return Failure(path, outcome.error);
+    if (outcome.error != 0) return Failure(path, outcome.error, outcome.reason);
     return std::nullopt;
 }
 
@@ -209,7 +239,7 @@ std::optional<std::string> WriteConfirmedFile(Owner owner, SaveState& state, std
         outcome = WriteFile(path, content, true);
         if (outcome.keptExisting) return Failure(path, EEXIST);
     }
-    if (outcome.error != 0) return Failure(path, outcome.error);
+    if (outcome.error != 0) return Failure(path, outcome.error, outcome.reason);
     return std::nullopt;
 }
 

@@ -12,9 +12,10 @@ namespace quorva {
 
 // Writes content to path; the message on failure, with any existing file left as it was.
 // A regular file is written atomically (a temporary beside it, synced, renamed, the folder
-// synced) and keeps its permissions; a symbolic link is followed, a dangling one creating the
-// file it names; a FIFO or a device is written directly. Only a file that was there when the
-// call began is replaced: one that appears meanwhile is kept and reported.
+// synced) and keeps its permissions; one its user may not write is refused; a symbolic link
+// is followed, a dangling one creating the file it names; a FIFO, a device or the pipe behind
+// /dev/stdout is written directly, a FIFO without a reader refused. Only a file that was there
+// when the call began is replaced: one that appears meanwhile is kept and reported.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content);
 
 // Shared by saving the results and the moon picture.

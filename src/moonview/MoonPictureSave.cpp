@@ -20,7 +20,7 @@ bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, User
     }
     std::string bytes;
     std::optional<std::string> failure = encode(*fields.pictureType, bytes);
-    if (!failure) failure = WriteFileAtomically(state.currentFileName, bytes);
+    if (!failure) failure = WriteConfirmedFile(owner, state, bytes, prompt);
     if (failure) {
         prompt.Ask(owner, *failure, "Save failed", Buttons::Ok, Icon::Stop);
         return false;

@@ -124,6 +124,14 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
         return false;
     }
 
+    const CalendarDate date{time.year, time.month, time.day};
+    if (model != nullptr) {
+        if (const std::optional<std::string> refusal = model->Refusal(date)) {
+            prompt.Ask(Owner::MainWindow, *refusal, kNoRunCaption, Buttons::Ok, Icon::Exclamation);
+            return false;
+        }
+    }
+
     settings.runState.tableComputed = false;
     table.dataChanged = true;
     table.linesSinceHeading = 0;
@@ -132,7 +140,6 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
 
     const std::int16_t steps = RunStepCount(time.startHour, time.stopHour, time.incrementMinutes);
     const ObserverColumn observerColumn = MakeObserverColumn(settings);
-    const CalendarDate date{time.year, time.month, time.day};
 
     AppendHeadings(table);
     table.linesSinceHeading = 3;

@@ -59,6 +59,13 @@ RiseSetFields RiseSetFieldTexts(const RiseSetResult& result) {
 
 std::optional<RiseSetFields> PrepareRiseSetReport(AppSettings& settings, RiseSetResult& result,
                                                   UserPrompt& prompt, const SkyModel* model) {
+    if (model != nullptr) {
+        const TimeOfDaySettings& time = settings.timeOfDay;
+        if (const std::optional<std::string> refusal = model->Refusal({time.year, time.month, time.day})) {
+            prompt.Ask(Owner::MainWindow, *refusal, kNoRunCaption, Buttons::Ok, Icon::Exclamation);
+            return std::nullopt;
+        }
+    }
     if (settings.runState.riseSetStale) {
         if (model != nullptr) {
             model->RiseSet(settings, result, prompt);

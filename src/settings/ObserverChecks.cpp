@@ -146,7 +146,12 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
     CheckVerdict verdict;
     bool passed = true;
 
-    if (!IsAcceptedLongitudeDegrees(longitudeDegrees.value)) {
+    // Degrees and minutes each in range can still add up past the pole or the date line
+    // (90° 60'); minutes out of range have a box of their own.
+    const auto pastLimit = [](float total, float minutes, float limit) {
+        return IsAcceptedMinutes(minutes) && std::fabs(total) > limit;
+    };
+    if (!IsAcceptedLongitudeDegrees(longitudeDegrees.value) || pastLimit(longitude, longitudeMinutes.value, 180)) {
         Complain(prompt, "Longitude must be between 0 and 180!", " Longitude Error ");
         verdict.rewrites.push_back({kLongitudeDegreesId, longitudeDegrees.text});
         passed = false;
@@ -156,7 +161,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
         Complain(prompt, "Longitude E(ast) or W(est) designator error!", kDesignatorCaption);
         passed = false;
     }
-    if (!IsAcceptedLatitudeDegrees(latitudeDegrees.value)) {
+    if (!IsAcceptedLatitudeDegrees(latitudeDegrees.value) || pastLimit(latitude, latitudeMinutes.value, 90)) {
         Complain(prompt, "Latitude must be between 0 and 90!", " Latitude Error ");
         passed = false;
     }

@@ -32,7 +32,7 @@ bool DateBefore(const CivilDate& a, const CivilDate& b) {
     return a.day < b.day;
 }
 
-int FixedZone::OffsetMinutes(const JulianDate&) const { return static_cast<int>(std::lround(minutes_)); }
+int FixedZone::OffsetSeconds(const JulianDate&) const { return static_cast<int>(std::lround(minutes_ * 60)); }
 
 JulianDate FixedZone::LocalToUtc(const CivilDate& date, int minutes) const {
     return MidnightUtc(date.year, date.month, date.day).Plus((minutes - minutes_) / kMinutesPerDay);
@@ -97,8 +97,8 @@ std::string PhaseName(double elongation, const std::vector<QuarterEvent>& quarte
 
 LocalTime ToLocal(const JulianDate& utc, const ZoneRule& zone) {
     LocalTime local;
-    local.offsetMinutes = zone.OffsetMinutes(utc);
-    const UtcCalendar calendar = ToCalendar(utc.Plus(local.offsetMinutes / kMinutesPerDay));
+    local.offsetSeconds = zone.OffsetSeconds(utc);
+    const UtcCalendar calendar = ToCalendar(utc.Plus(local.offsetSeconds / (kMinutesPerDay * 60)));
     local.date = {calendar.year, calendar.month, calendar.day};
     local.seconds = calendar.seconds;
     return local;
@@ -132,7 +132,7 @@ bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const 
             // A date the zone skipped (a move across the date line) has no row.
             if (DaysBetween(day.start, day.end) <= 0) continue;
             const JulianDate noon = zone.LocalToUtc(date, 720);
-            day.utcOffsetMinutes = zone.OffsetMinutes(noon);
+            day.utcOffsetSeconds = zone.OffsetSeconds(noon);
             day.events = FindDayEvents(track, site, day.start, day.end);
             const SkyNode noonNode = track.At(noon);
             day.moonIllumination = Observe(noonNode, noon, site).moonIlluminatedFraction;

@@ -22,8 +22,8 @@ bool DateBefore(const CivilDate& a, const CivilDate& b);
 class ZoneRule {
 public:
     virtual ~ZoneRule() = default;
-    // Offset of local time from UTC in minutes at an instant.
-    virtual int OffsetMinutes(const JulianDate& utc) const = 0;
+    // Offset of local time from UTC in seconds, east positive, at an instant.
+    virtual int OffsetSeconds(const JulianDate& utc) const = 0;
     // The first instant at which the local clock of the date shows the minutes since midnight;
     // a local time skipped by a change of offset gives the instant of the change.
     virtual JulianDate LocalToUtc(const CivilDate& date, int minutes) const = 0;
@@ -33,7 +33,7 @@ public:
 class FixedZone : public ZoneRule {
 public:
     explicit FixedZone(double hours) : minutes_(hours * 60) {}
-    int OffsetMinutes(const JulianDate&) const override;
+    int OffsetSeconds(const JulianDate&) const override;
     JulianDate LocalToUtc(const CivilDate& date, int minutes) const override;
 
 private:
@@ -58,7 +58,7 @@ std::string PhaseName(double elongation, const std::vector<QuarterEvent>& quarte
 struct AlmanacDay {
     CivilDate date;
     JulianDate start, end;         // the local day in UTC
-    int utcOffsetMinutes = 0;      // in force at local noon
+    int utcOffsetSeconds = 0;      // in force at local noon, east positive
     DayEvents events;
     double moonIllumination = 0;   // at local noon, seen from the observer, 0 to 1
     std::string moonPhase;
@@ -84,7 +84,7 @@ bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const 
 struct LocalTime {
     CivilDate date;
     double seconds = 0;
-    int offsetMinutes = 0;
+    int offsetSeconds = 0;
 };
 LocalTime ToLocal(const JulianDate& utc, const ZoneRule& zone);
 

@@ -69,6 +69,12 @@ BodyPositions PreciseSky::Positions(CalendarDate date, float utClock, float long
     return ToBodyPositions(ComputeSky(UtcOfClock(date, utClock), Observer{latitude, longitude, heightMetres_}));
 }
 
+std::optional<std::string> PreciseSky::Refusal(CalendarDate date) const {
+    if (date.year >= kPreciseFirstYear && date.year <= kPreciseLastYear) return std::nullopt;
+    return "The precise sky covers the years " + std::to_string(kPreciseFirstYear) + " to " +
+           std::to_string(kPreciseLastYear) + ", not " + std::to_string(date.year) + ".";
+}
+
 void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt&) const {
     const ObserverPosition& position = settings.observer;
     const float zone =

@@ -6,6 +6,9 @@
 
 namespace quorva::sky {
 
+// The years the precise engine's time scales are made for, the almanac's range as well.
+constexpr int kPreciseFirstYear = 1800, kPreciseLastYear = 2200;
+
 // UTC instant of a Universal Time clock value (hhmm, may leave the date) on a date.
 JulianDate UtcOfClock(CalendarDate date, float utClock);
 
@@ -18,6 +21,8 @@ public:
 
     BodyPositions Positions(CalendarDate date, float utClock, float longitude, float latitude) const override;
     void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
+    // Dates outside kPreciseFirstYear to kPreciseLastYear.
+    std::optional<std::string> Refusal(CalendarDate date) const override;
 
 private:
     double heightMetres_;

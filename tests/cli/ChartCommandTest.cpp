@@ -84,15 +84,15 @@ TEST(ChartCommandTest, WritesPngSvgAndPdfThatOtherProgramsRead) {
     EXPECT_EQ(RunShell(program + "--yes --output " + ShellQuoted(png) + " 2>/dev/null").status, 0);
 }
 
-TEST(ChartCommandTest, PrintWithoutAPrinterSaysSoAndFails) {
+TEST(ChartCommandTest, PrintWithoutAPrintServerSaysSoAndFails) {
     test::TempDir dir("chart-print");
-    // No CUPS server answers on port 1: no printer at all.
+    // No CUPS server listens on port 1: the print server does not answer.
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY CUPS_SERVER=127.0.0.1:1") +
                                 " XDG_CONFIG_HOME=" + ShellQuoted(dir.Path().string()) + " " + ShellQuoted(QUORVA_BINARY) +
                                 " chart --print 2>&1";
     const auto [status, output] = RunShell(command);
     EXPECT_EQ(status, 1);
-    EXPECT_NE(output.find("No printer is set up on this computer. The chart was not printed"), std::string::npos)
+    EXPECT_NE(output.find("The print server does not answer. The chart was not printed"), std::string::npos)
         << output;
 }
 

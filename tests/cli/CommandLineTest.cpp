@@ -132,6 +132,11 @@ TEST_F(CommandLineTest, RefusedEntriesEndWithStatusTwoAndTheirMessages) {
     const Case cases[] = {
         {{"--lat", "95:00N"}, " Latitude Error : Latitude must be between 0 and 90!\n"},
         {{"--lon", "181:00W"}, " Longitude Error : Longitude must be between 0 and 180!\n"},
+        // In range field by field, past the pole or the date line in total.
+        {{"--lat", "90:60N"}, " Latitude Error : Latitude must be between 0 and 90!\n"},
+        {{"--lon", "180:01W"}, " Longitude Error : Longitude must be between 0 and 180!\n"
+                               "** WARNING ! **: Time zone value  -7 is probably incorrect!\nMost likely correct value is -12.\n"
+                               "Accept entered value anyway  ?\n  -> No\n"},
         {{"--lon", "106:61W"}, "Minute Range Error !: Minute(s) value(s) > 60.0 not acceptable!\n"},
         {{"--lat", "32:-5N"}, "Minute Range Error !: Negative Minute(s) value(s) are not valid!\n"},
         {{"--lon", "106:47X"}, "Error !: Longitude E(ast) or W(est) designator error!\n"},

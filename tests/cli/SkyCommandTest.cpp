@@ -173,6 +173,17 @@ TEST_F(SkyCommandTest, AlmanacSkipsADateTheZoneLeftOut) {
     EXPECT_EQ(lines[2].substr(0, 17), "2011-12-31,+14:00");
 }
 
+// The first and the last day of the precise model's years run, under both commands.
+TEST_F(SkyCommandTest, PreciseModelTakesTheEdgesOfItsYears) {
+    for (const std::string command : {"table", "riseset"})
+        for (const std::string date : {"1800-01-01", "2200-12-31"}) {
+            SCOPED_TRACE(command + " " + date);
+            const Outcome outcome = Run({command, "--model", "precise", "--date", date});
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_FALSE(outcome.out.empty());
+        }
+}
+
 TEST_F(SkyCommandTest, RefusedSkyOptions) {
     struct Case {
         std::vector<std::string> args;
@@ -186,6 +197,13 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"almanac"}, "almanac needs --from DATE"},
         {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
         {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
+        // The precise model refuses what the almanac refuses, under every command.
+        {{"table", "--model", "precise", "--date", "1066-10-14"}, "--model precise takes dates from 1800 to 2200, not 1066-10-14"},
+        {{"riseset", "--model", "precise", "--date", "2201-01-01"}, "--model precise takes dates from 1800 to 2200, not 2201-01-01"},
+        {{"table", "--model", "precise", "--date", "9999-12-31"}, "--model precise takes dates from 1800 to 2200, not 9999-12-31"},
+        {{"riseset", "--model", "precise", "--date", "1799-12-31"}, "--model precise takes dates from 1800 to 2200, not 1799-12-31"},
+        {{"print", "--model", "precise", "--date", "2201-01-01"}, "--model precise takes dates from 1800 to 2200"},
+        {{"chart", "--model", "precise", "--date", "2201-01-01", "--output", "c.png"}, "--model precise takes dates from 1800 to 2200"},
         {{"almanac", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to is before --from"},
         {{"almanac", "--from", "2000-01-01", "--to", "2011-01-01"}, "at most 3660 days"},
         {{"almanac", "--from", "2024-01-01", "--date", "2024-01-01"}, "almanac takes --from and --to"},
@@ -217,11 +235,13 @@ TEST(IanaZoneTest, SkippedAndRepeatedLocalTimes) {
     EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 3, 10}, 180), 2024, 3, 10), 7 * 60, 1e-6);
     // 1:30 comes twice on 3 November 2024: the first, still on summer time, is 5:30 UTC.
     EXPECT_NEAR(utcMinutes(zone->LocalToUtc({2024, 11, 3}, 90), 2024, 11, 3), 5 * 60 + 30, 1e-6);
-    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(5.0 / 24)), -240);
-    EXPECT_EQ(zone->OffsetMinutes(sky::MidnightUtc(2024, 11, 3).Plus(7.0 / 24)), -300);
-    EXPECT_EQ(OffsetText(330), "+05:30");
-    EXPECT_EQ(OffsetText(-570), "-09:30");
-    EXPECT_EQ(OffsetText(0), "+00:00");
+    EXPECT_EQ(zone->OffsetSeconds(sky::MidnightUtc(2024, 11, 3).Plus(5.0 / 24)), -240 * 60);
+    EXPECT_EQ(zone->OffsetSeconds(sky::MidnightUtc(2024, 11, 3).Plus(7.0 / 24)), -300 * 60);
+    EXPECT_EQ(UtcOffsetText(330 * 60), "+05:30");
+    EXPECT_EQ(UtcOffsetText(-570 * 60), "-09:30");
+    EXPECT_EQ(UtcOffsetText(0), "+00:00");
+    EXPECT_EQ(UtcOffsetText(-(3 * 3600 + 26 * 60 + 56)), "-03:26:56");
+    EXPECT_EQ(UtcOffsetText(45 * 60 + 1), "+00:45:01");
 }
 
 }  // namespace

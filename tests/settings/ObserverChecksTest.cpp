@@ -51,9 +51,9 @@ TEST(ObserverChecksTest, BoxesRewritesAndVerdictInOrder) {
         {"blanks and lower case", Entry(" 3 2", "19 ", "n", "  106", " 47", "w", " -7"), {}, {}, {}, true},
         {"zone 5.5 at 82 30 E: estimate 6", Entry("28", "0", "N", "82", "30", "E", "5.5"), {}, {}, {}, true},
         {"180 E: estimate 13", Entry("0", "0", "N", "180", "0", "E", "12"), {}, {}, {}, true},
-        {"180 30 E: estimate 13", Entry("0", "0", "S", "180", "30", "E", "12"), {}, {}, {}, true},
         {"minutes of exactly 60", Entry("10", "60", "N", "10", "60", "E", "1"), {}, {}, {}, true},
-        {"latitude 90 30", Entry("90", "30", "N", "0", "0", "E", "1"), {}, {}, {}, true},
+        {"89 60 N is the pole", Entry("89", "60", "N", "0", "0", "E", "1"), {}, {}, {}, true},
+        {"179 60 E is the date line", Entry("0", "0", "N", "179", "60", "E", "12"), {}, {}, {}, true},
         {"letters read as 0", Entry("ab", "c", "N", "x", "y", "W", "z"), {}, {}, {}, true},
         {"0 W: estimate 0", Entry("0", "0", "N", "0", "0", "W", "-1"), {}, {}, {}, true},
 
@@ -95,6 +95,15 @@ TEST(ObserverChecksTest, BoxesRewritesAndVerdictInOrder) {
          {kLongitudeLetter, kLatitudeLetter}, {}, false},
         {"letters beyond the first are ignored", Entry("32", "19", "Nx", "106", "47", "Wy", "-7"), {}, {}, {}, true},
         {"latitude 91", Entry("91", "0", "N", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
+        // Degrees and minutes in range each, past the limit in total.
+        {"latitude 90 60 is 91", Entry("90", "60", "N", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
+        {"latitude 90 30", Entry("90", "30", "N", "0", "0", "E", "1"), {}, {kLatitudeRange}, {}, false},
+        {"latitude 90 0.5 S", Entry("90", "0.5", "S", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
+        {"180 30 E", Entry("0", "0", "S", "180", "30", "E", "12"), {}, {kLongitudeRange}, {{kLongitudeDegreesId, "180"}},
+         false},
+        {"180 1 W", Entry("0", "0", "N", "180", "1", "W", "-12"), {}, {kLongitudeRange, kTimeZoneRange},
+         {{kLongitudeDegreesId, "180"}, {kTimeZoneId, "-12"}}, false},
+        {"90 61: the minutes' own box", Entry("90", "61", "N", "106", "47", "W", "-7"), {}, {kMinutesOver60}, {}, false},
         {"latitude -1", Entry("-1", "0", "S", "106", "47", "W", "-7"), {}, {kLatitudeRange}, {}, false},
         {"zone 13 fails both zone checks", Entry("32", "19", "N", "106", "47", "W", "13"), {Answer::Yes},
          {kTimeZoneRange,
@@ -218,13 +227,14 @@ TEST(ObserverChecksTest, AnyChangedFieldStoresEveryField) {
 
     AppSettings settings;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(CheckObserverEntry(Entry("90", "30", "s", "180", "30", "e", "12"), settings, prompt).accepted);
+    // The furthest corner the check takes: the pole and the date line, reached by the minutes.
+    ASSERT_TRUE(CheckObserverEntry(Entry("89", "60", "s", "179", "60", "e", "12"), settings, prompt).accepted);
     const ObserverPosition& o = settings.observer;
     EXPECT_EQ(o.longitudeHemisphere, "E");
     EXPECT_EQ(o.latitudeHemisphere, "S");
-    EXPECT_EQ(o.longitude, 180.5f);
-    EXPECT_EQ(o.latitude, -90.5f);
-    EXPECT_EQ(o.latitudeDegreesText, "90");
+    EXPECT_EQ(o.longitude, 180.0f);
+    EXPECT_EQ(o.latitude, -90.0f);
+    EXPECT_EQ(o.latitudeDegreesText, "89");
     EXPECT_EQ(o.timeZoneText, " 12");
 }
 

@@ -28,8 +28,10 @@ void SaveSkyPicture(UserPrompt& prompt, Owner owner, const std::string& caption,
     SaveState state;
     state.currentFileName = *path;
     if (!ConfirmOverwrite(owner, state, prompt)) return;
-    if (const std::optional<std::string> failure = WriteSurfaceFile(surface, *format, size, *path))
-        prompt.Ask(owner, *failure, caption, Buttons::Ok, Icon::Exclamation);
+    const std::optional<std::string> bytes = EncodeSurface(surface, *format, size);
+    const std::optional<std::string> failure =
+        bytes ? WriteConfirmedFile(owner, state, *bytes, prompt) : "Could not make the picture for " + *path + ".";
+    if (failure) prompt.Ask(owner, *failure, caption, Buttons::Ok, Icon::Exclamation);
 }
 
 void PrintSkyPicture(UserPrompt& prompt, Owner owner, const QString& documentName, const Surface& surface) {

@@ -22,6 +22,8 @@ const char* const kPdfSaveCaption = "Save Pages as PDF";
 namespace {
 
 constexpr int kPdfDotsPerInch = 300;
+// How long the print server may take to answer before it counts as not answering.
+constexpr double kSpoolerWaitSeconds = 3;
 constexpr qreal kPdfMarginMm = 10;
 
 enum class PaintResult { Done, NotOpened, Failed };
@@ -38,6 +40,9 @@ PaintResult PaintJob(const PrintJob& job, QPagedPaintDevice& device) {
 }  // namespace
 
 std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
+    // Asked first and briefly: Qt's own look-up of the default printer waits minutes for a
+    // frozen server and then reports no printer.
+    if (!SpoolerAnswers(kSpoolerWaitSeconds)) return "The print server does not answer.";
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) return "No printer is set up on this computer.";
     const std::string name = info.printerName().toStdString();
@@ -46,6 +51,8 @@ std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
     const std::string failed = "Printing on " + shown + " failed during the job; pages may be missing.";
     // A queue that refuses jobs would lose this one without a word from Qt.
     if (QueueAcceptsJobs(name) == false) return "The printer " + shown + " does not accept jobs now.";
+    // A stopped queue takes the job and holds it: nothing would come out, and nobody be told.
+    if (QueueStopped(name)) return "The printer " + shown + " is stopped; the job was not sent.";
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.documentName);
     if (!printer.isValid()) return notOpened;

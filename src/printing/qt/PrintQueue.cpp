@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -25,7 +26,36 @@ bool ForEachJob(const std::string& queue, Visit visit) {
     return true;
 }
 
+// The queue's printer-state as the spooler reports it (IPP: 3 idle, 4 processing, 5 stopped).
+std::optional<int> PrinterState(const std::string& queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (dest == nullptr) return std::nullopt;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    std::optional<int> answer;
+    if (state != nullptr) answer = std::atoi(state);
+    cupsFreeDests(1, dest);
+    return answer;
+}
+
+// Called when the server has not answered for the connection's timeout: give up.
+int GiveUp(http_t*, void*) { return 0; }
+
 }  // namespace
+
+bool SpoolerAnswers(double timeoutSeconds) {
+    const int timeoutMs = static_cast<int>(timeoutSeconds * 1000);
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+    if (http == nullptr) return false;
+    httpSetTimeout(http, timeoutSeconds, GiveUp, nullptr);
+    // A server with no default queue answers "not found": it answers all the same.
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    ippDelete(response);
+    httpClose(http);
+    return answered;
+}
+
+bool QueueStopped(const std::string& queue) { return PrinterState(queue) == IPP_PSTATE_STOPPED; }
 
 std::optional<bool> QueueAcceptsJobs(const std::string& queue) {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
@@ -53,7 +83,9 @@ bool JobArrivedSince(const std::string& queue, int previousId, const std::string
 
 #else
 
+bool SpoolerAnswers(double) { return true; }
 std::optional<bool> QueueAcceptsJobs(const std::string&) { return std::nullopt; }
+bool QueueStopped(const std::string&) { return false; }
 std::optional<int> LatestJobId(const std::string&) { return std::nullopt; }
 bool JobArrivedSince(const std::string&, int, const std::string&) { return true; }
 

@@ -8,8 +8,15 @@
 
 namespace quorva {
 
+// Whether the print server answers a request within timeoutSeconds: one that is not running,
+// or is running but frozen, does not. True when built without CUPS.
+bool SpoolerAnswers(double timeoutSeconds);
+
 // False when the queue is known to refuse jobs; nullopt when the spooler does not say.
 std::optional<bool> QueueAcceptsJobs(const std::string& queue);
+
+// True when the queue is known to be stopped (cupsdisable): a job sent to it would wait there.
+bool QueueStopped(const std::string& queue);
 
 // The highest id of the queue's jobs of this user, 0 for none; nullopt when not known.
 std::optional<int> LatestJobId(const std::string& queue);

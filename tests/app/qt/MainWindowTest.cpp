@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, GraphRefusesBeforeARunAndIsQuietAfterIt) {
 }
 
 TEST_F(MainWindowTest, PrintWithoutAPrinterSaysSoAndLeavesTheTable) {
-    qputenv("CUPS_SERVER", "127.0.0.1:1");  // no server answers there: no printer
+    qputenv("CUPS_SERVER", "127.0.0.1:1");  // no server listens there: nothing can be printed
     window_->Command(kRunCommand);
     prompt_.Clear();
     prompt_.QueueAnswer(Answer::No);

@@ -14,7 +14,7 @@ namespace {
 using test::RecordedBox;
 using test::ScriptedPrompt;
 
-// No CUPS server answers on port 1, so the program finds no printer.
+// No CUPS server listens on port 1, so the print server does not answer.
 class ResultsPrintingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,14 +36,14 @@ protected:
     ScriptedPrompt prompt_;
 };
 
-const RecordedBox kNoPrinterBox{Owner::MainWindow,
-                                "No printer is set up on this computer.\n\nWrite the same pages to a PDF file instead?",
-                                "Not printed", Buttons::YesNo, Icon::Exclamation};
+const RecordedBox kNoServerBox{Owner::MainWindow,
+                               "The print server does not answer.\n\nWrite the same pages to a PDF file instead?",
+                               "Not printed", Buttons::YesNo, Icon::Exclamation};
 
-TEST_F(ResultsPrintingTest, NoPrinterIsToldAndNoDeclinesThePdf) {
+TEST_F(ResultsPrintingTest, NoPrintServerIsToldAndNoDeclinesThePdf) {
     prompt_.QueueAnswer(Answer::No);
     EXPECT_EQ(PrintResults(table_, prompt_), PrintOutcome::NotPrinted);
-    EXPECT_EQ(prompt_.Boxes(), std::vector<RecordedBox>{kNoPrinterBox});
+    EXPECT_EQ(prompt_.Boxes(), std::vector<RecordedBox>{kNoServerBox});
     EXPECT_EQ(prompt_.FileChoices(), 0);
 }
 
