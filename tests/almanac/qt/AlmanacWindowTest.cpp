@@ -15,11 +15,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "almanac/qt/AlmanacModel.h"
 #include "app/MainWindow.h"
 #include "almanac/qt/DayViewWindow.h"
+#include "almanac/qt/MoonCalendarWindow.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
@@ -360,6 +362,39 @@ TEST_F(AlmanacWindowTest, ANewRequestReplacesTheRunningOneAndClosingStopsIt) {
     const int rows = window.Model().rowCount();
     QTest::qWait(100);
     EXPECT_EQ(window.Model().rowCount(), rows);
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(AlmanacWindowTest, TheDayViewAndTheMoonCalendarSaveTheirPictures) {
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = entry.to = "2024-06-21";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    test::TempDir dir("sky-picture-saves");
+    DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
+    day.setAttribute(Qt::WA_DeleteOnClose, false);
+    prompt.QueueFile(dir.File("day.svg"));
+    day.SavePicture();
+    EXPECT_NE(test::ReadBytes(dir.File("day.svg")).find("<svg"), std::string::npos);
+    MoonCalendarWindow moons(*window.Request(), 2024, 6, prompt, nullptr, 1);
+    moons.setAttribute(Qt::WA_DeleteOnClose, false);
+    prompt.QueueFile(dir.File("moons.png"));
+    moons.SavePicture();
+    EXPECT_EQ(test::ReadBytes(dir.File("moons.png")).substr(1, 3), "PNG");
+    // A type the pictures are not saved as: told, nothing written.
+    prompt.QueueFile(dir.File("moons.bmp"));
+    moons.SavePicture();
+    ASSERT_EQ(prompt.Boxes().size(), 1u);
+    EXPECT_EQ(prompt.Boxes()[0].owner, Owner::MoonCalendar);
+    EXPECT_EQ(prompt.Boxes()[0].text, "The picture is saved as .png, .svg or .pdf.");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("moons.bmp")));
 }
 
 }  // namespace
