@@ -152,22 +152,29 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
         Text(ops, cellLeft + grid.cellWidth * 0.4, cellTop - text * 0.8 - 3, grid.cellWidth * 0.6 - 4, text * 0.8,
              TextAlign::Right, kLightGrey, (day.atTransit ? "tr. " : "") + day.seenAt);
         ops.emplace_back(EllipseOp{disc.cx, disc.cy, disc.radius, disc.radius, kDarkGrey, kDarkGrey});
-        // The lit part as runs of scan lines across the disc.
+        // The lit part as runs of scan lines across the disc: sampled coarsely along the line,
+        // each change between lit and dark found by halving.
+        const auto lit = [&](double x, double y) { return MoonPointLit(disc, day.illumination, day.brightLimbAngle, x, y); };
         for (double y = disc.cy - disc.radius + kScanStep / 2; y < disc.cy + disc.radius; y += kScanStep) {
             const double half = std::sqrt(std::max(0.0, disc.radius * disc.radius - (y - disc.cy) * (y - disc.cy)));
-            const double step = std::max(0.05, disc.radius / 400);
-            double runStart = 0;
-            bool inRun = false;
-            for (double x = disc.cx - half; x <= disc.cx + half + step / 2; x += step) {
-                const double xc = std::min(x, disc.cx + half);
-                const bool lit = MoonPointLit(disc, day.illumination, day.brightLimbAngle, xc, y) && x <= disc.cx + half;
-                if (lit && !inRun) runStart = xc;
-                if (!lit && inRun)
-                    ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, xc - runStart, kScanOverlap}, kYellow});
-                inRun = lit;
+            const double left = disc.cx - half, right = disc.cx + half;
+            const int samples = 256;  // finer than the thinnest crescent worth drawing
+            const double step = (right - left) / samples;
+            bool inRun = lit(left, y);
+            double runStart = left;
+            for (int k = 1; k <= samples; ++k) {
+                double a = left + (k - 1) * step, b = left + k * step;
+                const bool litB = k == samples ? lit(b - 1e-9, y) : lit(b, y);
+                if (litB == inRun) continue;
+                for (int i = 0; i < 20; ++i) {
+                    const double m = (a + b) / 2;
+                    (lit(m, y) == inRun ? a : b) = m;
+                }
+                if (inRun) ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, a - runStart, kScanOverlap}, kYellow});
+                runStart = b;
+                inRun = litB;
             }
-            if (inRun)
-                ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, disc.cx + half - runStart, kScanOverlap}, kYellow});
+            if (inRun) ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, right - runStart, kScanOverlap}, kYellow});
         }
         double y = disc.cy - disc.radius - text - 2;
         for (const std::string& quarter : day.quarters) {
