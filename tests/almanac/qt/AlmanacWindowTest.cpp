@@ -170,17 +170,24 @@ TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtA
         window.Table()->viewport()->repaint();
         ++repaints;
     });
+    // The whole ten years under the ticker.
     ASSERT_TRUE(window.Compute());
     sinceLast.start();
     ticker.start();
     QElapsedTimer running;
     running.start();
-    while (window.Computing() && running.elapsed() < 500) QTest::qWait(1);
+    while (window.Computing() && running.elapsed() < 60000) QTest::qWait(1);
     ticker.stop();
-    ASSERT_TRUE(window.Computing()) << "the ten years were done before Cancel could be tried";
+    EXPECT_FALSE(window.Computing());
+    EXPECT_EQ(window.Model().rowCount(), 3653);
     EXPECT_LT(longestGap, 100);
     EXPECT_GE(repaints, 4);  // the ticker ran all along: a slow build repaints less often
 
+    // Again, stopped once the first rows are in.
+    ASSERT_TRUE(window.Compute());
+    running.restart();
+    while (window.Computing() && window.Model().rowCount() < 100 && running.elapsed() < 60000) QTest::qWait(1);
+    ASSERT_TRUE(window.Computing()) << "the ten years were done before Cancel could be tried";
     QElapsedTimer cancelling;
     cancelling.start();
     QTest::keyClick(&window, Qt::Key_Escape);
