@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 FUZZ_SECONDS ?= 20
+# 1 fails the package test when there is no package instead of skipping it; `make test` sets it.
+REQUIRE_PACKAGE ?= 0
 
-.PHONY: deps run build test test-normal test-sanitize fuzz bench clean
+.PHONY: deps run build package package-for-test test test-normal test-sanitize fuzz bench clean
 
 deps:
 	scripts/install-deps
@@ -15,19 +17,29 @@ build: deps
 run: build
 	./build/quorva
 
-test: deps test-normal test-sanitize fuzz
+# The Debian package, tests run in its build: quorva_VERSION_ARCH.deb in this folder.
+package: deps
+	JOBS=$(JOBS) scripts/build-package
+
+# The package is built first, without its own run of the tests (test-normal runs them), so
+# that the normal suite's package test finds it.
+test: REQUIRE_PACKAGE = 1
+test: deps package-for-test test-normal test-sanitize fuzz
+
+package-for-test:
+	JOBS=$(JOBS) scripts/build-package --no-tests
 
 test-normal:
 	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build -j $(JOBS)
-	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build && QT_QPA_PLATFORM=offscreen QUORVA_REQUIRE_PACKAGE=$(REQUIRE_PACKAGE) ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
 	cmake -S . -B build-asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF \
 		-DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) -LE package
 
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
@@ -40,3 +52,4 @@ bench: build
 
 clean:
 	rm -rf build build-asan build-fuzz
+	rm -f quorva_*_*.deb quorva-dbgsym_*_*.deb quorva_*_*.changes quorva_*_*.buildinfo

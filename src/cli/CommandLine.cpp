@@ -485,7 +485,10 @@ std::string UsageText() {
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
            "\n"
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
-           "standard error; a question is answered No unless --yes is given.\n";
+           "standard error; a question is answered No unless --yes is given.\n"
+           "\n"
+           "Quorva " QUORVA_VERSION " is free software under the GNU General Public License, version 3\n"
+           "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
 }
 
 int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, Backend* backend) {
