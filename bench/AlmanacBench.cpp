@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac window's work: ten years of rows as the worker makes them (cells, sort keys and
 // strips included), a chunk of it, and a day's sky for the day view and a month of Moons.
 #include <benchmark/benchmark.h>

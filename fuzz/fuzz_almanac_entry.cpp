@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac window's entry check over arbitrary field texts (one per line: latitude degrees,
 // minutes, hemisphere, longitude degrees, minutes, hemisphere, zone, from, to, height); an
 // accepted entry of a few days is computed and written in every format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The almanac's inputs as texts, read alike by the command line and the almanac window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The almanac's rows as text, CSV, JSON and iCalendar, shared by `quorva almanac` and the
 // almanac window; the zone, the heading and the span check they both use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the almanac window shows and checks: its entries as texts, the request they make, and
 // the rows of its table.

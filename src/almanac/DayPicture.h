@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A day's sky as a picture: the altitudes of the Sun and the Moon against local time over the
 // bands of day, twilight and night, their azimuths in a panel below, the rises, sets and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day and night strip of an almanac row: the Sun's band of the sky through the local day
 // and the Moon's hours above the horizon, as shares of the day from midnight to midnight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A month of Moons: one disc per day in a calendar grid, the lit part from that day's precise
 // illumination and bright-limb position angle as the observer sees the Moon at its transit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva almanac: one row per local day with the day's events, the Moon's phase and quarters.
 

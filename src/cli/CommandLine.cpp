@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
 #include <array>
@@ -480,6 +481,7 @@ std::string UsageText() {
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
+           "  --month YYYY-MM      the month of the Moon calendar\n"
            "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"

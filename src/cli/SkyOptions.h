@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's options for the precise sky: --model, --tz, --height, --from, --to.
 

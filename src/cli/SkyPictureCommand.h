@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva day and quorva moon-calendar: the day view's picture and the Moon calendar as picture
 // files, drawn as the desktop windows draw them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every format the program writes, once: its name, its extension, its picture code and the
 // places that offer it. The command line's options and usage, the save dialogs' type lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows of an almanac: the events of each local day, the Moon's phase and its quarters.
 

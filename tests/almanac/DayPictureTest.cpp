@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day picture's curves against the command line's times, and the line at the clock.
 
 #include "almanac/DayPicture.h"

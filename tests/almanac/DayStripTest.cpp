@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day and night strip from a row's events, its colours, and the almanac as iCalendar read
 // by an outside reader.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise sky on the command line: --model precise, --tz, --height and quorva almanac.
 
 #include <gtest/gtest.h>

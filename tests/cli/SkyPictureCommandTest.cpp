@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorva day and quorva moon-calendar: pictures written without a display, read back by
 // identify and pdfinfo, and the requests they refuse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise engine against an independent library (astronomy-engine, pinned in tests/oracle),
 // run by node: positions, the events of a day and the Moon's quarters for a few hundred cases
 // from 1900 to 2100.

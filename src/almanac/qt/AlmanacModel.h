@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The almanac window's table: a model over the computed days and the delegate that draws each
 // row's day and night strip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The almanac window: the observer, zone, range and height at the top, a table of the days
 // computed off the GUI thread in chunks, and saving, copying and printing them.

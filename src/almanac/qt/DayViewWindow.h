@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day view: a day's sky drawn through the graphics layer at the window's size, with the
 // time and both bodies' places under the mouse, and saving it as PNG, SVG or PDF.

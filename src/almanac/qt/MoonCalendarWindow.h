@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Moon calendar of a month, drawn through the graphics layer at the window's size; saved
 // as PNG, SVG or PDF and printed through the shared printing.

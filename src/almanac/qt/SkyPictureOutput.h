@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving and printing the day view and the Moon calendar: a surface of a fixed size as a PNG,
 // SVG or PDF file, or on paper through the shared printing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a document on the system's default printer, or, when that fails, offering the same
 // pages as a PDF file. Shared by every printout of the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the almanac's windows for the documentation, written only when QUORVA_GRAB_DIR
 // names a folder: both monospace fonts at two screen sizes.
 

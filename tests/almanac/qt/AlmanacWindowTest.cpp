@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The almanac window: the same bytes as `quorva almanac`, checks in the window, a computation
 // that leaves the GUI thread free and stops on Cancel, copying and sorting.
 

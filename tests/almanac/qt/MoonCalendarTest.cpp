@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon calendar as written by `quorva moon-calendar`, measured from the PNG: the lit share
 // and the lit side of each disc against the day's illumination and bright-limb angle.
 
