@@ -29,7 +29,7 @@ enum class Offer : std::uint16_t {
     ChartPicture = 1 << 5,   // quorva chart --output, by extension
     PdfFile = 1 << 6,        // quorva print --output and the PDF save dialog of printing
     PicWrite = 1 << 7,       // the chart's picture writer, by code
-    SkyPicture = 1 << 8,     // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
+    SkyPicture = 1 << 9,     // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
 };
 
 // The bits of these places.
