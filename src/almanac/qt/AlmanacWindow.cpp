@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -129,6 +131,20 @@ AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QW
     const QDate today = QDate::currentDate();
     SetEntry(AlmanacEntryFromSettings(settings_, {today.year(), today.month(), today.day()}));
     UpdateCommands();
+    // Room for the table's columns, within the screen.
+    QSize size(1180, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
+}
+
+void AlmanacWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!request_ && !job_) Compute();
+    });
 }
 
 AlmanacWindow::~AlmanacWindow() { StopJob(); }

@@ -77,6 +77,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first show computes the entry it opened with, unless a computation was asked for.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The worker hands whole rows over through pending; the GUI thread takes them on a timer,
@@ -118,6 +120,7 @@ private:
     std::optional<AlmanacRequest> request_;
     std::unique_ptr<Job> job_;
     bool finished_ = true;
+    bool shown_ = false;
     QTimer takeTimer_;
     int expectedDays_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QClipboard>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -329,6 +330,16 @@ TEST_F(AlmanacWindowTest, F6OpensAnotherAlmanacWindowEachTime) {
     for (AlmanacWindow* window : windows) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isModal());
+    }
+    // Each computes the month it opens with: the current one, from its first day to its last.
+    const QDate today = QDate::currentDate();
+    for (AlmanacWindow* window : windows) {
+        QElapsedTimer clock;
+        clock.start();
+        while ((window->Computing() || window->Model().rowCount() == 0) && clock.elapsed() < 30000) QTest::qWait(5);
+        EXPECT_EQ(window->Model().rowCount(), today.daysInMonth());
+        EXPECT_EQ(window->Model().Rows().front().cells.front(),
+                  QDate(today.year(), today.month(), 1).toString(Qt::ISODate).toStdString());
     }
 }
 
