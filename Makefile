@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 20
 # 1 fails the package test when there is no package instead of skipping it; `make test` sets it.
 REQUIRE_PACKAGE ?= 0
 
-.PHONY: deps run build package package-for-test test test-normal test-sanitize fuzz bench clean
+.PHONY: deps run build package package-for-test test test-normal test-sanitize fuzz lint bench clean
 
 deps:
 	scripts/install-deps
@@ -46,7 +46,14 @@ fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
 		-DQUORVA_GUI=OFF -DBUILD_TESTING=OFF -DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The static checks (clang-tidy over src/, clang-format over the lines changed since main); not
+# part of `make test`. LINT_BASE names another commit to compare the layout with.
+lint: deps
+	cmake -S . -B build $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_WARNINGS_AS_ERRORS=ON
+	cmake --build build -j $(JOBS)
+	scripts/lint build "$(LINT_BASE)" $(JOBS)
 
 bench: build
 	./build/quorva_bench

@@ -69,6 +69,7 @@ std::string Join(const std::vector<std::string>& items, const std::string& separ
 
 std::vector<std::string> Times(const std::vector<sky::SkyEvent>& events, const sky::ZoneRule& zone, bool seconds) {
     std::vector<std::string> texts;
+    texts.reserve(events.size());
     for (const sky::SkyEvent& event : events) texts.push_back(ClockText(event.utc, zone, seconds));
     return texts;
 }

@@ -51,7 +51,7 @@ std::optional<PosixZoneRule> FooterRule(const std::string& name) {
 
 class IanaZone : public sky::ZoneRule {
 public:
-    IanaZone(const date::time_zone* zone, std::optional<PosixZoneRule> later) : zone_(zone), later_(std::move(later)) {
+    IanaZone(const date::time_zone* zone, std::optional<PosixZoneRule> later) : zone_(zone), later_(later) {
         // The period that runs on without end begins at the last listed change.
         lastChange_ = zone_->get_info(date::sys_days{date::year{9999} / 1 / 1}).begin.time_since_epoch().count();
     }

@@ -76,7 +76,8 @@ std::vector<ChartPoint> ReadChartPoints(const ResultsTable& table) {
         const long clock = IntegerValue(localTime);
         ChartPoint point;
         // Hours and minutes of the clock value hhmm: 12:30 lies at 12.5.
-        point.time = static_cast<double>(clock / 100) + static_cast<double>(clock % 100) / 60.0;
+        const long hours = clock / 100, minutes = clock % 100;
+        point.time = static_cast<double>(hours) + static_cast<double>(minutes) / 60.0;
         point.moonElevation = static_cast<double>(std::max(IntegerValue(row.Cell(Column::MoonElevation)), 0L));
         point.moonAzimuth = ParseReal(row.Cell(Column::MoonAzimuth));
         point.sunAzimuth = static_cast<double>(IntegerValue(row.Cell(Column::SunAzimuth)));

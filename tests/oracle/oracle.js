@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads cases from standard input, one a line, and prints the oracle library's answers.
+// Reads cases from standard input, one a line, and prints the oracle library's answers
+// (or, required as a module, gives them by answer(line)).
 //   P lat lon height unixMs          -> P sunAz sunAlt sunAltRefracted moonAz moonAlt moonAltRefracted
 //                                       moonFraction (geocentric)
 //   E lat lon height startMs endMs   -> one line per kind: E kind ms ms ..., then E always sun moon
@@ -8,17 +9,24 @@
 const Astronomy = require('astronomy-engine');
 const readline = require('readline');
 
-const lines = [];
-readline.createInterface({ input: process.stdin }).on('line', (l) => lines.push(l)).on('close', () => {
-  const out = [];
-  for (const line of lines) {
-    const f = line.trim().split(/\s+/);
-    if (f[0] === 'P') out.push(positions(f));
-    else if (f[0] === 'E') out.push(...events(f));
-    else if (f[0] === 'Q') out.push(quarters(f));
-  }
-  process.stdout.write(out.join('\n') + '\n');
-});
+// The answer lines of one case line.
+function answer(line) {
+  const f = line.trim().split(/\s+/);
+  if (f[0] === 'P') return [positions(f)];
+  if (f[0] === 'E') return events(f);
+  if (f[0] === 'Q') return [quarters(f)];
+  return [];
+}
+
+if (require.main === module) {
+  const lines = [];
+  readline.createInterface({ input: process.stdin }).on('line', (l) => lines.push(l)).on('close', () => {
+    const out = [];
+    for (const line of lines) out.push(...answer(line));
+    process.stdout.write(out.join('\n') + '\n');
+  });
+}
+module.exports = { answer };
 
 function observerOf(f) { return new Astronomy.Observer(Number(f[1]), Number(f[2]), Number(f[3])); }
 

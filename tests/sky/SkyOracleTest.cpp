@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The precise engine against an independent library (astronomy-engine, pinned in tests/oracle),
-// run by node: positions, the events of a day and the Moon's quarters for a few hundred cases
-// from 1900 to 2100.
+// The precise engine against an independent library (astronomy-engine, pinned in tests/oracle):
+// positions, the events of a day and the Moon's quarters from 1900 to 2100. The library runs
+// live in node for a few hundred cases when it can be installed (into the build directory);
+// its recorded answers for a hundred more (tests/oracle/fixture.txt) are compared always, so
+// the comparison also runs offline and from a read-only checkout.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -62,27 +65,35 @@ struct DayCase {
 
 std::string RepoPath(const std::string& relative) { return std::string(QUORVA_TEST_DATA_DIR) + "/../" + relative; }
 
-// Runs the oracle on the input lines; the output lines, or a failure.
-std::vector<std::string> RunOracle(const std::string& input, const test::TempDir& dir) {
+// Runs the live oracle on the input lines: its output lines, or why it could not run.
+struct LiveOracle {
     std::vector<std::string> lines;
+    std::string unavailable;  // empty when it ran
+};
+LiveOracle RunOracle(const std::string& input, const test::TempDir& dir) {
+    LiveOracle oracle;
     if (!test::HaveTool("node")) {
-        ADD_FAILURE() << "node is not installed: the oracle comparison cannot run (scripts/install-deps installs it)";
-        return lines;
+        oracle.unavailable = "node is not installed (scripts/install-deps installs it)";
+        return oracle;
     }
-    if (std::system((RepoPath("scripts/install-oracle") + " > /dev/null").c_str()) != 0) {
-        ADD_FAILURE() << "scripts/install-oracle failed";
-        return lines;
+    const std::string modules = std::string(QUORVA_TEST_BUILD_DIR) + "/oracle";
+    if (test::RunShell(test::ShellQuoted(RepoPath("scripts/install-oracle")) + " " + test::ShellQuoted(modules) +
+                       " > /dev/null 2>&1")
+            .status != 0) {
+        oracle.unavailable = "scripts/install-oracle " + modules + " failed (offline?)";
+        return oracle;
     }
     std::ofstream(dir.File("in.txt")) << input;
-    const std::string command = "node " + RepoPath("tests/oracle/oracle.js") + " < " + dir.File("in.txt") + " > " +
-                                dir.File("out.txt");
+    const std::string command = "NODE_PATH=" + test::ShellQuoted(modules + "/node_modules") + " node " +
+                                test::ShellQuoted(RepoPath("tests/oracle/oracle.js")) + " < " + dir.File("in.txt") +
+                                " > " + dir.File("out.txt");
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "the oracle script failed: " << command;
-        return lines;
+        return oracle;
     }
     std::ifstream in(dir.File("out.txt"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    for (std::string line; std::getline(in, line);) oracle.lines.push_back(line);
+    return oracle;
 }
 
 std::vector<double> Numbers(std::istringstream& in) {
@@ -100,59 +111,99 @@ double ElevationRate(const Observer& observer, const JulianDate& utc, bool moon)
     return std::fabs(at(1) - at(-1)) / 2;
 }
 
-class SkyOracleTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Draw draw;
-        const double from = -2208988800000.0, to = 4102444800000.0;  // 1900-01-01 to 2100-01-01
-        const auto observer = [&](int i) {
-            // Every tenth observer is polar, the rest between 65° south and 65° north.
-            const double latitude = i % 10 == 9 ? (i % 20 == 9 ? 1 : -1) * draw(66, 89) : draw(-65, 65);
-            return Observer{latitude, draw(-180, 180), i % 4 == 0 ? draw(0, 3000) : 0};
-        };
-        for (int i = 0; i < 300; ++i) {
-            const Observer o = observer(i);
-            positions_.push_back({o, std::floor(draw(from, to))});
-        }
-        for (int i = 0; i < 200; ++i) {
-            const Observer o = observer(i);
-            const int year = static_cast<int>(draw(1900, 2100)), month = static_cast<int>(draw(1, 13)),
-                      day = static_cast<int>(draw(1, 29));
-            // The local mean day of the observer's longitude.
-            const JulianDate start = MidnightUtc(year, month, day).Plus(-o.longitude / 360);
-            days_.push_back({o, start, start.Plus(1)});
-        }
-        for (int i = 0; i < 12; ++i) {
-            const double start = std::floor(draw(from, to));
-            quarterSpans_.push_back({start, start + 30 * kMsPerDay});
-        }
-    }
-
-    std::vector<PositionCase> positions_;
-    std::vector<DayCase> days_;
-    std::vector<std::pair<double, double>> quarterSpans_;
+struct OracleCases {
+    std::vector<PositionCase> positions;
+    std::vector<DayCase> days;
+    std::vector<std::pair<double, double>> quarterSpans;  // Unix ms
 };
 
-TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
-    test::TempDir dir("oracle");
-    ASSERT_TRUE(dir.Made());
+// The live cases: a few hundred, drawn afresh from a fixed seed.
+OracleCases DrawnCases() {
+    OracleCases cases;
+    Draw draw;
+    const double from = -2208988800000.0, to = 4102444800000.0;  // 1900-01-01 to 2100-01-01
+    const auto observer = [&](int i) {
+        // Every tenth observer is polar, the rest between 65° south and 65° north.
+        const double latitude = i % 10 == 9 ? (i % 20 == 9 ? 1 : -1) * draw(66, 89) : draw(-65, 65);
+        return Observer{latitude, draw(-180, 180), i % 4 == 0 ? draw(0, 3000) : 0};
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Observer o = observer(i);
+        cases.positions.push_back({o, std::floor(draw(from, to))});
+    }
+    for (int i = 0; i < 200; ++i) {
+        const Observer o = observer(i);
+        const int year = static_cast<int>(draw(1900, 2100)), month = static_cast<int>(draw(1, 13)),
+                  day = static_cast<int>(draw(1, 29));
+        // The local mean day of the observer's longitude.
+        const JulianDate start = MidnightUtc(year, month, day).Plus(-o.longitude / 360);
+        cases.days.push_back({o, start, start.Plus(1)});
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double start = std::floor(draw(from, to));
+        cases.quarterSpans.push_back({start, start + 30 * kMsPerDay});
+    }
+    return cases;
+}
+
+std::string OracleInput(const OracleCases& cases) {
     std::ostringstream input;
     input.precision(17);
-    for (const PositionCase& c : positions_)
+    for (const PositionCase& c : cases.positions)
         input << "P " << c.observer.latitude << ' ' << c.observer.longitude << ' ' << c.observer.heightMetres << ' '
               << c.ms << '\n';
-    for (const DayCase& c : days_)
+    for (const DayCase& c : cases.days)
         input << "E " << c.observer.latitude << ' ' << c.observer.longitude << ' ' << c.observer.heightMetres << ' '
               << std::llround(ToUnixMs(c.start)) << ' ' << std::llround(ToUnixMs(c.end)) << '\n';
-    for (const auto& [start, end] : quarterSpans_) input << "Q " << start << ' ' << end << '\n';
-    const std::vector<std::string> lines = RunOracle(input.str(), dir);
-    if (lines.empty()) return;
+    for (const auto& [start, end] : cases.quarterSpans) input << "Q " << start << ' ' << end << '\n';
+    return input.str();
+}
 
+// The recorded cases and answers: each "> case" line of the file followed by its answer lines.
+// Positions come first, then days, then quarters, as the comparison reads them.
+struct RecordedOracle {
+    OracleCases cases;
+    std::vector<std::string> lines;
+};
+std::optional<RecordedOracle> ReadRecorded(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    RecordedOracle recorded;
+    char lastKind = 'P';
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("> ", 0) != 0) {
+            recorded.lines.push_back(line);
+            continue;
+        }
+        std::istringstream in(line.substr(2));
+        char kind = 0;
+        in >> kind;
+        const std::vector<double> v = Numbers(in);
+        // Out of order, the answers would be read against the wrong cases.
+        if (std::string("PEQ").find(kind) < std::string("PEQ").find(lastKind)) return std::nullopt;
+        lastKind = kind;
+        if (kind == 'P' && v.size() == 4) {
+            recorded.cases.positions.push_back({{v[0], v[1], v[2]}, v[3]});
+        } else if (kind == 'E' && v.size() == 5) {
+            recorded.cases.days.push_back({{v[0], v[1], v[2]}, FromUnixMs(v[3]), FromUnixMs(v[4])});
+        } else if (kind == 'Q' && v.size() == 2) {
+            recorded.cases.quarterSpans.push_back({v[0], v[1]});
+        } else {
+            return std::nullopt;
+        }
+    }
+    return recorded;
+}
+
+// Our answers for the cases against the oracle's lines, in the order of OracleInput.
+void CompareWithOracle(const OracleCases& cases, const std::vector<std::string>& lines, const char* source) {
+    SCOPED_TRACE(source);
     std::size_t next = 0;
     double worstPosition = 0, worstRefracted = 0, worstFraction = 0, worstEvent = 0, worstGrazing = 0, worstQuarter = 0;
     int grazing = 0;
 
-    for (const PositionCase& c : positions_) {
+    for (const PositionCase& c : cases.positions) {
         SCOPED_TRACE(testing::Message() << "position at " << c.ms << " ms for " << c.observer.latitude << ", "
                                         << c.observer.longitude);
         ASSERT_LT(next, lines.size());
@@ -192,7 +243,7 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
         {"sunTransit", EventKind::SunTransit},     {"moonTransit", EventKind::MoonTransit},
     };
     const auto alwaysText = [](Always a) { return a == Always::Up ? "up" : (a == Always::Down ? "down" : "none"); };
-    for (const DayCase& c : days_) {
+    for (const DayCase& c : cases.days) {
         const SkyTrack track(c.start.Plus(-0.5), 2);
         const DayEvents ours = FindDayEvents(track, Site(c.observer), c.start, c.end);
         SCOPED_TRACE(testing::Message() << "day from " << std::llround(ToUnixMs(c.start)) << " ms at "
@@ -229,7 +280,7 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
         EXPECT_EQ(alwaysText(ours.moonAlways), moon);
     }
 
-    for (const auto& [start, end] : quarterSpans_) {
+    for (const auto& [start, end] : cases.quarterSpans) {
         ASSERT_LT(next, lines.size());
         std::istringstream in(lines[next++].substr(2));
         const std::vector<double> oracle = Numbers(in);
@@ -246,9 +297,33 @@ TEST_F(SkyOracleTest, PositionsEventsAndQuartersAgree) {
         }
     }
 
-    std::cout << "largest differences: positions " << worstPosition * 60 << "', refracted above 5° "
-              << worstRefracted * 60 << "', Moon's lit fraction " << worstFraction << ", events " << worstEvent << " s, grazing events " << worstGrazing
-              << " s in " << grazing << " cases, quarters " << worstQuarter << " s\n";
+    std::cout << source << ", " << cases.positions.size() << " positions, " << cases.days.size() << " days, "
+              << cases.quarterSpans.size() << " spans of quarters; largest differences: positions "
+              << worstPosition * 60 << "', refracted above 5° " << worstRefracted * 60 << "', Moon's lit fraction "
+              << worstFraction << ", events " << worstEvent << " s, grazing events " << worstGrazing << " s in "
+              << grazing << " cases, quarters " << worstQuarter << " s\n";
+}
+
+TEST(SkyOracleTest, PositionsEventsAndQuartersAgree) {
+    const std::string fixture = RepoPath("tests/oracle/fixture.txt");
+    const std::optional<RecordedOracle> recorded = ReadRecorded(fixture);
+    ASSERT_TRUE(recorded) << fixture << " is missing or malformed (its header says how to make it)";
+    CompareWithOracle(recorded->cases, recorded->lines, "recorded answers (tests/oracle/fixture.txt)");
+
+    test::TempDir dir("oracle");
+    ASSERT_TRUE(dir.Made());
+    const OracleCases drawn = DrawnCases();
+    const LiveOracle live = RunOracle(OracleInput(drawn), dir);
+    if (!live.unavailable.empty()) {
+        std::cout << "compared with the recorded answers only: the live library cannot run here: " << live.unavailable
+                  << "\n";
+        RecordProperty("oracle", "recorded");
+        return;
+    }
+    if (live.lines.empty()) return;
+    CompareWithOracle(drawn, live.lines, "live library");
+    std::cout << "compared with the recorded answers and with the live library\n";
+    RecordProperty("oracle", "recorded and live");
 }
 
 }  // namespace

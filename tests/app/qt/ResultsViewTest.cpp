@@ -6,12 +6,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "results/ResultsTable.h"
@@ -42,6 +44,22 @@ std::array<std::string, 8> SameCells(const std::string& text) {
 ResultsTable TableOfLines(int lines) {
     ResultsTable table;
     for (int line = 1; line <= lines; ++line) table.AppendRow(static_cast<std::int16_t>(line), SameCells("      8"));
+    table.lineCount = static_cast<std::int16_t>(lines);
+    return table;
+}
+
+// Lines whose cells all differ from one another and from every other line's.
+ResultsTable NumberedTable(int lines) {
+    ResultsTable table;
+    for (int line = 1; line <= lines; ++line) {
+        std::array<std::string, 8> cells;
+        for (int cell = 0; cell < 8; ++cell) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%7d", line * 10 + cell);
+            cells[static_cast<std::size_t>(cell)] = text;
+        }
+        table.AppendRow(static_cast<std::int16_t>(line), cells);
+    }
     table.lineCount = static_cast<std::int16_t>(lines);
     return table;
 }
@@ -187,6 +205,51 @@ TEST_P(ResultsViewTest, ScrollingMovesTheDrawingByEightPixelsAndOneLinePerUnit) 
     EXPECT_TRUE(InkIn(image, right - digit, right, 0, line));
     EXPECT_FALSE(InkIn(image, right + 2, right + 2 * digit, 0, line));
     EXPECT_FALSE(InkIn(image, 0, image.width(), line + 1, image.height()));
+}
+
+// A scroll moves what the window already shows and paints only the uncovered strip; the
+// window's own pixels (its backing store, as the screen shows them, not a repaint such as
+// viewport()->grab()) must then equal a fresh paint of the same position.
+TEST_P(ResultsViewTest, AScrolledWindowShowsWhatAFreshPaintOfItsPositionShows) {
+    const ResultsTable table = NumberedTable(60);
+    ResultsView view(table, font_);
+    ShowWithPage(view, 20);
+    QApplication::processEvents();
+    QWidget& viewport = *view.viewport();
+    const QRect area(viewport.mapTo(view.window(), QPoint(0, 0)), viewport.size());
+    const auto onScreen = [&] {
+        return view.screen()
+            ->grabWindow(view.window()->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(onScreen().size(), area.size()) << "the platform gives no picture of the window";
+
+    // Each step is a few lines or columns, so that most of the picture is moved, not repainted.
+    const ScrollPosition steps[] = {{0, 3}, {0, 5}, {2, 5}, {5, 9}, {4, 8}, {4, 7}, {1, 7}, {0, 0}};
+    for (const ScrollPosition& step : steps) {
+        SCOPED_TRACE(testing::Message() << "at column " << step.column << ", line " << step.line);
+        view.ScrollTo(step);
+        QApplication::processEvents();
+        ASSERT_EQ(view.Position(), step);
+        const QImage shown = onScreen();
+        const QImage fresh = viewport.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), fresh.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "pixels that differ from a fresh paint";
+        // The picture has the table in it: a blank window would agree with anything.
+        EXPECT_TRUE(InkIn(fresh, 0, fresh.width(), 0, fresh.height()));
+    }
+    // The keys scroll the same way.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        QTest::keyClick(&view, key);
+        QApplication::processEvents();
+        const QImage fresh = viewport.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(onScreen() == fresh) << QKeySequence(key).toString().toStdString() << " at line "
+                                         << view.Position().line;
+    }
 }
 
 TEST_P(ResultsViewTest, KeysScrollByTheFirstPageAndClampAtTheRanges) {
