@@ -25,13 +25,12 @@ void BM_AlmanacWindowRows(benchmark::State& state, const char* to) {
     const quorva::AlmanacRequest request = NewYork("2020-01-01", to);
     for (auto _ : state) {
         std::size_t rows = 0;
-        quorva::sky::ComputeAlmanacChunks(request.observer, *request.zone, request.first, request.last,
-                                          [&](std::vector<quorva::sky::AlmanacDay>&& days) {
-                                              for (auto& day : days)
-                                                  benchmark::DoNotOptimize(
-                                                      quorva::MakeAlmanacTableRow(std::move(day), request));
-                                              rows += days.size();
-                                          });
+        quorva::sky::ComputeAlmanacChunks(
+            request.observer, *request.zone, request.first, request.last,
+            [&](std::vector<quorva::sky::AlmanacDay>&& days) {
+                for (auto& day : days) benchmark::DoNotOptimize(quorva::MakeAlmanacTableRow(std::move(day), request));
+                rows += days.size();
+            });
         benchmark::DoNotOptimize(rows);
     }
 }

@@ -23,15 +23,22 @@ using sky::EventKind;
 
 // JSON names in output order.
 constexpr std::pair<const char*, EventKind> kEventColumns[] = {
-    {"sunrise", EventKind::Sunrise},           {"sunset", EventKind::Sunset},
-    {"sunTransit", EventKind::SunTransit},     {"civilDawn", EventKind::CivilDawn},
-    {"civilDusk", EventKind::CivilDusk},       {"nauticalDawn", EventKind::NauticalDawn},
-    {"nauticalDusk", EventKind::NauticalDusk}, {"astronomicalDawn", EventKind::AstronomicalDawn},
-    {"astronomicalDusk", EventKind::AstronomicalDusk}, {"moonrise", EventKind::Moonrise},
-    {"moonset", EventKind::Moonset},           {"moonTransit", EventKind::MoonTransit},
+    {"sunrise", EventKind::Sunrise},
+    {"sunset", EventKind::Sunset},
+    {"sunTransit", EventKind::SunTransit},
+    {"civilDawn", EventKind::CivilDawn},
+    {"civilDusk", EventKind::CivilDusk},
+    {"nauticalDawn", EventKind::NauticalDawn},
+    {"nauticalDusk", EventKind::NauticalDusk},
+    {"astronomicalDawn", EventKind::AstronomicalDawn},
+    {"astronomicalDusk", EventKind::AstronomicalDusk},
+    {"moonrise", EventKind::Moonrise},
+    {"moonset", EventKind::Moonset},
+    {"moonTransit", EventKind::MoonTransit},
 };
-constexpr const char* kTextHeadings[] = {"Sunrise", "Sunset", "Sun tr.", "Civil dawn", "Civil dusk", "Naut. dawn",
-                                         "Naut. dusk", "Astr. dawn", "Astr. dusk", "Moonrise", "Moonset", "Moon tr."};
+constexpr const char* kTextHeadings[] = {"Sunrise",    "Sunset",     "Sun tr.",    "Civil dawn",
+                                         "Civil dusk", "Naut. dawn", "Naut. dusk", "Astr. dawn",
+                                         "Astr. dusk", "Moonrise",   "Moonset",    "Moon tr."};
 
 std::string Two(int value) {
     char text[16];
@@ -107,7 +114,8 @@ Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
 
 std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
-    for (const auto& column : kEventColumns) cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
+    for (const auto& column : kEventColumns)
+        cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
     const auto number = [](std::optional<double> value) { return value ? FormatFixed(*value, 0, 2) : std::string(); };
     cells.push_back(number(TransitAltitude(day.events, EventKind::SunTransit)));
     cells.push_back(number(TransitAltitude(day.events, EventKind::MoonTransit)));
@@ -128,8 +136,8 @@ std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule
         std::string cell = Join(Times(day.events.Of(kind), zone, false), " ");
         const bool sunRiseSet = kind == EventKind::Sunrise || kind == EventKind::Sunset;
         const bool moonRiseSet = kind == EventKind::Moonrise || kind == EventKind::Moonset;
-        const char* always = sunRiseSet ? AlwaysText(day.events.sunAlways)
-                                        : (moonRiseSet ? AlwaysText(day.events.moonAlways) : nullptr);
+        const char* always =
+            sunRiseSet ? AlwaysText(day.events.sunAlways) : (moonRiseSet ? AlwaysText(day.events.moonAlways) : nullptr);
         if (cell.empty()) cell = always ? std::string(always) : "-----";
         cells.push_back(cell);
         if (kind == EventKind::SunTransit || kind == EventKind::MoonTransit) {
@@ -200,8 +208,8 @@ std::vector<std::string> TableDay(const sky::AlmanacDay& day, const sky::ZoneRul
 std::string IcsTime(const sky::JulianDate& utc) {
     const sky::UtcCalendar nearest = sky::ToCalendar(utc.Plus(0.5 / 86400));
     const int s = static_cast<int>(std::floor(nearest.seconds));
-    return FormatInt(nearest.year, 4) + Two(nearest.month) + Two(nearest.day) + "T" + Two(s / 3600) +
-           Two(s / 60 % 60) + Two(s % 60) + "Z";
+    return FormatInt(nearest.year, 4) + Two(nearest.month) + Two(nearest.day) + "T" + Two(s / 3600) + Two(s / 60 % 60) +
+           Two(s % 60) + "Z";
 }
 
 // Text values escape backslash, semicolon, comma and line breaks.
@@ -233,14 +241,14 @@ std::string IcsLine(const std::string& line) {
 }
 
 // Summaries in the order of kEventColumns.
-constexpr const char* kIcsSummaries[] = {"Sunrise",       "Sunset",        "Sun transit",       "Civil dawn",
-                                         "Civil dusk",    "Nautical dawn", "Nautical dusk",     "Astronomical dawn",
-                                         "Astronomical dusk", "Moonrise",  "Moonset",           "Moon transit"};
+constexpr const char* kIcsSummaries[] = {"Sunrise",           "Sunset",        "Sun transit",   "Civil dawn",
+                                         "Civil dusk",        "Nautical dawn", "Nautical dusk", "Astronomical dawn",
+                                         "Astronomical dusk", "Moonrise",      "Moonset",       "Moon transit"};
 
 std::string IcsEvent(const std::string& uid, const sky::JulianDate& utc, const std::string& summary) {
     return IcsLine("BEGIN:VEVENT") + IcsLine("UID:" + uid) + IcsLine("DTSTAMP:" + IcsTime(utc)) +
-           IcsLine("DTSTART:" + IcsTime(utc)) + IcsLine("SUMMARY:" + IcsText(summary)) +
-           IcsLine("TRANSP:TRANSPARENT") + IcsLine("END:VEVENT");
+           IcsLine("DTSTART:" + IcsTime(utc)) + IcsLine("SUMMARY:" + IcsText(summary)) + IcsLine("TRANSP:TRANSPARENT") +
+           IcsLine("END:VEVENT");
 }
 
 std::string IcsCalendar(const std::vector<sky::AlmanacDay>& days, const std::string& heading,
@@ -259,15 +267,17 @@ std::string IcsCalendar(const std::vector<sky::AlmanacDay>& days, const std::str
                 const bool transit = kind == EventKind::SunTransit || kind == EventKind::MoonTransit;
                 const std::string detail = transit ? " (altitude " + FormatFixed(events[k].elevation, 0, 1) + "°)"
                                                    : " (azimuth " + FormatFixed(events[k].azimuth, 0, 1) + "°)";
-                const std::string uid = date + "-" + name + "-" +
-                                        std::to_string(k + 1) + "-" + place + "@quorva";
+                std::string uid = date;
+                uid.append("-").append(name).append("-").append(std::to_string(k + 1)).append("-");
+                uid.append(place).append("@quorva");
                 text += IcsEvent(uid, events[k].utc, kIcsSummaries[c] + detail);
             }
         }
         for (std::size_t k = 0; k < day.quarters.size(); ++k) {
             const sky::QuarterEvent& q = day.quarters[k];
-            text += IcsEvent(date + "-quarter-" + std::to_string(k + 1) + "-" + place + "@quorva", q.utc,
-                             sky::QuarterName(q.quarter));
+            std::string uid = date;
+            uid.append("-quarter-").append(std::to_string(k + 1)).append("-").append(place).append("@quorva");
+            text += IcsEvent(uid, q.utc, sky::QuarterName(q.quarter));
         }
     }
     return text + IcsLine("END:VCALENDAR");

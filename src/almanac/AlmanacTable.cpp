@@ -44,7 +44,8 @@ bool IsHours(std::string_view text) {
 }
 
 std::string Blanked(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -76,8 +77,7 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
                                      "': hours such as -5 or 5.5, or a name such as Europe/Paris.");
         }
         zoneName = entry.zone;
-        const float longitude =
-            ParseReal(observer.longitudeDegrees) + ParseReal(observer.longitudeMinutes) / 60;
+        const float longitude = ParseReal(observer.longitudeDegrees) + ParseReal(observer.longitudeMinutes) / 60;
         const bool west = observer.longitudeHemisphere == "W" || observer.longitudeHemisphere == "w";
         observer.timeZone = FormatFixed(DerivedTimeZone(west ? -longitude : longitude), 0, 0);
     }

@@ -63,22 +63,25 @@ DaySky ComputeDaySky(const sky::AlmanacDay& day, const AlmanacRequest& request) 
     for (double m = 0; m < result.lengthHours * 60; m += kDaySampleMinutes) instants.push_back(m / 1440);
     instants.push_back(lengthDays);
     for (std::size_t k = 0; k < sky::kEventKindCount; ++k)
-        for (const sky::SkyEvent& event : day.events.events[k]) instants.push_back(sky::DaysBetween(day.start, event.utc));
+        for (const sky::SkyEvent& event : day.events.events[k])
+            instants.push_back(sky::DaysBetween(day.start, event.utc));
     std::sort(instants.begin(), instants.end());
     for (double t : instants) {
         const sky::JulianDate utc = day.start.Plus(t);
         const sky::SkyState state = sky::Observe(track.At(utc), utc, site);
-        result.samples.push_back({t * 24, state.sun.elevation, state.sun.azimuth, state.moon.elevation, state.moon.azimuth});
+        result.samples.push_back(
+            {t * 24, state.sun.elevation, state.sun.azimuth, state.moon.elevation, state.moon.azimuth});
     }
     const std::pair<EventKind, bool> marked[] = {
-        {EventKind::Sunrise, false},  {EventKind::Sunset, false},  {EventKind::SunTransit, false},
+        {EventKind::Sunrise, false}, {EventKind::Sunset, false}, {EventKind::SunTransit, false},
         {EventKind::Moonrise, true}, {EventKind::Moonset, true}, {EventKind::MoonTransit, true},
     };
     for (const auto& [kind, moon] : marked)
         for (const sky::SkyEvent& event : day.events.Of(kind)) {
             const sky::SkyState state = sky::Observe(track.At(event.utc), event.utc, site);
             result.marks.push_back({moon, kind, sky::DaysBetween(day.start, event.utc) * 24,
-                                    moon ? state.moon.elevation : state.sun.elevation, ClockText(event.utc, *request.zone)});
+                                    moon ? state.moon.elevation : state.sun.elevation,
+                                    ClockText(event.utc, *request.zone)});
         }
     result.strip = BuildDayStrip(day, request.observer);
     for (int h = 0; h <= static_cast<int>(std::floor(result.lengthHours + 1e-9)); h += 3) {
@@ -146,7 +149,8 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
         const double x = layout.X(hours);
         Line(ops, x, plot.y, x, plot.y + plot.height, kLightGrey, 1, LinePattern::Dotted);
         Line(ops, x, az.y, x, az.y + az.height, kLightGrey, 1, LinePattern::Dotted);
-        Text(ops, x - 3 * textHeight, az.y - textHeight - 3, 6 * textHeight, textHeight, TextAlign::Centre, kBlack, label);
+        Text(ops, x - 3 * textHeight, az.y - textHeight - 3, 6 * textHeight, textHeight, TextAlign::Centre, kBlack,
+             label);
     }
     for (int azimuth = 90; azimuth < 360; azimuth += 90)
         Line(ops, az.x, layout.AzimuthY(azimuth), az.x + az.width, layout.AzimuthY(azimuth), kLightGrey, 1,

@@ -18,7 +18,7 @@ constexpr double kDaySampleMinutes = 4;
 constexpr int kDayPictureWidth = 1000, kDayPictureHeight = 640;
 
 struct DaySample {
-    double hours = 0;  // since the local day's start
+    double hours = 0;                                                           // since the local day's start
     double sunAltitude = 0, sunAzimuth = 0, moonAltitude = 0, moonAzimuth = 0;  // degrees, apparent
 };
 
@@ -31,7 +31,7 @@ struct DayMark {
 
 struct DaySky {
     sky::AlmanacDay day;
-    double lengthHours = 24;       // 23 or 25 on a change of daylight saving
+    double lengthHours = 24;         // 23 or 25 on a change of daylight saving
     std::vector<DaySample> samples;  // every kDaySampleMinutes and at every event
     std::vector<DayMark> marks;      // rise, set and transit of both bodies
     DayStrip strip;

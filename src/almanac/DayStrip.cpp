@@ -58,8 +58,10 @@ DayStrip BuildDayStrip(const sky::AlmanacDay& day, const sky::Observer& observer
     };
     std::vector<Change> changes;
     for (const BandChange& c : kSunChanges)
-        for (const sky::SkyEvent& event : day.events.Of(c.kind)) changes.push_back({Share(day, event.utc), c.before, c.after});
-    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.share < b.share; });
+        for (const sky::SkyEvent& event : day.events.Of(c.kind))
+            changes.push_back({Share(day, event.utc), c.before, c.after});
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Change& a, const Change& b) { return a.share < b.share; });
 
     DayStrip strip;
     SkyBand band = SkyBand::Day;
@@ -83,7 +85,8 @@ DayStrip BuildDayStrip(const sky::AlmanacDay& day, const sky::Observer& observer
     std::vector<Crossing> crossings;
     for (const sky::SkyEvent& e : day.events.Of(EventKind::Moonrise)) crossings.push_back({Share(day, e.utc), true});
     for (const sky::SkyEvent& e : day.events.Of(EventKind::Moonset)) crossings.push_back({Share(day, e.utc), false});
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.share < b.share; });
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& a, const Crossing& b) { return a.share < b.share; });
     bool up = crossings.empty() ? day.events.moonAlways == sky::Always::Up : !crossings.front().rise;
     double since = 0;
     for (const Crossing& c : crossings) {

@@ -18,7 +18,7 @@ struct StripSpan {
 };
 
 struct DayStrip {
-    std::vector<StripSpan> sun;                      // in time order, covering 0 to 1
+    std::vector<StripSpan> sun;                     // in time order, covering 0 to 1
     std::vector<std::pair<double, double>> moonUp;  // the Moon above the horizon, shares of the day
 };
 

@@ -155,7 +155,9 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
         ops.emplace_back(EllipseOp{disc.cx, disc.cy, disc.radius, disc.radius, kDarkGrey, kDarkGrey});
         // The lit part as runs of scan lines across the disc: sampled coarsely along the line,
         // each change between lit and dark found by halving.
-        const auto lit = [&](double x, double y) { return MoonPointLit(disc, day.illumination, day.brightLimbAngle, x, y); };
+        const auto lit = [&](double x, double y) {
+            return MoonPointLit(disc, day.illumination, day.brightLimbAngle, x, y);
+        };
         for (double y = disc.cy - disc.radius + kScanStep / 2; y < disc.cy + disc.radius; y += kScanStep) {
             const double half = std::sqrt(std::max(0.0, disc.radius * disc.radius - (y - disc.cy) * (y - disc.cy)));
             const double left = disc.cx - half, right = disc.cx + half;
@@ -171,11 +173,13 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
                     const double m = (a + b) / 2;
                     (lit(m, y) == inRun ? a : b) = m;
                 }
-                if (inRun) ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, a - runStart, kScanOverlap}, kYellow});
+                if (inRun)
+                    ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, a - runStart, kScanOverlap}, kYellow});
                 runStart = b;
                 inRun = litB;
             }
-            if (inRun) ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, right - runStart, kScanOverlap}, kYellow});
+            if (inRun)
+                ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, right - runStart, kScanOverlap}, kYellow});
         }
         double y = disc.cy - disc.radius - text - 2;
         for (const std::string& quarter : day.quarters) {

@@ -17,11 +17,11 @@ constexpr int kMoonCalendarWidth = 980, kMoonCalendarHeight = 760;
 
 struct MoonCalendarDay {
     sky::CivilDate date;
-    int row = 0, column = 0;         // week from the top, weekday from the left
-    double illumination = 0;         // 0 to 1
-    double brightLimbAngle = 0;      // from north through east, degrees [0, 360)
-    bool atTransit = false;          // seen at the Moon's transit, else at local midnight
-    std::string seenAt;              // local "HH:MM" of that moment
+    int row = 0, column = 0;            // week from the top, weekday from the left
+    double illumination = 0;            // 0 to 1
+    double brightLimbAngle = 0;         // from north through east, degrees [0, 360)
+    bool atTransit = false;             // seen at the Moon's transit, else at local midnight
+    std::string seenAt;                 // local "HH:MM" of that moment
     std::vector<std::string> quarters;  // "Full Moon 02:08"
 };
 

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/AboutDialog.h"
 #include "almanac/qt/AlmanacWindow.h"
+#include "app/AboutDialog.h"
 #include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"

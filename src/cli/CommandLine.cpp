@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/AlmanacInputs.h"
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
@@ -17,11 +18,10 @@
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
 #include "cli/SkyPictureCommand.h"
-#include "almanac/AlmanacInputs.h"
-#include "files/JsonText.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "files/FileFormats.h"
+#include "files/JsonText.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
@@ -229,7 +229,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
+    for (const char* known :
+         {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
     return IsSkyOption(name);
 }
@@ -238,8 +239,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" && args[0] != "chart" &&
-        args[0] != "moon" && args[0] != "day" && args[0] != "moon-calendar")
+    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
+        args[0] != "chart" && args[0] != "moon" && args[0] != "day" && args[0] != "moon-calendar")
         return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
@@ -439,17 +440,30 @@ std::string RealText(float value, bool json) {
 std::string UsageText() {
     const auto formats = [](Offer offer) { return "[--format " + FormatNames(offer, "|") + "]"; };
     return "usage: quorva                     the desktop program\n"
-           "       quorva table [options] [--output FILE] " + formats(Offer::TableOutput) + "\n"
-           "       quorva riseset [options] " + formats(Offer::RiseSetOutput) + "\n"
-           "       quorva print [options] [--output FILE" + std::string(InfoOf(FileFormat::Pdf).extension) + "]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] " + formats(Offer::AlmanacOutput) + "\n"
-           "       quorva chart [options] --output FILE" + ExtensionList(Offer::ChartPicture, "|") +
+           "       quorva table [options] [--output FILE] " +
+           formats(Offer::TableOutput) +
+           "\n"
+           "       quorva riseset [options] " +
+           formats(Offer::RiseSetOutput) +
+           "\n"
+           "       quorva print [options] [--output FILE" +
+           std::string(InfoOf(FileFormat::Pdf).extension) +
+           "]\n"
+           "       quorva almanac [observer options] --from DATE [--to DATE] " +
+           formats(Offer::AlmanacOutput) +
+           "\n"
+           "       quorva chart [options] --output FILE" +
+           ExtensionList(Offer::ChartPicture, "|") +
            " [--size WxH] | --print\n"
-           "       quorva moon [options] [--output FILE [--size WxH]] " + formats(Offer::MoonOutput) + "\n"
-           "       quorva day [observer options] --date DATE --output FILE" + ExtensionList(Offer::SkyPicture, "|") +
+           "       quorva moon [options] [--output FILE [--size WxH]] " +
+           formats(Offer::MoonOutput) +
+           "\n"
+           "       quorva day [observer options] --date DATE --output FILE" +
+           ExtensionList(Offer::SkyPicture, "|") +
            " [--size WxH]\n"
            "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE" +
-           ExtensionList(Offer::SkyPicture, "|") + "\n"
+           ExtensionList(Offer::SkyPicture, "|") +
+           "\n"
            "                     [--size WxH]\n"
            "       quorva --help | --version\n"
            "\n"
@@ -461,7 +475,9 @@ std::string UsageText() {
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (" + ExtensionChoice(Offer::MoonPicture) + "; 720x669 unless --size says otherwise)\n"
+           "         (" +
+           ExtensionChoice(Offer::MoonPicture) +
+           "; 720x669 unless --size says otherwise)\n"
            "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
            "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
            "moon-calendar  the month's Moons in a calendar, each lit as seen at its transit\n"
@@ -489,7 +505,8 @@ std::string UsageText() {
            "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
            "standard error; a question is answered No unless --yes is given.\n"
            "\n"
-           "Quorva " QUORVA_VERSION " is free software under the GNU General Public License, version 3\n"
+           "Quorva " QUORVA_VERSION
+           " is free software under the GNU General Public License, version 3\n"
            "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
 }
 

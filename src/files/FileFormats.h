@@ -57,13 +57,14 @@ inline constexpr std::array<FormatInfo, 10> kFileFormats{{
     {FileFormat::Json, "json", ".json", -1,
      Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput})},
     {FileFormat::Bmp, "bmp", ".bmp", 4, Offers({Offer::MoonPicture, Offer::PicWrite})},
-    {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},  // placeable metafile
+    {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},       // placeable metafile
     {FileFormat::PlainWmf, "wfm", ".wfm", 2, Offers({Offer::MoonPicture})},  // plain metafile
     {FileFormat::Png, "png", ".png", 5,
      Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
     {FileFormat::Svg, "svg", ".svg", 6,
      Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
-    {FileFormat::Pdf, "pdf", ".pdf", 7, Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::SkyPicture})},
+    {FileFormat::Pdf, "pdf", ".pdf", 7,
+     Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::SkyPicture})},
     {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput})},  // iCalendar
 }};
 

@@ -10,8 +10,17 @@
 namespace quorva {
 
 enum class Owner {
-    MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView, PrintScaleDialog, PrintOriginDialog,
-    AlmanacWindow, DayView, MoonCalendar
+    MainWindow,
+    ObserverDialog,
+    TimeOfDayDialog,
+    ReportDialog,
+    ChartWindow,
+    MoonView,
+    PrintScaleDialog,
+    PrintOriginDialog,
+    AlmanacWindow,
+    DayView,
+    MoonCalendar
 };
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };

@@ -105,8 +105,8 @@ LocalTime ToLocal(const JulianDate& utc, const ZoneRule& zone) {
     return local;
 }
 
-bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
-                          const CivilDate& last, const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
+bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first, const CivilDate& last,
+                          const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
                           const std::function<bool()>& stop) {
     const Site site(observer);
     CivilDate chunkFirst = first;

@@ -77,8 +77,8 @@ constexpr int kAlmanacChunkDays = 16;
 // The rows of ComputeAlmanac, handed over chunk by chunk in date order. stop is asked before
 // each day; once it says yes, the whole days done so far are handed over and the work ends.
 // False when stopped before the last day.
-bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
-                          const CivilDate& last, const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
+bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first, const CivilDate& last,
+                          const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
                           const std::function<bool()>& stop = {});
 
 // Local clock of an instant in the zone, seconds since local midnight, with its date.

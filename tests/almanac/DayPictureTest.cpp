@@ -45,7 +45,8 @@ std::map<std::string, std::string> CsvRow(const std::string& csv) {
 }
 
 double Hours(const std::string& clock) {
-    return std::stoi(clock.substr(0, 2)) + std::stoi(clock.substr(3, 2)) / 60.0 + std::stoi(clock.substr(6, 2)) / 3600.0;
+    return std::stoi(clock.substr(0, 2)) + std::stoi(clock.substr(3, 2)) / 60.0 +
+           std::stoi(clock.substr(6, 2)) / 3600.0;
 }
 
 // y of a polyline at x, by the segment that spans x.
@@ -94,8 +95,8 @@ TEST(DayPictureTest, MarksLieOnTheCurvesAtTheCommandLinesTimes) {
             ASSERT_TRUE(y);
             const EllipseOp* mark = nullptr;
             for (const DrawOp& op : surface.ops)
-                if (const auto* e = std::get_if<EllipseOp>(&op); e && std::fabs(e->cx - x) <= kOnePixel &&
-                                                                   std::fabs(e->cy - *y) <= kOnePixel)
+                if (const auto* e = std::get_if<EllipseOp>(&op);
+                    e && std::fabs(e->cx - x) <= kOnePixel && std::fabs(e->cy - *y) <= kOnePixel)
                     mark = e;
             EXPECT_NE(mark, nullptr) << "no mark at " << x << ", " << *y;
             if (std::string(column).find("Transit") == std::string::npos) {

@@ -87,9 +87,9 @@ TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
     // The reader is Debian's python3-icalendar, for the system's python3.
     if (test::RunShell("/usr/bin/python3 -c 'import icalendar' 2>/dev/null").status != 0)
         GTEST_SKIP() << "no python3-icalendar";
-    const test::CommandOutcome cli = test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz",
-                                                      "America/New_York", "--from", "2024-03-09", "--to",
-                                                      "2024-03-11", "--format", "ics"});
+    const test::CommandOutcome cli =
+        test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",
+                         "2024-03-09", "--to", "2024-03-11", "--format", "ics"});
     ASSERT_EQ(cli.status, 0);
     test::TempDir dir("almanac-ics");
     const std::string path = dir.File("rows.ics");
@@ -99,15 +99,16 @@ TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
     const test::ShellOutcome read = test::RunShell(
         "/usr/bin/python3 -c \"import icalendar,sys; c=icalendar.Calendar.from_ical(open(sys.argv[1],'rb').read()); "
         "[print(e['SUMMARY'].split(' (')[0], e.decoded('DTSTART').strftime('%Y-%m-%d %H:%M:%S')) "
-        "for e in c.walk('VEVENT')]\" " + test::ShellQuoted(path));
+        "for e in c.walk('VEVENT')]\" " +
+        test::ShellQuoted(path));
     ASSERT_EQ(read.status, 0);
     // Sunrise on 2024-03-10 07:14:53 EDT is 11:14:53 UTC; the New Moon at 05:00 EDT is 09:00 UTC.
     EXPECT_NE(read.out.find("Sunrise 2024-03-10 11:14:53"), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("New Moon 2024-03-10 09:0"), std::string::npos);
     // As many entries as the CSV has event times.
-    const test::CommandOutcome csv = test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz",
-                                                      "America/New_York", "--from", "2024-03-09", "--to",
-                                                      "2024-03-11", "--format", "csv"});
+    const test::CommandOutcome csv =
+        test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",
+                         "2024-03-09", "--to", "2024-03-11", "--format", "csv"});
     std::size_t times = 0;
     for (char c : csv.out) times += c == ':';
     // Each time has two colons, each offset one; quarters in the CSV are to the minute (one).

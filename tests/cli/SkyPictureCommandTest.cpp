@@ -13,9 +13,7 @@ namespace {
 
 const char* const kPlace = " --lat 40:43N --lon 74:0W --tz America/New_York";
 
-std::string Quorva(const std::string& args) {
-    return std::string(QUORVA_BINARY) + " " + args + " 2>/dev/null";
-}
+std::string Quorva(const std::string& args) { return std::string(QUORVA_BINARY) + " " + args + " 2>/dev/null"; }
 
 TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
     if (!test::HaveTool("identify") || !test::HaveTool("pdfinfo")) GTEST_SKIP() << "no imagemagick or poppler";
@@ -58,7 +56,8 @@ TEST(SkyPictureCommandTest, RefusedRequestsSayWhy) {
         {{"day", "--date", "2024-03-10", "--start", "3", "--output", "day.png"}, "day takes --date, not --start"},
         {{"moon-calendar", "--output", "moon.png"}, "moon-calendar needs --month YYYY-MM"},
         {{"moon-calendar", "--month", "2024-13", "--output", "moon.png"}, "malformed value '2024-13' for --month"},
-        {{"moon-calendar", "--month", "2024-03", "--date", "2024-03-01", "--output", "m.png"}, "takes --month, not --date"},
+        {{"moon-calendar", "--month", "2024-03", "--date", "2024-03-01", "--output", "m.png"},
+         "takes --month, not --date"},
         {{"moon-calendar", "--month", "2024-03", "--format", "json"}, "unknown option --format for moon-calendar"},
     };
     for (const Case& c : cases) {

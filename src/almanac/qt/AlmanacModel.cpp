@@ -77,7 +77,8 @@ void PaintDayStrip(QPainter& painter, const QRectF& rect, const DayStrip& strip,
     }
     painter.setBrush(Rgb(colours.moon));
     for (const auto& [from, to] : strip.moonUp)
-        painter.drawRect(QRectF(lane.left() + from * lane.width(), lane.top(), (to - from) * lane.width(), lane.height()));
+        painter.drawRect(
+            QRectF(lane.left() + from * lane.width(), lane.top(), (to - from) * lane.width(), lane.height()));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Rgb(colours.frame), 0));
     painter.drawRect(bands);

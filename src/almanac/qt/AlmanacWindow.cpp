@@ -68,6 +68,7 @@ QFont PrintFont() {
 // Column widths of the printed table in characters: the widest cell or heading, two apart.
 std::vector<int> PrintColumns(const std::vector<std::string>& headings, const std::vector<AlmanacTableRow>& rows) {
     std::vector<int> widths;
+    widths.reserve(headings.size());
     for (const std::string& heading : headings) widths.push_back(static_cast<int>(heading.size()));
     for (const AlmanacTableRow& row : rows)
         for (std::size_t c = 0; c < row.cells.size() && c < widths.size(); ++c)
@@ -103,12 +104,12 @@ bool PaintPages(const AlmanacRequest& request, const std::vector<std::string>& h
         double y = metrics.ascent();
         painter.drawText(QPointF(0, y), Text(request.Heading()));
         y += line;
-        painter.drawText(QPointF(0, y), QStringLiteral("Precise engine (IAU routines); page %1 of %2")
-                                            .arg(p + 1)
-                                            .arg(pages.size()));
+        painter.drawText(QPointF(0, y),
+                         QStringLiteral("Precise engine (IAU routines); page %1 of %2").arg(p + 1).arg(pages.size()));
         y += 2 * line;
         drawRow(headings, y);
-        painter.drawLine(QPointF(0, y + metrics.descent()), QPointF(PrintWidth(widths, charWidth), y + metrics.descent()));
+        painter.drawLine(QPointF(0, y + metrics.descent()),
+                         QPointF(PrintWidth(widths, charWidth), y + metrics.descent()));
         for (std::size_t r = pages[p].first; r < pages[p].first + pages[p].count; ++r) {
             y += line;
             drawRow(rows[r].cells, y);
@@ -168,8 +169,9 @@ void AlmanacWindow::BuildInputs() {
     longitudeHemisphere_ = new QComboBox;
     longitudeHemisphere_->addItems({QStringLiteral("E"), QStringLiteral("W")});
     zone_ = new QLineEdit;
-    zone_->setToolTip(QStringLiteral("Hours east of Greenwich (-5, 5.5; -25 from the longitude) or a zone "
-                                     "name with its daylight saving (Europe/Paris)"));
+    zone_->setToolTip(
+        QStringLiteral("Hours east of Greenwich (-5, 5.5; -25 from the longitude) or a zone "
+                       "name with its daylight saving (Europe/Paris)"));
     from_ = field(10, QStringLiteral("First day, YYYY-MM-DD"));
     to_ = field(10, QStringLiteral("Last day, YYYY-MM-DD"));
     height_ = field(6, QStringLiteral("Metres above the ellipsoid"));
@@ -244,7 +246,8 @@ void AlmanacWindow::BuildInputs() {
 
     connect(computeButton_, &QPushButton::clicked, this, [this] { Compute(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
-    for (QLineEdit* edit : {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_})
+    for (QLineEdit* edit :
+         {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_})
         connect(edit, &QLineEdit::returnPressed, this, [this] { Compute(); });
     connect(table_, &QTableView::doubleClicked, this, [this] { OpenDayView(); });
 }
@@ -318,10 +321,12 @@ AlmanacEntry AlmanacWindow::Entry() const {
 void AlmanacWindow::SetEntry(const AlmanacEntry& entry) {
     latitudeDegrees_->setText(Text(entry.observer.latitudeDegrees));
     latitudeMinutes_->setText(Text(entry.observer.latitudeMinutes));
-    latitudeHemisphere_->setCurrentIndex(entry.observer.latitudeHemisphere == "S" || entry.observer.latitudeHemisphere == "s");
+    latitudeHemisphere_->setCurrentIndex(entry.observer.latitudeHemisphere == "S" ||
+                                         entry.observer.latitudeHemisphere == "s");
     longitudeDegrees_->setText(Text(entry.observer.longitudeDegrees));
     longitudeMinutes_->setText(Text(entry.observer.longitudeMinutes));
-    longitudeHemisphere_->setCurrentIndex(entry.observer.longitudeHemisphere == "W" || entry.observer.longitudeHemisphere == "w");
+    longitudeHemisphere_->setCurrentIndex(entry.observer.longitudeHemisphere == "W" ||
+                                          entry.observer.longitudeHemisphere == "w");
     zone_->setText(Text(entry.zone));
     from_->setText(Text(entry.from));
     to_->setText(Text(entry.to));
@@ -359,6 +364,7 @@ bool AlmanacWindow::Compute() {
             request.observer, *request.zone, request.first, request.last,
             [&](std::vector<sky::AlmanacDay>&& days) {
                 std::vector<AlmanacTableRow> rows;
+                rows.reserve(days.size());
                 for (sky::AlmanacDay& day : days) rows.push_back(MakeAlmanacTableRow(std::move(day), request));
                 const std::lock_guard<std::mutex> lock(job->mutex);
                 for (AlmanacTableRow& row : rows) job->pending.push_back(std::move(row));
@@ -408,7 +414,8 @@ void AlmanacWindow::TakeRows() {
     model_->Append(std::move(rows));
     if (first) {
         table_->resizeColumnsToContents();
-        table_->setColumnWidth(AlmanacModel::kStripColumn, table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
+        table_->setColumnWidth(AlmanacModel::kStripColumn,
+                               table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
     }
     progress_->setValue(model_->rowCount());
     if (done && !finished_) Finish(complete);
@@ -493,7 +500,8 @@ std::optional<sky::AlmanacDay> AlmanacWindow::CurrentDay() const {
 }
 
 QString AlmanacWindow::SelectionText() const {
-    const QModelIndexList selected = table_->selectionModel() ? table_->selectionModel()->selectedIndexes() : QModelIndexList{};
+    const QModelIndexList selected =
+        table_->selectionModel() ? table_->selectionModel()->selectedIndexes() : QModelIndexList{};
     std::set<int> rows, columns;
     for (const QModelIndex& index : selected) {
         if (index.column() == AlmanacModel::kStripColumn) continue;
@@ -502,6 +510,7 @@ QString AlmanacWindow::SelectionText() const {
     }
     if (rows.empty()) return {};
     std::vector<std::string> headings;
+    headings.reserve(columns.size());
     for (int c : columns) headings.push_back(model_->Headings()[static_cast<std::size_t>(c - 1)]);
     std::vector<std::vector<std::string>> cells;
     for (int r : rows) {
@@ -515,7 +524,9 @@ QString AlmanacWindow::SelectionText() const {
     return Text(TabSeparated(headings, cells));
 }
 
-QString AlmanacWindow::MessageText() const { return message_->isVisible() || !message_->isHidden() ? message_->text() : QString(); }
+QString AlmanacWindow::MessageText() const {
+    return message_->isVisible() || !message_->isHidden() ? message_->text() : QString();
+}
 QString AlmanacWindow::StatusText() const { return status_->text(); }
 
 void AlmanacWindow::OpenDayView() {

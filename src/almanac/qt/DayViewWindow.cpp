@@ -18,9 +18,7 @@ namespace {
 
 constexpr double kUnixEpochJd = 2440587.5;
 
-sky::JulianDate Now() {
-    return {kUnixEpochJd, static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0};
-}
+sky::JulianDate Now() { return {kUnixEpochJd, static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0}; }
 
 }  // namespace
 
@@ -38,7 +36,8 @@ void DayPictureWidget::Redraw() {
 }
 
 void DayPictureWidget::paintEvent(QPaintEvent*) {
-    if (surface_.width != width() || surface_.height != height()) surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    if (surface_.width != width() || surface_.height != height())
+        surface_ = DrawDayPicture(sky_, width(), height(), Now());
     QPainter painter(this);
     PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
 }
@@ -53,8 +52,7 @@ void DayPictureWidget::mouseMoveEvent(QMouseEvent* event) { emit Readout(Readout
 DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDay& day, UserPrompt& prompt,
                              QWidget* parent)
     : QMainWindow(parent), request_(request), sky_(ComputeDaySky(day, request_)), prompt_(prompt),
-      promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)),
-      readout_(new QLabel) {
+      promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)), readout_(new QLabel) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Day view: %1").arg(QString::fromStdString(AlmanacDateText(day.date))));
     setCentralWidget(picture_);
@@ -74,7 +72,8 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDa
 QString DayViewWindow::ReadoutText() const { return readout_->text(); }
 
 void DayViewWindow::SavePicture() {
-    SaveSkyPicture(prompt_, Owner::DayView, "Save day view", DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()),
+    SaveSkyPicture(prompt_, Owner::DayView, "Save day view",
+                   DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()),
                    QSize(kDayPictureWidth, kDayPictureHeight));
 }
 

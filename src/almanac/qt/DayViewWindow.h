@@ -51,7 +51,6 @@ public:
     void Print();
 
 private:
-
     AlmanacRequest request_;
     DaySky sky_;
     UserPrompt& prompt_;

@@ -17,7 +17,8 @@ MoonCalendarWidget::MoonCalendarWidget(const MoonCalendar& calendar, QWidget* pa
 }
 
 void MoonCalendarWidget::paintEvent(QPaintEvent*) {
-    if (surface_.width != width() || surface_.height != height()) surface_ = DrawMoonCalendar(calendar_, width(), height());
+    if (surface_.width != width() || surface_.height != height())
+        surface_ = DrawMoonCalendar(calendar_, width(), height());
     QPainter painter(this);
     PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
 }

@@ -42,8 +42,10 @@ TEST(AlmanacGrabTest, WindowsAtTwoSizesWithBothFonts) {
             ASSERT_TRUE(window.Compute());
             while (window.Computing()) QTest::qWait(5);
             QTest::qWait(50);
-            const QString tag = QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(family).split(' ').front().toLower())
-                                    .arg(size.width()).arg(size.height());
+            const QString tag = QStringLiteral("%1-%2x%3")
+                                    .arg(QString::fromLatin1(family).split(' ').front().toLower())
+                                    .arg(size.width())
+                                    .arg(size.height());
             window.grab().save(QStringLiteral("%1/almanac-%2.png").arg(QString::fromLatin1(dir), tag));
             window.Table()->setCurrentIndex(window.Table()->model()->index(16, 1));
             DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);

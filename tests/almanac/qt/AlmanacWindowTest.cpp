@@ -5,13 +5,13 @@
 #include "almanac/qt/AlmanacWindow.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QMouseEvent>
 #include <QClipboard>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,9 +21,9 @@
 #include <sstream>
 
 #include "almanac/qt/AlmanacModel.h"
-#include "app/MainWindow.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
+#include "app/MainWindow.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
@@ -39,7 +39,7 @@ struct Place {
     const char* name;
     const char* lat[3];  // degrees, minutes, hemisphere
     const char* lon[3];
-    const char* zone;    // hours or a tz name
+    const char* zone;  // hours or a tz name
     const char* from;
     const char* to;
     const char* height;
@@ -50,7 +50,13 @@ const Place kPlaces[] = {
     {"New York", {"40", "43", "N"}, {"74", "0", "W"}, "America/New_York", "2024-03-01", "2024-11-10", "10"},
     // Polar day and night, a month each.
     {"Longyearbyen June", {"78", "13", "N"}, {"15", "38", "E"}, "1", "2024-06-01", "2024-06-30", "0"},
-    {"Longyearbyen December", {"78", "13", "N"}, {"15", "38", "E"}, "Arctic/Longyearbyen", "2024-12-01", "2024-12-31", "0"},
+    {"Longyearbyen December",
+     {"78", "13", "N"},
+     {"15", "38", "E"},
+     "Arctic/Longyearbyen",
+     "2024-12-01",
+     "2024-12-31",
+     "0"},
     // A date the zone skipped.
     {"Apia", {"13", "50", "S"}, {"171", "45", "W"}, "Pacific/Apia", "2011-12-25", "2012-01-05", "2"},
     {"Delhi", {"28", "36", "N"}, {"77", "12", "E"}, "5.5", "2025-01-01", "2025-01-31", "216"},
@@ -228,8 +234,7 @@ TEST_F(AlmanacWindowTest, CopyGivesTheSelectionWithItsHeadingsAndHeadersSort) {
     for (int row : {1, 2})
         for (int column : {1, 3}) selection->select(model->index(row, column), QItemSelectionModel::Select);
     window.Command(kAlmanacCopyCommand);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-              "Date\tSunrise\n2024-03-10\t07:15\n2024-03-11\t07:13\n");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Date\tSunrise\n2024-03-10\t07:15\n2024-03-11\t07:13\n");
 
     // By sunrise: the three daylight-time mornings after the one of standard time.
     table->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);

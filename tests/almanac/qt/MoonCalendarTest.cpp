@@ -43,11 +43,17 @@ TEST(MoonCalendarTest, DiscsInTheWrittenPictureShowTheIlluminationAndTheBrightLi
         int year, month;
     };
     const Case cases[] = {
-        {"New York", {"--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--month", "2024-03"},
-         RequestOf("40", "43", "N", "74", "0", "W", "America/New_York"), 2024, 3},
+        {"New York",
+         {"--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--month", "2024-03"},
+         RequestOf("40", "43", "N", "74", "0", "W", "America/New_York"),
+         2024,
+         3},
         // South of the equator the bright limb turns the other way round the disc.
-        {"Sydney", {"--lat", "33:52S", "--lon", "151:12E", "--tz", "Australia/Sydney", "--month", "2025-07"},
-         RequestOf("33", "52", "S", "151", "12", "E", "Australia/Sydney"), 2025, 7},
+        {"Sydney",
+         {"--lat", "33:52S", "--lon", "151:12E", "--tz", "Australia/Sydney", "--month", "2025-07"},
+         RequestOf("33", "52", "S", "151", "12", "E", "Australia/Sydney"),
+         2025,
+         7},
     };
     test::TempDir dir("moon-calendar");
     for (const Case& c : cases) {
