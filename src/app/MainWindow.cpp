@@ -178,6 +178,8 @@ void MainWindow::SetPreciseSky(bool on) {
     setWindowTitle(on ? QStringLiteral("Quorva " QUORVA_VERSION " - Precise sky") : QStringLiteral("Quorva " QUORVA_VERSION));
     // A table on screen is always the chosen model's: it is run again, advisories and all.
     if (settings_.runState.tableComputed) Run();
+    // So is an open Moon view: drawn again from the chosen model's samples.
+    if (moonView_) moonView_->SetModel(Model());
 }
 
 void MainWindow::Reset() {
@@ -255,6 +257,7 @@ void MainWindow::OpenMoonView() {
     QPointer<MoonViewWindow> window = new MoonViewWindow(settings_, prompt_, graphics_, measures_,
                                                          [this](HelpPage page) { ShowHelp(page); },
                                                          QStringLiteral("Views of the moon"), this);
+    window->SetModel(Model());
     window->show();
     window->Setup();
     // A window that could not open the graphics server has closed itself.

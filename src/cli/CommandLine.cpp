@@ -492,8 +492,9 @@ std::string UsageText() {
            "  --stop HOUR          last local standard hour\n"
            "  --step MINUTES       minutes between rows\n"
            "  --output FILE        write the results file (CR LF lines) to FILE\n"
-           "  --model precise|spec precise: apparent places and almanac events on the IAU's\n"
-           "                       standard routines; spec (the default): the built-in engine\n"
+           "  --model precise|spec precise: apparent places, almanac events and the Moon's\n"
+           "                       views on the IAU's standard routines; spec (the default):\n"
+           "                       the built-in engine\n"
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
@@ -587,7 +588,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
         return RunMoon({options.output, options.size, options.format == FileFormat::Json}, settings, prompt, out, err,
-                       backend);
+                       backend, model);
     return RunRiseSet(options, settings, prompt, out, model);
 }
 

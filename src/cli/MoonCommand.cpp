@@ -11,6 +11,7 @@
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPictureSave.h"
+#include "results/SkyModel.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
 
@@ -27,7 +28,8 @@ float LitSide(const MoonSample& sample) {
 
 }  // namespace
 
-std::string MoonSamplesText(const MoonSamples& samples, bool json) {
+std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_view model) {
+    const bool named = model != MoonModelName(nullptr);
     if (json) {
         Json rows = Json::array();
         for (const MoonSample& s : samples)
@@ -36,9 +38,10 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json) {
                                 {"phaseAngle", JsonReal(s.phaseAngle)},
                                 {"skyColour", s.skyColour},
                                 {"litSide", JsonReal(LitSide(s))}});
-        return JsonText(rows);
+        return JsonText(named ? Json{{"model", model}, {"samples", rows}} : rows);
     }
-    std::string text = "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
+    std::string text = named ? "model: " + std::string(model) + "\n" : std::string();
+    text += "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
     for (const MoonSample& s : samples) {
         const float lit = LitSide(s);
         text += TimeLabel(s.clock) + " " + FormatFixed(s.tiltAngle, 10, 2) + " " + FormatFixed(s.phaseAngle, 11, 2) +
@@ -49,11 +52,11 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json) {
 }
 
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err, Backend* backend) {
+            std::ostream& err, Backend* backend, const SkyModel* model) {
     MoonSamples samples;
-    ComputeMoonSamples(settings, samples);
+    ComputeMoonSamples(settings, samples, model);
     if (!options.output) {
-        out << MoonSamplesText(samples, options.json);
+        out << MoonSamplesText(samples, options.json, MoonModelName(model));
         return 0;
     }
     const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);
@@ -74,7 +77,8 @@ int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt
     const PictureSize size = options.size.value_or(kDefaultPictureSize);
     std::string bytes;
     DisplayListServer server;
-    const Surface& surface = DrawMoonPictureSurface(server, settings, samples, size);
+    const Surface& surface =
+        DrawMoonPictureSurface(server, settings, samples, size, model ? model->Title() : std::string_view());
     std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
     if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {

@@ -13,6 +13,7 @@
 namespace quorva {
 
 class Backend;
+class SkyModel;
 struct AppSettings;
 class UserPrompt;
 
@@ -22,11 +23,14 @@ struct MoonCommandOptions {
     bool json = false;
 };
 
-// The picture is drawn through backend. Exit status: 0 done, 1 not written, 2 refused input.
+// The samples from model (nullptr: the built-in engine); the picture is drawn through backend.
+// Exit status: 0 done, 1 not written, 2 refused input.
 int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err, Backend* backend);
+            std::ostream& err, Backend* backend, const SkyModel* model = nullptr);
 
-// The samples as text lines or a JSON array, with the lit side as drawn.
-std::string MoonSamplesText(const MoonSamples& samples, bool json);
+// The samples as text lines or a JSON array, with the lit side as drawn. Samples of a model
+// other than the built-in engine's name it: a first text line "model: NAME", or in JSON an
+// object {"model": NAME, "samples": [...]}.
+std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_view model = "spec");
 
 }  // namespace quorva

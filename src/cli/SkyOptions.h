@@ -14,7 +14,7 @@ namespace quorva {
 struct AppSettings;
 
 struct SkyRequest {
-    bool precise = false;                 // --model precise (table, riseset); the almanac always is
+    bool precise = false;                 // --model precise (table, riseset, moon...); the almanac always is
     std::optional<std::string> zoneName;  // --tz Area/City
     std::optional<double> heightMetres;   // --height, above the WGS84 ellipsoid
     std::optional<sky::CivilDate> from, to;

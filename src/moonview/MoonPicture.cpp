@@ -40,7 +40,7 @@ void DrawDisc(GraphicsServer& server, const MoonSample& sample, DiscScale scale)
 }  // namespace
 
 void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
-                     MoonSurface& surface) {
+                     MoonSurface& surface, std::string_view modelLabel) {
     // The whole surface, not a view left from an earlier drawing.
     server.UseView(surface.surfaceHandle, 0);
     server.SetBg(kSurfaceBackgroundColour);
@@ -64,10 +64,12 @@ void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const 
     server.OpenView(static_cast<double>(surface.surfaceHandle), centre.x, centre.y, centre.width, centre.height, 1.0);
     server.VText(kTextMargin, 0.65, 1 - 2 * kTextMargin, 0.18, 0, 2, 32, kDateLineColour, DateLine(settings));
     server.VText(kTextMargin, 0.35, 1 - 2 * kTextMargin, 0.18, 0, 2, 32, kPositionLineColour, PositionLine(settings));
+    if (!modelLabel.empty())
+        server.VText(kTextMargin, 0.12, 1 - 2 * kTextMargin, 0.12, 0, 2, 1, kTimeLabelColour, std::string(modelLabel));
 }
 
 const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
-                                      const MoonSamples& samples, PictureSize size) {
+                                      const MoonSamples& samples, PictureSize size, std::string_view modelLabel) {
     const std::int16_t window = server.AddWindow(size.width, size.height);
     MoonSurface surface;
     surface.surfaceWidth = AxExtent(server, window);
@@ -76,7 +78,7 @@ const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettin
         server.OpenChildWin(window, 0.0, 0.0, surface.surfaceWidth, surface.surfaceHeight, 1000, 0, 259, "");
     server.SetBg(15);
     server.ClearView(1);
-    DrawMoonPicture(server, settings, samples, surface);
+    DrawMoonPicture(server, settings, samples, surface, modelLabel);
     return *server.FindSurface(surface.surfaceHandle);
 }
 

@@ -3,6 +3,7 @@
 // The Moon picture: eight views around the date and position, drawn through the graphics layer.
 
 #include <cstdint>
+#include <string_view>
 
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonSamples.h"
@@ -29,14 +30,15 @@ struct MoonSurface {
 };
 
 // Clears the surface to colour 8, draws the eight views, each in its sky colour with its disc
-// (unless the Moon is below) and its time label, and writes the date and position lines.
+// (unless the Moon is below) and its time label, and writes the date and position lines, and
+// below them modelLabel (the model that drew the samples) unless it is empty.
 void DrawMoonPicture(GraphicsServer& server, const AppSettings& settings, const MoonSamples& samples,
-                     MoonSurface& surface);
+                     MoonSurface& surface, std::string_view modelLabel = {});
 
 // The picture drawn afresh on a new surface of server, as a window of size client pixels shows
 // it; the surface lives as long as server.
 const Surface& DrawMoonPictureSurface(DisplayListServer& server, const AppSettings& settings,
-                                      const MoonSamples& samples, PictureSize size);
+                                      const MoonSamples& samples, PictureSize size, std::string_view modelLabel = {});
 
 // The boundary of lit and unlit: n + 1 lines of a stub, the half ellipse (a along the cusps,
 // b across, turned by tilt, from the start angle) and a stub, on the round disc of the scale in

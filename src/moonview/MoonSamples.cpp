@@ -7,6 +7,7 @@
 #include "engine/AngleTime.h"
 #include "engine/Positions.h"
 #include "engine/Real.h"
+#include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
 
@@ -40,6 +41,29 @@ MoonSamples& SharedMoonSamples() {
     return samples;
 }
 
+std::string& SharedMoonSamplesModel() {
+    static std::string name = "spec";
+    return name;
+}
+
+std::string_view MoonModelName(const SkyModel* model) { return model ? model->Name() : "spec"; }
+
+MoonSample SampleOfLook(std::int16_t clock, const MoonLook& look) {
+    MoonSample sample;
+    sample.clock = clock;
+    const Wide fraction = std::fmin(1.0L, std::fmax(0.0L, static_cast<Wide>(look.illuminatedFraction)));
+    const Wide phase = std::acos(2 * fraction - 1) / kDegToRad;
+    sample.phaseAngle = look.moonElevation >= 0 ? static_cast<float>(look.waxing ? -phase : phase) : kBelowHorizonPhase;
+    // The lit side of a cusp line at tilt t lies at t + 90° or t + 270°: t in [−90, 90).
+    Wide tilt = std::fmod(static_cast<Wide>(look.brightLimbInView) - 90, 180.0L);
+    if (tilt < -90) tilt += 180;
+    if (tilt >= 90) tilt -= 180;
+    sample.tiltAngle = static_cast<float>(tilt);
+    sample.skyColour = look.sunElevation >= 0 ? kDaySkyColour : kNightSkyColour;
+    sample.sunDirection = look.brightLimbInView;
+    return sample;
+}
+
 float SunDirectionInView(const BodyPositions& p) {
     const Vector moon = Direction(p.moonAzimuth, p.moonElevation);
     const Vector sun = Direction(p.sunAzimuth, p.sunElevation);
@@ -57,7 +81,7 @@ float SunDirectionInView(const BodyPositions& p) {
     return degrees >= 360 ? 0.0f : static_cast<float>(degrees);
 }
 
-void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples) {
+void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples, const SkyModel* model) {
     const ObserverPosition& observer = settings.observer;
     const CalendarDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
     const Wide zone = ComputationTimeZone(observer.timeZone, observer.longitude);
@@ -68,6 +92,11 @@ void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples) {
         sample.clock = static_cast<std::int16_t>(100 * hours + (minutes - 60 * hours));
         // Universal Time in minutes; its clock value keeps the sign (previous or next day).
         const float utMinutes = static_cast<float>(minutes - 60 * zone);
+        if (model != nullptr) {
+            sample = SampleOfLook(sample.clock,
+                                  model->Moon(date, MinutesToClock(utMinutes), observer.longitude, observer.latitude));
+            continue;
+        }
         const Instant instant = ClockToInstant(MinutesToClock(utMinutes), date);
         const BodyPositions p =
             ComputePositions(instant.daysSinceJ2000, instant.utHours, observer.longitude, observer.latitude);

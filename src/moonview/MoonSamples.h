@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace quorva {
 
 struct AppSettings;
 struct BodyPositions;
+struct MoonLook;
+class SkyModel;
 
 // Phase of a sample whose Moon is below the horizon.
 constexpr float kBelowHorizonPhase = 999.9f;
@@ -26,11 +30,22 @@ struct MoonSample {
 
 using MoonSamples = std::array<MoonSample, 8>;
 
-// The process-wide samples, valid while runState.moonViewComputed holds.
+// The process-wide samples, valid while runState.moonViewComputed holds, and the name of the
+// model they came from (MoonModelName).
 MoonSamples& SharedMoonSamples();
+std::string& SharedMoonSamplesModel();
 
-// Fills samples 1 to 8 from the settings' date, zone and position; sets moonViewComputed.
-void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples);
+// "spec" for the built-in engine (no model), else the model's name.
+std::string_view MoonModelName(const SkyModel* model);
+
+// Fills samples 1 to 8 from the settings' date, zone and position, by the built-in engine or
+// a model; sets moonViewComputed.
+void ComputeMoonSamples(AppSettings& settings, MoonSamples& samples, const SkyModel* model = nullptr);
+
+// A model's look at the Moon as the view draws it: the phase angle of the lit fraction (negative
+// while waxing), the cusp line square to the bright limb's direction, and that direction as the
+// Sun's, so the lit side faces it.
+MoonSample SampleOfLook(std::int16_t clock, const MoonLook& look);
 
 // Direction of the Sun from the Moon in the observer's view of the Moon, as in sunDirection.
 float SunDirectionInView(const BodyPositions& positions);

@@ -15,6 +15,8 @@ namespace quorva::sky {
 
 namespace {
 
+constexpr double kDegreesToRadians = 0.017453292519943295;
+
 // Azimuth in the table's range (0, 360].
 float TableAzimuth(double azimuth) { return static_cast<float>(azimuth == 0 ? 360 : azimuth); }
 
@@ -68,6 +70,25 @@ JulianDate UtcOfClock(CalendarDate date, float utClock) {
 
 BodyPositions PreciseSky::Positions(CalendarDate date, float utClock, float longitude, float latitude) const {
     return ToBodyPositions(ComputeSky(UtcOfClock(date, utClock), Observer{latitude, longitude, heightMetres_}));
+}
+
+MoonLook PreciseSky::Moon(CalendarDate date, float utClock, float longitude, float latitude) const {
+    const SkyState state = ComputeSky(UtcOfClock(date, utClock), Observer{latitude, longitude, heightMetres_});
+    MoonLook look;
+    look.moonElevation = static_cast<float>(state.moon.elevation);
+    look.sunElevation = static_cast<float>(state.sun.elevation);
+    look.illuminatedFraction = static_cast<float>(state.moonIlluminatedFraction);
+    look.waxing = state.moonElongation < 180;
+    // The parallactic angle: the position angle of the zenith at the Moon, from north through east.
+    const double h = state.moon.hourAngle * kDegreesToRadians, d = state.moon.declination * kDegreesToRadians;
+    const double phi = static_cast<double>(latitude) * kDegreesToRadians;
+    const double zenith =
+        std::atan2(std::sin(h), std::tan(phi) * std::cos(d) - std::sin(d) * std::cos(h)) / kDegreesToRadians;
+    // Position angles run counter-clockwise on the sky as seen; up is 90° from the right.
+    double inView = std::fmod(90 + state.moonBrightLimbAngle - zenith, 360.0);
+    if (inView < 0) inView += 360;
+    look.brightLimbInView = inView >= 360 ? 0.0f : static_cast<float>(inView);
+    return look;
 }
 
 std::optional<std::string> PreciseSky::Refusal(CalendarDate date) const {

@@ -20,7 +20,12 @@ class PreciseSky : public SkyModel {
 public:
     explicit PreciseSky(double heightMetres = 0) : heightMetres_(heightMetres) {}
 
+    std::string_view Name() const override { return "precise"; }
+    std::string_view Title() const override { return "Precise sky"; }
     BodyPositions Positions(CalendarDate date, float utClock, float longitude, float latitude) const override;
+    // Topocentric: the lit fraction from the Sun–Moon–observer angle, the bright limb's position
+    // angle turned by the Moon's parallactic angle into the view's up.
+    MoonLook Moon(CalendarDate date, float utClock, float longitude, float latitude) const override;
     void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const override;
     // Dates outside kPreciseFirstYear to kPreciseLastYear.
     std::optional<std::string> Refusal(CalendarDate date) const override;

@@ -12,6 +12,7 @@
 
 #include "almanac/IanaZone.h"
 #include "support/CommandRun.h"
+#include "support/Shell.h"
 #include "support/TestEnvironment.h"
 
 namespace quorva {
@@ -85,6 +86,53 @@ TEST_F(SkyCommandTest, PreciseTableKeepsTheLayoutAndSpecStaysTheDefault) {
         EXPECT_EQ(line.substr(46, 16), "     167      81");
     }
     EXPECT_TRUE(noon);
+}
+
+// quorva moon --model precise: the precise engine's samples, which say their model; spec stays
+// the default and says nothing new. The picture names its model in the centre cell.
+TEST_F(SkyCommandTest, PreciseMoonSamplesAndPictureSayTheirModel) {
+    const std::vector<std::string> day{"moon", "--date", "1994-06-14"};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = day;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return Run(args);
+    };
+    const Outcome builtIn = with({}), spec = with({"--model", "spec"}), precise = with({"--model", "precise"});
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    EXPECT_EQ(spec.out, builtIn.out);
+    EXPECT_EQ(builtIn.out.find("model"), std::string::npos);
+    const std::vector<std::string> lines = Lines(precise.out), expected = Lines(builtIn.out);
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    EXPECT_EQ(lines[0], "model: precise");
+    int differing = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].size(), expected[i - 1].size()) << i;
+        EXPECT_EQ(lines[i].substr(0, 4), expected[i - 1].substr(0, 4)) << i;
+        differing += lines[i] != expected[i - 1];
+    }
+    EXPECT_GT(differing, 4);
+
+    const Outcome specJson = with({"--model", "spec", "--format", "json"});
+    const Outcome preciseJson = with({"--model", "precise", "--format", "json"});
+    ASSERT_EQ(preciseJson.status, 0) << preciseJson.err;
+    EXPECT_EQ(specJson.out, with({"--format", "json"}).out);
+    EXPECT_EQ(specJson.out.front(), '[');
+    EXPECT_EQ(ValueAfter(preciseJson.out, "model"), "precise");
+    EXPECT_EQ(preciseJson.out.rfind("{\n  \"model\": \"precise\",\n  \"samples\": [{\"clock\": 0, ", 0), 0u);
+    EXPECT_TRUE(preciseJson.out.ends_with("}]\n}\n")) << preciseJson.out;
+
+    // The picture, by the program itself without a display.
+    test::TempDir dir("moon-model");
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + test::ShellQuoted(dir.Path().string()) + " " +
+        test::ShellQuoted(QUORVA_BINARY) + " moon --date 1994-06-14 --output ";
+    const std::string specSvg = dir.File("spec.svg"), preciseSvg = dir.File("precise.svg");
+    ASSERT_EQ(test::RunShell(program + test::ShellQuoted(specSvg) + " 2>&1").status, 0);
+    ASSERT_EQ(test::RunShell(program + test::ShellQuoted(preciseSvg) + " --model precise 2>&1").status, 0);
+    const std::string specText = test::RunShell("cat " + test::ShellQuoted(specSvg)).out;
+    const std::string preciseText = test::RunShell("cat " + test::ShellQuoted(preciseSvg)).out;
+    EXPECT_EQ(specText.find("Precise sky"), std::string::npos);
+    EXPECT_NE(preciseText.find(">Precise sky<"), std::string::npos);
 }
 
 TEST_F(SkyCommandTest, PreciseRiseSetAndNamedZones) {

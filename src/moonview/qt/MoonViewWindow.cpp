@@ -13,6 +13,8 @@
 #include "moonview/MoonSamples.h"
 #include "printing/qt/PrintLayoutDialogs.h"
 #include "printing/qt/SurfacePrinting.h"
+#include "results/PositionRun.h"
+#include "results/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
 #include "settings/qt/QtPrompt.h"
@@ -29,7 +31,7 @@ MoonViewWindow::MoonViewWindow(AppSettings& settings, UserPrompt& prompt, Displa
                                QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
-      settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)),
+      settings_(settings), prompt_(prompt), server_(server), openHelp_(std::move(openHelp)), title_(title),
       surfaceView_(new SurfaceWidget(server, this)), promptOwner_(prompt, Owner::MoonView, this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -82,9 +84,27 @@ QAction* MoonViewWindow::CommandAction(int id) const {
                : found->second;
 }
 
+void MoonViewWindow::SetModel(const SkyModel* model) {
+    model_ = model;
+    setWindowTitle(model ? title_ + QStringLiteral(" - ") +
+                               QString::fromUtf8(model->Title().data(), static_cast<qsizetype>(model->Title().size()))
+                         : title_);
+    if (surfaceOpen_) DrawPicture();
+}
+
 void MoonViewWindow::Setup() { DrawPicture(); }
 
 bool MoonViewWindow::DrawPicture() {
+    // A model that cannot compute for the date says why; the view then closes, as it would
+    // with no server, rather than show another model's picture.
+    if (model_ != nullptr) {
+        const TimeOfDaySettings& time = settings_.timeOfDay;
+        if (const std::optional<std::string> refusal = model_->Refusal({time.year, time.month, time.day})) {
+            prompt_.Ask(Owner::MoonView, *refusal, kNoRunCaption, Buttons::Ok, Icon::Exclamation);
+            close();
+            return false;
+        }
+    }
     if (!surfaceOpen_) {
         if (settings_.graphicsServerStatus == kGraphicsServerNotOpened) OpenGraphicsServer(settings_, server_);
         if (settings_.graphicsServerStatus != 0) {
@@ -104,8 +124,12 @@ bool MoonViewWindow::DrawPicture() {
         surfaceOpen_ = true;
     }
     server_.AgOpen();
-    if (!settings_.runState.moonViewComputed) ComputeMoonSamples(settings_, SharedMoonSamples());
-    DrawMoonPicture(server_, settings_, SharedMoonSamples(), surface_);
+    // The shared samples are kept while they are of this model and nothing they depend on changed.
+    if (!settings_.runState.moonViewComputed || SharedMoonSamplesModel() != MoonModelName(model_)) {
+        ComputeMoonSamples(settings_, SharedMoonSamples(), model_);
+        SharedMoonSamplesModel() = MoonModelName(model_);
+    }
+    DrawMoonPicture(server_, settings_, SharedMoonSamples(), surface_, model_ ? model_->Title() : std::string_view());
     server_.AgClose();
     return true;
 }
@@ -131,7 +155,7 @@ void MoonViewWindow::Command(int id) {
         case kMoonPrintCommand:
             if (surfaceOpen_)
                 PrintOrOfferPdf(SurfacePrintJob(server_, surface_.surfaceHandle, settings_.printLayout, Owner::MoonView,
-                                                QStringLiteral("Views of the moon")),
+                                                windowTitle()),
                                 prompt_);
             break;
         case kMoonPrintScaleCommand:

@@ -21,6 +21,7 @@ class QAction;
 namespace quorva {
 
 struct AppSettings;
+class SkyModel;
 class SurfaceWidget;
 class UserPrompt;
 
@@ -46,6 +47,11 @@ public:
                    const MainWindowGeometry& measures, HelpOpener openHelp, const QString& title,
                    QWidget* parent = nullptr);
     ~MoonViewWindow() override;
+
+    // The model the samples come from (nullptr: the built-in engine); the title and the picture
+    // name any other, and an open picture is drawn again with it.
+    void SetModel(const SkyModel* model);
+    const SkyModel* Model() const { return model_; }
 
     // The set-up step once the window is shown: the first drawing.
     void Setup();
@@ -74,6 +80,8 @@ private:
     UserPrompt& prompt_;
     DisplayListServer& server_;
     HelpOpener openHelp_;
+    QString title_;
+    const SkyModel* model_ = nullptr;
     SurfaceWidget* surfaceView_;
     std::map<int, QAction*> actions_;
     bool surfaceOpen_ = false;

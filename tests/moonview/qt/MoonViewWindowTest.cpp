@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <variant>
 
 #include "app/MainWindow.h"
 #include "engine/AngleTime.h"
@@ -256,6 +257,95 @@ TEST_F(MoonViewWindowTest, ViewDrawsOnceAndRedrawRecomputesOnlyWhenTheSamplesAre
     window->Command(kMoonBlankCommand);
     EXPECT_EQ(Picture(*window), redrawn);
     EXPECT_TRUE(prompt_.Boxes().empty());
+}
+
+// The picture a surface shows, at one size for comparing.
+QImage Rendered(const Surface& surface) { return RenderSurfaceImage(surface, QSize(720, 669)); }
+
+bool HasText(const Surface& surface, const std::string& text) {
+    for (const DrawOp& op : surface.ops)
+        if (const auto* t = std::get_if<TextOp>(&op); t && t->text == text) return true;
+    return false;
+}
+
+// With "Precise sky" checked the view draws the precise engine's samples and says so in its
+// title and its picture; unchecked again, the open view goes back to the built-in samples.
+TEST_F(MoonViewWindowTest, PreciseSkyDrawsThePreciseSamplesAndSaysSo) {
+    main_->CommandAction(kPreciseSkyCommand)->trigger();
+    ASSERT_NE(main_->Model(), nullptr);
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Views of the moon - Precise sky"));
+    EXPECT_EQ(SharedMoonSamplesModel(), "precise");
+
+    AppSettings copy = settings_;
+    MoonSamples precise, builtIn;
+    ComputeMoonSamples(copy, precise, main_->Model());
+    ComputeMoonSamples(copy, builtIn);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(SharedMoonSamples()[i].phaseAngle, precise[i].phaseAngle) << i;
+        EXPECT_EQ(SharedMoonSamples()[i].tiltAngle, precise[i].tiltAngle) << i;
+    }
+    const Surface* shown = main_->Graphics().FindSurface(window->Surface().surfaceHandle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(HasText(*shown, "Precise sky"));
+    const PictureSize size{static_cast<int>(shown->width), static_cast<int>(shown->height)};
+    DisplayListServer server;
+    const QImage ofPrecise = Rendered(DrawMoonPictureSurface(server, copy, precise, size, "Precise sky"));
+    const QImage ofBuiltIn = Rendered(DrawMoonPictureSurface(server, copy, builtIn, size));
+    const QImage ofPreciseUnlabelled = Rendered(DrawMoonPictureSurface(server, copy, precise, size));
+    EXPECT_EQ(Rendered(*shown), ofPrecise);
+    EXPECT_NE(ofPrecise, ofBuiltIn);
+    EXPECT_NE(ofPreciseUnlabelled, ofBuiltIn) << "the discs themselves differ, not only the label";
+
+    // Unchecked with the view open: drawn again from the built-in engine, as the view always was.
+    main_->CommandAction(kPreciseSkyCommand)->trigger();
+    ASSERT_EQ(main_->Model(), nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Views of the moon"));
+    EXPECT_EQ(SharedMoonSamplesModel(), "spec");
+    shown = main_->Graphics().FindSurface(window->Surface().surfaceHandle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(HasText(*shown, "Precise sky"));
+    EXPECT_EQ(Rendered(*shown), ofBuiltIn);
+    EXPECT_TRUE(prompt_.Boxes().empty());
+}
+
+// The model's label changes the picture only inside the centre cell, at any window shape.
+TEST(MoonPictureLabelTest, TheModelsLabelStaysInTheCentreCell) {
+    AppSettings settings = Observer(32.32f, -106.78f, -7, 1994, 6, 14);
+    MoonSamples samples;
+    ComputeMoonSamples(settings, samples);
+    for (const PictureSize size : {PictureSize{720, 688}, PictureSize{1470, 900}, PictureSize{400, 700}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        DisplayListServer server;
+        const QSize pixels(size.width, size.height);
+        const QImage plain = RenderSurfaceImage(DrawMoonPictureSurface(server, settings, samples, size), pixels);
+        const QImage labelled =
+            RenderSurfaceImage(DrawMoonPictureSurface(server, settings, samples, size, "Precise sky"), pixels);
+        const ViewRect cell = CentreCellOf(size.width, size.height);
+        const QRect centre(static_cast<int>(cell.x), size.height - static_cast<int>(cell.y + cell.height),
+                           static_cast<int>(cell.width), static_cast<int>(cell.height));
+        int inside = 0, outside = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (plain.pixel(x, y) != labelled.pixel(x, y)) (centre.contains(x, y) ? inside : outside) += 1;
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 30);
+    }
+}
+
+// A year the precise engine does not cover: View says why and opens no view, nor draws the
+// built-in engine's picture in its place.
+TEST_F(MoonViewWindowTest, PreciseSkyOutsideItsYearsSaysWhyAndOpensNoView) {
+    main_->CommandAction(kPreciseSkyCommand)->trigger();
+    settings_.timeOfDay.year = 1700;
+    prompt_.QueueAnswer(Answer::Ok);
+    main_->Command(kViewCommand);
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::MoonView);
+    EXPECT_EQ(prompt_.Boxes()[0].text, "The precise sky covers the years 1800 to 2200, not 1700.");
+    EXPECT_FALSE(settings_.runState.moonViewOpen);
+    EXPECT_EQ(main_->MoonView(), nullptr);
 }
 
 TEST_F(MoonViewWindowTest, ClosingAndReopeningMakesANewSurfaceFromTheSameSamples) {
