@@ -14,6 +14,7 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "sky/EclipseReport.h"
 
 namespace quorva {
 
@@ -81,6 +82,19 @@ std::vector<std::string> Times(const std::vector<sky::SkyEvent>& events, const s
     return texts;
 }
 
+// "Total lunar eclipse 05:59" (local greatest), one after another; "here" says what the
+// observer sees of a solar one when it differs.
+std::string EclipsesCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    std::vector<std::string> eclipses;
+    for (const sky::EclipseEntry& e : day.eclipses) {
+        std::string text = sky::EclipseTitle(e);
+        if (e.solar && std::string(sky::LocalKindName(e.solar->local->kind)) != sky::SolarKindName(e.solar->kind))
+            text += " (" + std::string(sky::LocalKindName(e.solar->local->kind)) + " here)";
+        eclipses.push_back(text + " " + ClockText(e.Greatest(), zone, false));
+    }
+    return Join(eclipses, "; ");
+}
+
 // "Full Moon 02:08", one after another.
 std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     std::vector<std::string> quarters;
@@ -109,6 +123,16 @@ Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     for (const sky::QuarterEvent& q : day.quarters)
         quarters.push_back(Json{{"phase", sky::QuarterName(q.quarter)}, {"time", ClockText(q.utc, zone, false)}});
     object["quarters"] = std::move(quarters);
+    Json eclipses = Json::array();
+    for (const sky::EclipseEntry& e : day.eclipses) {
+        const std::string seen = e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind);
+        eclipses.push_back(
+            Json{{"body", e.solar ? "solar" : "lunar"},
+                 {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
+                 {"seen", seen},
+                 {"greatest", ClockText(e.Greatest(), zone, true)}});
+    }
+    object["eclipses"] = std::move(eclipses);
     return object;
 }
 
@@ -126,6 +150,7 @@ std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule&
     cells.push_back(FormatFixed(day.moonIllumination, 0, 4));
     cells.push_back(day.moonPhase);
     cells.push_back(QuartersCell(day, zone));
+    cells.push_back(EclipsesCell(day, zone));
     return cells;
 }
 
@@ -148,6 +173,7 @@ std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule
     cells.push_back(FormatFixed(100 * day.moonIllumination, 0, 0) + "%");
     cells.push_back(day.moonPhase);
     cells.push_back(QuartersCell(day, zone));
+    cells.push_back(EclipsesCell(day, zone));
     return cells;
 }
 
@@ -162,11 +188,12 @@ std::vector<std::string> Headings(bool text) {
         for (const char* name : {"sunTransitAltitude", "moonTransitAltitude", "sunAlways", "moonAlways"})
             headings.push_back(name);
     }
-    for (const char* name : {"moonIllumination", "moonPhase", "quarters"}) headings.push_back(name);
+    for (const char* name : {"moonIllumination", "moonPhase", "quarters", "eclipses"}) headings.push_back(name);
     if (text) {
-        headings[headings.size() - 3] = "Moon lit";
-        headings[headings.size() - 2] = "Phase";
-        headings[headings.size() - 1] = "Quarter";
+        headings[headings.size() - 4] = "Moon lit";
+        headings[headings.size() - 3] = "Phase";
+        headings[headings.size() - 2] = "Quarter";
+        headings[headings.size() - 1] = "Eclipse";
     }
     return headings;
 }
@@ -313,7 +340,7 @@ AlmanacZone ResolveAlmanacZone(const std::optional<std::string>& zoneName, const
     if (zoneName) {
         zone.rule = FindIanaZone(*zoneName);
         zone.label = EscapedForMessage(*zoneName);
-        return zone;
+        if (zone.rule) return zone;
     }
     const float hours =
         position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
@@ -351,7 +378,8 @@ std::vector<double> AlmanacSortKeys(const sky::AlmanacDay& day, const sky::ZoneR
             keys.push_back(events.empty() ? kNone : events.front().elevation);
     }
     keys.push_back(day.moonIllumination);
-    // The phase and the quarter sort by their text.
+    // The phase, the quarter and the eclipse sort by their text.
+    keys.push_back(std::nan(""));
     keys.push_back(std::nan(""));
     keys.push_back(std::nan(""));
     return keys;

@@ -30,7 +30,7 @@ struct AlmanacZone {
     std::unique_ptr<sky::ZoneRule> rule;
     std::string label;
 };
-// Empty rule when the name is not in the database.
+// A name the database does not know gives the observer's hours too.
 AlmanacZone ResolveAlmanacZone(const std::optional<std::string>& zoneName, const ObserverPosition& position);
 
 // "Almanac for 40.7167N 74.0000W, height 0 m, zone America/New_York; local times, to the minute".

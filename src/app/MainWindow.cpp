@@ -11,11 +11,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "almanac/qt/AlmanacWindow.h"
 #include "app/AboutDialog.h"
+#include "app/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
@@ -27,6 +30,7 @@
 #include "settings/qt/ObserverDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
+#include "sky/EclipsePicture.h"
 #include "sky/PreciseModel.h"
 
 namespace quorva {
@@ -158,6 +162,7 @@ void MainWindow::Command(int id) {
         case kMoonriseCommand:
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());
             RepaintTable();
+            ShowEclipsePictures();
             break;
         case kResetCommand: Reset(); break;
         case kGraphCommand: Graph(); break;
@@ -227,9 +232,32 @@ void MainWindow::Run() {
         view_->SetTableShown(true);
     }
     Reset();
-    RunPositionTable(settings_, table_, prompt_, nullptr, Model());
+    const bool completed = RunPositionTable(settings_, table_, prompt_, nullptr, Model());
     RepaintTable();
     view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));
+    if (completed) ShowEclipsePictures();
+}
+
+void MainWindow::ShowEclipsePictures() {
+    if (!preciseSky_) return;
+    const TimeOfDaySettings& time = settings_.timeOfDay;
+    if (precise_->Refusal({time.year, time.month, time.day})) return;
+    const auto& precise = static_cast<const sky::PreciseSky&>(*precise_);
+    const sky::FixedZone zone = sky::ObserverClock(settings_);
+    for (const sky::EclipseEntry& entry : sky::EclipsesSeenOnTheDay(settings_, precise.HeightMetres())) {
+        if (!sky::HasEclipsePicture(entry)) continue;
+        std::erase_if(eclipseWindows_, [](const QPointer<EclipseWindow>& w) { return w.isNull(); });
+        const auto open = std::find_if(eclipseWindows_.begin(), eclipseWindows_.end(), [&](const auto& w) {
+            return std::fabs(sky::DaysBetween(w->Greatest(), entry.Greatest())) < 1e-6;
+        });
+        if (open != eclipseWindows_.end()) {
+            (*open)->raise();
+            continue;
+        }
+        auto* window = new EclipseWindow(entry, zone, this);
+        window->show();
+        eclipseWindows_.push_back(window);
+    }
 }
 
 void MainWindow::Graph() {

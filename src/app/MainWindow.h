@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/StartupPhase.h"
 #include "app/StartupPicture.h"
@@ -24,6 +25,8 @@
 class QAction;
 
 namespace quorva {
+
+class EclipseWindow;
 
 struct AppSettings;
 class UserPrompt;
@@ -77,6 +80,8 @@ public:
     ResultsTable& Table() { return table_; }
     // The one graphics server of the process, shared by the chart and Moon view windows.
     DisplayListServer& Graphics() { return graphics_; }
+    // The eclipse pictures opened so far (closed ones are null).
+    const std::vector<QPointer<EclipseWindow>>& EclipseWindows() const { return eclipseWindows_; }
     const SaveState& Save() const { return saveState_; }
     ResultsView* View() const { return view_; }
     // The Moon view opened last, while it exists.
@@ -99,6 +104,8 @@ private:
     void About();
     void RepaintTable();
     void SetPreciseSky(bool on);
+    // With the precise sky, a window with the picture of each eclipse seen on the date.
+    void ShowEclipsePictures();
 
     AppSettings& settings_;
     UserPrompt& prompt_;
@@ -117,6 +124,7 @@ private:
     QPointer<MoonViewWindow> moonView_;
     std::map<int, QAction*> actions_;
     std::unique_ptr<SkyModel> precise_;
+    std::vector<QPointer<EclipseWindow>> eclipseWindows_;
     bool preciseSky_ = false;
     QtPictureSink pictureSink_;
     DisplayListServer graphics_;

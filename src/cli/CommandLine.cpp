@@ -14,6 +14,7 @@
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
+#include "cli/EclipsesCommand.h"
 #include "cli/MoonCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
@@ -61,6 +62,7 @@ struct Options {
     SkyRequest sky;
     ChartRequest chart;
     std::optional<sky::CivilDate> month;  // --month of moon-calendar
+    EclipsesRequest eclipses;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
@@ -133,6 +135,7 @@ std::optional<Offer> FormatOption(std::string_view command) {
     if (command == "riseset") return Offer::RiseSetOutput;
     if (command == "almanac") return Offer::AlmanacOutput;
     if (command == "moon") return Offer::MoonOutput;
+    if (command == "eclipses") return Offer::EclipsesOutput;
     return std::nullopt;
 }
 
@@ -200,11 +203,14 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon" || options.command == "day" || options.command == "moon-calendar")) {
+                options.command == "moon" || options.command == "eclipses" || options.command == "day" ||
+                options.command == "moon-calendar")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
-    } else if (name == "size" && (options.command == "chart" || options.command == "moon" || options.command == "day" ||
+        options.eclipses.output = options.output;
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" ||
+                                  options.command == "eclipses" || options.command == "day" ||
                                   options.command == "moon-calendar")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
@@ -212,6 +218,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
                              ", e.g. 720x688");
         options.chart.width = size->first;
         options.chart.height = size->second;
+        options.eclipses.width = size->first;
+        options.eclipses.height = size->second;
         options.size = PictureSize{size->first, size->second};
     } else if (const std::optional<Offer> offer = FormatOption(options.command); name == "format" && offer) {
         const std::optional<FileFormat> format = FormatNamed(value, *offer);
@@ -220,6 +228,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
     } else if (name == "month" && options.command == "moon-calendar") {
         options.month = value.size() == 7 ? ParseAlmanacDate(std::string(value) + "-01") : std::nullopt;
         if (!options.month) return malformed("a month YYYY-MM from 1800 to 2200");
+    } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
+        return ApplyEclipsesOption(name, value, options.eclipses);
     } else if (IsSkyOption(name)) {
         return ApplySkyOption(options.command, name, value, options.sky);
     } else {
@@ -232,7 +242,7 @@ bool IsValueOption(std::string_view name) {
     for (const char* known :
          {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
-    return IsSkyOption(name);
+    return IsSkyOption(name) || IsEclipsesValueOption(name);
 }
 
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
@@ -240,7 +250,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
-        args[0] != "chart" && args[0] != "moon" && args[0] != "day" && args[0] != "moon-calendar")
+        args[0] != "chart" && args[0] != "moon" && args[0] != "eclipses" && args[0] != "day" &&
+        args[0] != "moon-calendar")
         return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
@@ -253,6 +264,11 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
         if (name == "yes") {
             if (equals != std::string_view::npos) return {"--yes takes no value"};
             options.yes = true;
+            continue;
+        }
+        if (name == "visible" && options.command == "eclipses") {
+            if (equals != std::string_view::npos) return {"--visible takes no value"};
+            options.eclipses.visibleOnly = true;
             continue;
         }
         if (name == "print" && options.command == "chart") {
@@ -452,6 +468,10 @@ std::string UsageText() {
            "       quorva almanac [observer options] --from DATE [--to DATE] " +
            formats(Offer::AlmanacOutput) +
            "\n"
+           "       quorva eclipses [observer options] --from DATE [--to DATE] [--kind solar|lunar|all]\n"
+           "                [--visible] " +
+           formats(Offer::EclipsesOutput) + " [--picture N --output FILE" + ExtensionList(Offer::EclipsePicture, "|") +
+           " [--size WxH]]\n"
            "       quorva chart [options] --output FILE" +
            ExtensionList(Offer::ChartPicture, "|") +
            " [--size WxH] | --print\n"
@@ -472,6 +492,9 @@ std::string UsageText() {
            "print    the table's pages on the default printer, or as a PDF with --output\n"
            "almanac  one row per local day: rise, set, transit and twilight of the Sun and the\n"
            "         Moon, the Moon's phase and its quarters, from the precise engine\n"
+           "eclipses  every solar and lunar eclipse from --from to --to: its kind, greatest\n"
+           "          instant and place, magnitude, and what the observer sees: contacts,\n"
+           "          magnitude, obscuration, the body's place and the horizon's cut-offs\n"
            "chart    the chart window's elevations and azimuths against local time, as a\n"
            "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
            "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
@@ -497,8 +520,13 @@ std::string UsageText() {
            "                       the built-in engine\n"
            "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
-           "  --from, --to DATE    first and last local day of the almanac, YYYY-MM-DD\n"
+           "  --from, --to DATE    first and last local day of the almanac or the eclipses,\n"
+           "                       YYYY-MM-DD\n"
            "  --month YYYY-MM      the month of the Moon calendar\n"
+           "  --kind solar|lunar|all  the eclipses listed (all unless given)\n"
+           "  --visible            only eclipses with some part above the observer's horizon\n"
+           "  --picture N          eclipse N as listed drawn to --output (.png, .svg or .pdf):\n"
+           "                       the Sun and the Moon at greatest, or the Moon through the shadow\n"
            "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
            "  --print              print the chart on the default printer\n"
            "  --yes                answer Yes to every question, e.g. replace FILE\n"
@@ -534,8 +562,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         return 2;
     }
 
-    if (options.command == "almanac" && options.HasTimeOfDayInput()) {
-        err << "quorva: almanac takes --from and --to, not --date, --start, --stop or --step\n";
+    if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput()) {
+        err << "quorva: " << options.command << " takes --from and --to, not --date, --start, --stop or --step\n";
         return 2;
     }
     // The picture's date is the almanac's, not the time of day's.
@@ -583,6 +611,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "moon-calendar")
         return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
+    if (options.command == "eclipses")
+        return RunEclipses(options.sky, options.eclipses, settings, options.format, prompt, backend, out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);

@@ -7,9 +7,11 @@
 #include <ostream>
 
 #include "almanac/AlmanacInputs.h"
+#include "almanac/AlmanacOutput.h"
 #include "almanac/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
 #include "sky/PreciseModel.h"
 
@@ -29,13 +31,17 @@ std::string DateText(const TimeOfDaySettings& time) {
 
 }  // namespace
 
+ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings) {
+    return ResolveAlmanacZone(request.zoneName, settings.observer);
+}
+
 bool IsSkyOption(std::string_view name) {
     return name == "model" || name == "tz" || name == "height" || name == "from" || name == "to";
 }
 
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,
                                           SkyRequest& request) {
-    const bool almanac = command == "almanac";
+    const bool almanac = command == "almanac" || command == "eclipses";
     if (name == "model" && !almanac) {
         if (value != "precise" && value != "spec") return Malformed(name, value, "precise or spec");
         request.precise = value == "precise";
@@ -59,16 +65,17 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
 std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
-    // The almanac and its pictures always use the precise engine.
-    const bool precise = command == "almanac" || command == "day" || command == "moon-calendar";
+    // The almanac, the eclipses and the sky pictures always use the precise engine.
+    const bool ranged = command == "almanac" || command == "eclipses";
+    const bool precise = ranged || command == "day" || command == "moon-calendar";
     if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
     if (request.precise && !precise &&
         (settings.timeOfDay.year < kFirstAlmanacYear || settings.timeOfDay.year > kLastAlmanacYear))
         return "--model precise takes dates from " + std::to_string(kFirstAlmanacYear) + " to " +
                std::to_string(kLastAlmanacYear) + ", not " + DateText(settings.timeOfDay);
-    if (command == "almanac") {
-        if (!request.from) return "almanac needs --from DATE";
+    if (ranged) {
+        if (!request.from) return std::string(command) + " needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
     }
     if (!request.zoneName) return std::nullopt;

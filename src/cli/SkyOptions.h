@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line's options for the precise sky: --model, --tz, --height, --from, --to.
+// The command line's options for the precise sky: --model, --tz, --height, --from, --to; the
+// almanac and the eclipses take --from and --to, never --model.
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "almanac/AlmanacOutput.h"
 #include "sky/Almanac.h"
 
 namespace quorva {
@@ -23,6 +26,11 @@ struct SkyRequest {
 };
 
 bool IsSkyOption(std::string_view name);
+
+// The observer's clock: the named zone of --tz, else the settings' fixed offset (derived from the
+// longitude when so marked), with the label the outputs show ("Europe/Paris", "UTC-07:00").
+using ObserverZone = AlmanacZone;
+ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings);
 
 // Takes one of the options above for the command; the error text when it is refused.
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,

@@ -21,15 +21,18 @@ enum class FileFormat : std::uint8_t { Text, Csv, Json, Bmp, Wmf, PlainWmf, Png,
 // A place that offers formats: a command's --format, a file chosen by its extension, or the
 // drawing layer's PicWrite by its code.
 enum class Offer : std::uint16_t {
-    TableOutput = 1 << 0,    // quorva table --format
-    RiseSetOutput = 1 << 1,  // quorva riseset --format
-    AlmanacOutput = 1 << 2,  // quorva almanac --format
-    MoonOutput = 1 << 3,     // quorva moon --format
-    MoonPicture = 1 << 4,    // quorva moon --output and the Moon view's Save As, by extension
-    ChartPicture = 1 << 5,   // quorva chart --output, by extension
-    PdfFile = 1 << 6,        // quorva print --output and the PDF save dialog of printing
-    PicWrite = 1 << 7,       // the chart's picture writer, by code
-    SkyPicture = 1 << 9,     // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
+    TableOutput = 1 << 0,     // quorva table --format
+    RiseSetOutput = 1 << 1,   // quorva riseset --format
+    AlmanacOutput = 1 << 2,   // quorva almanac --format
+    MoonOutput = 1 << 3,      // quorva moon --format
+    MoonPicture = 1 << 4,     // quorva moon --output and the Moon view's Save As, by extension
+    ChartPicture = 1 << 5,    // quorva chart --output, by extension
+    PdfFile = 1 << 6,         // quorva print --output and the PDF save dialog of printing
+    PicWrite = 1 << 7,        // the chart's picture writer, by code
+    EclipsesOutput = 1 << 8,  // quorva eclipses --format
+    EclipsePicture = 1 << 9,  // quorva eclipses --picture N --output, by extension
+    // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
+    SkyPicture = 1 << 10,
 };
 
 // The bits of these places.
@@ -52,20 +55,22 @@ struct FormatInfo {
 // In the order usage texts, messages and type lists name them.
 inline constexpr std::array<FormatInfo, 10> kFileFormats{{
     {FileFormat::Text, "text", ".txt", -1,
-     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput})},
-    {FileFormat::Csv, "csv", ".csv", -1, Offers({Offer::TableOutput, Offer::AlmanacOutput})},
+     Offers(
+         {Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput})},
+    {FileFormat::Csv, "csv", ".csv", -1, Offers({Offer::TableOutput, Offer::AlmanacOutput, Offer::EclipsesOutput})},
     {FileFormat::Json, "json", ".json", -1,
-     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput})},
+     Offers(
+         {Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput})},
     {FileFormat::Bmp, "bmp", ".bmp", 4, Offers({Offer::MoonPicture, Offer::PicWrite})},
     {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},       // placeable metafile
     {FileFormat::PlainWmf, "wfm", ".wfm", 2, Offers({Offer::MoonPicture})},  // plain metafile
     {FileFormat::Png, "png", ".png", 5,
-     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
     {FileFormat::Svg, "svg", ".svg", 6,
-     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::SkyPicture})},
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
     {FileFormat::Pdf, "pdf", ".pdf", 7,
-     Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::SkyPicture})},
-    {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput})},  // iCalendar
+     Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
+    {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput, Offer::EclipsesOutput})},  // iCalendar
 }};
 
 constexpr const FormatInfo& InfoOf(FileFormat format) { return kFileFormats[static_cast<std::size_t>(format)]; }

@@ -94,6 +94,10 @@ ObserverColumn MakeObserverColumn(const AppSettings& settings) {
 
 }  // namespace
 
+void SkyModel::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {
+    ShowEclipseAdvisories(settings, prompt);
+}
+
 void ShowEclipseAdvisories(AppSettings& settings, UserPrompt& prompt) {
     RunState& state = settings.runState;
     if (state.solarEclipsePossible) {
@@ -190,7 +194,11 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
         if (observer != nullptr) observer->OnDataRow(RunStep{localClock, utClock}, positions);
     }
 
-    ShowEclipseAdvisories(settings, prompt);
+    if (model != nullptr) {
+        model->TellEclipses(settings, prompt);
+    } else {
+        ShowEclipseAdvisories(settings, prompt);
+    }
     AppendNextRow(table, BlankCells());
     settings.runState.tableComputed = true;
     return true;

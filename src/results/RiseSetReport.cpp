@@ -75,7 +75,11 @@ std::optional<RiseSetFields> PrepareRiseSetReport(AppSettings& settings, RiseSet
         }
         settings.runState.riseSetStale = false;
     }
-    ShowEclipseAdvisories(settings, prompt);
+    if (model != nullptr) {
+        model->TellEclipses(settings, prompt);
+    } else {
+        ShowEclipseAdvisories(settings, prompt);
+    }
     for (const Explanation& explanation : kExplanations) {
         if (result.*explanation.flag)
             prompt.Ask(Owner::MainWindow, explanation.text, explanation.caption, Buttons::Ok, Icon::Exclamation);

@@ -38,6 +38,9 @@ public:
     virtual MoonLook Moon(CalendarDate date, float utClock, float longitude, float latitude) const = 0;
     // Fills result for the settings' observer and date, and the run state's eclipse flags.
     virtual void RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt& prompt) const = 0;
+    // Tells the eclipses of the settings' date after a run or the rise and set report, and clears
+    // the run state's eclipse flags; by default the built-in engine's advisories from those flags.
+    virtual void TellEclipses(AppSettings& settings, UserPrompt& prompt) const;
     // Why the model cannot compute for date, as the box tells it; nothing when it can.
     virtual std::optional<std::string> Refusal(CalendarDate) const { return std::nullopt; }
 };

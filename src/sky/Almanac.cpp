@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/Almanac.h"
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -141,8 +142,17 @@ bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const 
             day.moonPhase = PhaseName(Elongation(noonNode), day.quarters);
             days.push_back(std::move(day));
         }
-        if (!days.empty()) onChunk(std::move(days));
+        // A chunk cut short is dropped whole: its days would lack their eclipses.
         if (stopped) return false;
+        // Eclipses go to the local day of their greatest; a search per chunk finds each once.
+        for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
+            if (!eclipse.Visible()) continue;
+            const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
+                return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;
+            });
+            if (day != days.end()) day->eclipses.push_back(std::move(eclipse));
+        }
+        if (!days.empty()) onChunk(std::move(days));
         chunkFirst = NextDate(chunkLast);
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sky/Eclipses.h"
 #include "sky/SkyEvents.h"
 #include "sky/SkyPositions.h"
 #include "sky/SkyTime.h"
@@ -64,6 +65,7 @@ struct AlmanacDay {
     double moonIllumination = 0;   // at local noon, seen from the observer, 0 to 1
     std::string moonPhase;
     std::vector<QuarterEvent> quarters;
+    std::vector<EclipseEntry> eclipses;  // seen from the place, on the local day of their greatest
 };
 
 // One row per local day from first to last, both included; a date the zone skips has none.
@@ -75,8 +77,8 @@ std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule&
 constexpr int kAlmanacChunkDays = 16;
 
 // The rows of ComputeAlmanac, handed over chunk by chunk in date order. stop is asked before
-// each day; once it says yes, the whole days done so far are handed over and the work ends.
-// False when stopped before the last day.
+// each day; once it says yes, the chunk under way is dropped and the work ends. False when
+// stopped before the last day.
 bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first, const CivilDate& last,
                           const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
                           const std::function<bool()>& stop = {});

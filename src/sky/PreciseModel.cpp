@@ -7,11 +7,17 @@
 #include "engine/RiseSet.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "settings/UserPrompt.h"
+#include "sky/Almanac.h"
+#include "sky/EclipseReport.h"
 #include "sky/SkyEvents.h"
 #include "sky/SkyPositions.h"
 #include "sky/SkyTrack.h"
 
 namespace quorva::sky {
+
+const char* const kEclipseBoxCaption = "Eclipse seen from here";
 
 namespace {
 
@@ -122,6 +128,41 @@ void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPromp
         if (code == kLunarEclipseCode) settings.runState.lunarEclipsePossible = true;
         if (code == kSolarEclipseCode) settings.runState.solarEclipsePossible = true;
     }
+}
+
+std::vector<EclipseEntry> EclipsesSeenOnTheDay(const AppSettings& settings, double heightMetres) {
+    const ObserverPosition& position = settings.observer;
+    const FixedZone zone = ObserverClock(settings);
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const JulianDate dayStart = zone.LocalToUtc({time.year, time.month, time.day}, 0);
+    const JulianDate dayEnd = dayStart.Plus(1);
+    // Some of it above the horizon between its first contact and its last, overlapping the day;
+    // it may have begun the evening before.
+    std::vector<EclipseEntry> seen;
+    for (EclipseEntry& entry : FindEclipses(dayStart.Plus(-0.5), dayEnd.Plus(0.5),
+                                            Observer{position.latitude, position.longitude, heightMetres})) {
+        if (!entry.Visible()) continue;
+        const std::vector<NamedContact> contacts = ContactsOf(entry);
+        if (DaysBetween(contacts.back().point.utc, dayStart) >= 0 ||
+            DaysBetween(dayEnd, contacts.front().point.utc) >= 0)
+            continue;
+        seen.push_back(std::move(entry));
+    }
+    return seen;
+}
+
+FixedZone ObserverClock(const AppSettings& settings) {
+    const ObserverPosition& position = settings.observer;
+    return FixedZone(position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude)
+                                                                 : position.timeZone);
+}
+
+void PreciseSky::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {
+    settings.runState.solarEclipsePossible = false;
+    settings.runState.lunarEclipsePossible = false;
+    const FixedZone zone = ObserverClock(settings);
+    for (const EclipseEntry& entry : EclipsesSeenOnTheDay(settings, heightMetres_))
+        prompt.Ask(Owner::MainWindow, EclipseSummary(entry, zone), kEclipseBoxCaption, Buttons::Ok, Icon::None);
 }
 
 }  // namespace quorva::sky

@@ -61,47 +61,98 @@ double TiltDegrees(const Horizontal& moon, const Horizontal& aux) {
     return std::atan(w / v) * ERFA_DR2D;
 }
 
-}  // namespace
-
-Vector ComputeSunOfDate(const JulianDate& utc) {
-    const JulianDate tt = UtcToTt(utc);
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
+// The apparent place of date of the Sun from the Earth's heliocentric position and barycentric
+// velocity (au, au/day) and the bias-precession-nutation matrix.
+Vector ApparentSun(const Vector& earth, const Vector& barycentricVelocity, const double (&npbOfDate)[3][3]) {
     // The Sun is the heliocentric origin: its motion during the light time is a few km.
-    double sun[3] = {-heliocentric[0][0], -heliocentric[0][1], -heliocentric[0][2]};
+    double sun[3] = {-earth[0], -earth[1], -earth[2]};
+    double barycentric[3] = {barycentricVelocity[0], barycentricVelocity[1], barycentricVelocity[2]};
+    double npb[3][3];
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) npb[i][j] = npbOfDate[i][j];
     double sunDistance = 0, sunDirection[3];
     eraPn(sun, &sunDistance, sunDirection);
     double velocity[3];
-    eraSxp(kAuLightDays, barycentric[1], velocity);
+    eraSxp(kAuLightDays, barycentric, velocity);
     const double bm1 = std::sqrt(1 - eraPm(velocity) * eraPm(velocity));
     double aberrated[3];
     eraAb(sunDirection, velocity, sunDistance, bm1, aberrated);
-
-    double npb[3][3];
-    eraPnm00b(tt.day, tt.fraction, npb);
     double sunOfDate[3];
     eraSxp(sunDistance, aberrated, sun);
     eraRxp(npb, sun, sunOfDate);
     return {sunOfDate[0], sunOfDate[1], sunOfDate[2]};
 }
 
-SkyNode ComputeMoonNode(const JulianDate& utc) {
-    const JulianDate tt = UtcToTt(utc);
-    SkyNode node;
-    // Geocentric Moon at the time its light left: the Earth's own motion then cancels the
-    // annual aberration to first order.
+// The geocentric Moon of date (au) at a TT instant, at the time its light left: the Earth's own
+// motion then cancels the annual aberration to first order.
+Vector MoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3]) {
     double moon[2][3];
     eraMoon98(tt.day, tt.fraction, moon);
     const double lightDays = eraPm(moon[0]) * kAuLightDays;
     double retarded[3];
     eraPpsp(moon[0], -lightDays, moon[1], retarded);
-
     double npb[3][3];
-    eraPnm00b(tt.day, tt.fraction, npb);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) npb[i][j] = npbOfDate[i][j];
     double moonOfDate[3];
     eraRxp(npb, retarded, moonOfDate);
-    node.moon = {moonOfDate[0], moonOfDate[1], moonOfDate[2]};
+    return {moonOfDate[0], moonOfDate[1], moonOfDate[2]};
+}
 
+}  // namespace
+
+Vector ComputeSunOfDate(const JulianDate& utc) {
+    const JulianDate tt = UtcToTt(utc);
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
+    double npb[3][3];
+    eraPnm00b(tt.day, tt.fraction, npb);
+    return ApparentSun({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]},
+                       {barycentric[1][0], barycentric[1][1], barycentric[1][2]}, npb);
+}
+
+ShortArc::ShortArc(const JulianDate& utc) : tt_(UtcToTt(utc)) {
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(tt_.day, tt_.fraction, heliocentric, barycentric);
+    for (std::size_t c = 0; c < 3; ++c) {
+        earth_[c] = heliocentric[0][c];
+        velocity_[c] = heliocentric[1][c];
+        barycentricVelocity_[c] = barycentric[1][c];
+    }
+    eraPnm00b(tt_.day, tt_.fraction, npb_);
+    siderealOffset_ = eraAnpm(eraGst00b(utc.day, utc.fraction) - eraEra00(utc.day, utc.fraction));
+    obliquity_ = eraObl06(tt_.day, tt_.fraction);
+}
+
+Vector ShortArc::Sun(double days) const {
+    // The Sun's pull on the Earth, au/day²; the planets' and the Moon's change it by well under
+    // a part in a thousand, a few metres over the day.
+    constexpr double kGaussSquared = 0.01720209895 * 0.01720209895;
+    const double r = Length(earth_);
+    const double pull = -kGaussSquared / (r * r * r);
+    Vector earth{}, velocity{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double acceleration = pull * earth_[c];
+        earth[c] = earth_[c] + days * (velocity_[c] + days * acceleration / 2);
+        velocity[c] = barycentricVelocity_[c] + days * acceleration;
+    }
+    return ApparentSun(earth, velocity, npb_);
+}
+
+SkyNode ShortArc::MoonNode(double days) const {
+    SkyNode node;
+    node.moon = MoonOfDate(tt_.Plus(days), npb_);
+    node.siderealOffset = siderealOffset_;
+    node.obliquity = obliquity_;
+    return node;
+}
+
+SkyNode ComputeMoonNode(const JulianDate& utc) {
+    const JulianDate tt = UtcToTt(utc);
+    SkyNode node;
+    double npb[3][3];
+    eraPnm00b(tt.day, tt.fraction, npb);
+    node.moon = MoonOfDate(tt, npb);
     node.siderealOffset = eraAnpm(eraGst00b(utc.day, utc.fraction) - eraEra00(utc.day, utc.fraction));
     node.obliquity = eraObl06(tt.day, tt.fraction);
     return node;

@@ -34,6 +34,25 @@ SkyNode ComputeNode(const JulianDate& utc);
 SkyNode ComputeMoonNode(const JulianDate& utc);
 Vector ComputeSunOfDate(const JulianDate& utc);
 
+// The Sun and the Moon of date near one instant with the frame of that instant: the Sun from a
+// single evaluation of the theory, the Earth's heliocentric place carried along its Keplerian
+// acceleration; the Moon from its series. Over ±0.75 day both stay within 0.2″ of their places
+// computed afresh, most of it the frame's turn, which moves both alike.
+class ShortArc {
+public:
+    explicit ShortArc(const JulianDate& utc);
+    // The Sun's apparent place (au) at days from the instant.
+    Vector Sun(double days) const;
+    // The Moon's place, the instant's sidereal offset and obliquity (the Sun left zero).
+    SkyNode MoonNode(double days) const;
+
+private:
+    JulianDate tt_;
+    Vector earth_{}, velocity_{}, barycentricVelocity_{};  // au, au/day
+    double npb_[3][3] = {};
+    double siderealOffset_ = 0, obliquity_ = 0;
+};
+
 // An observer made ready for repeated use: the site's vector and its local axes.
 class Site {
 public:

@@ -197,7 +197,7 @@ TEST_F(SkyCommandTest, AlmanacTextAndCsvAtThePolarDay) {
     EXPECT_EQ(lines[0],
               "date,utcOffset,sunrise,sunset,sunTransit,civilDawn,civilDusk,nauticalDawn,nauticalDusk,"
               "astronomicalDawn,astronomicalDusk,moonrise,moonset,moonTransit,sunTransitAltitude,"
-              "moonTransitAltitude,sunAlways,moonAlways,moonIllumination,moonPhase,quarters");
+              "moonTransitAltitude,sunAlways,moonAlways,moonIllumination,moonPhase,quarters,eclipses");
     EXPECT_EQ(lines[1].substr(0, 20), "2024-06-20,+01:00,,,");
     EXPECT_NE(lines[1].find(",up,"), std::string::npos);
 

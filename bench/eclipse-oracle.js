@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The oracle library finding a century (2000–2099) of lunar and global solar eclipses and the
+// local solar eclipses for one place, timed warm in process; prints the best time in ms.
+'use strict';
+const Astronomy = require('astronomy-engine');
+
+const observer = new Astronomy.Observer(32.32, -106.78, 0);
+const start = new Date(Date.UTC(2000, 0, 1)), end = Date.UTC(2100, 0, 1);
+
+function century() {
+  let count = 0;
+  for (let e = Astronomy.SearchLunarEclipse(start); e.peak.date.getTime() < end; e = Astronomy.NextLunarEclipse(e.peak))
+    ++count;
+  for (let e = Astronomy.SearchGlobalSolarEclipse(start); e.peak.date.getTime() < end;
+       e = Astronomy.NextGlobalSolarEclipse(e.peak))
+    ++count;
+  for (let e = Astronomy.SearchLocalSolarEclipse(start, observer); e.peak.time.date.getTime() < end;
+       e = Astronomy.NextLocalSolarEclipse(e.peak.time, observer))
+    ++count;
+  return count;
+}
+
+century();  // warm-up
+const runs = Number(process.argv[2] || 3);
+let best = Infinity;
+for (let i = 0; i < runs; ++i) {
+  const t0 = process.hrtime.bigint();
+  century();
+  best = Math.min(best, Number(process.hrtime.bigint() - t0) / 1e6);
+}
+console.log(best.toFixed(1));

@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/EclipsesCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "app/Backend.h"
+#include "almanac/IanaZone.h"
+#include "files/JsonText.h"
+#include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
+#include "settings/AppSettings.h"
+#include "settings/MessageText.h"
+#include "sky/EclipsePicture.h"
+#include "sky/EclipseReport.h"
+
+namespace quorva {
+
+namespace {
+
+using sky::EclipseEntry;
+using sky::JulianDate;
+using sky::ZoneRule;
+
+constexpr int kLongestEclipseSpanDays = 400 * 366;
+constexpr const char* kTimesConvention =
+    "times in UTC and in the observer's zone; TT inside, TT - UT1 as in the precise sky";
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string DateText(const sky::CivilDate& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+// "2024-04-08T18:40:12Z".
+std::string UtcText(const JulianDate& utc) {
+    const sky::UtcCalendar c = sky::ToCalendar(utc.Plus(0.5 / 86400));
+    const int s = static_cast<int>(c.seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, s / 3600, s / 60 % 60,
+                  s % 60);
+    return text;
+}
+
+// "2024-04-08T13:40:12-05:00", the offset in force then.
+std::string LocalText(const JulianDate& utc, const ZoneRule& zone) {
+    const sky::LocalTime local = sky::ToLocal(utc.Plus(0.5 / 86400), zone);
+    const int s = std::min(86399, static_cast<int>(local.seconds));
+    char text[40];
+    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", DateText(local.date).c_str(), s / 3600, s / 60 % 60, s % 60);
+    return text + UtcOffsetText(local.offsetSeconds);
+}
+
+std::string PlaceText(double latitude, double longitude) {
+    return Fixed(std::fabs(latitude), 2) + "°" + (latitude < 0 ? "S" : "N") + " " + Fixed(std::fabs(longitude), 2) +
+           "°" + (longitude < 0 ? "W" : "E");
+}
+
+std::string BodyName(const EclipseEntry& e) { return e.solar ? "solar" : "lunar"; }
+std::string KindName(const EclipseEntry& e) {
+    return e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind);
+}
+std::string LocalKind(const EclipseEntry& e) {
+    if (e.lunar) return sky::LunarKindName(e.lunar->kind);
+    return e.solar->local ? sky::LocalKindName(e.solar->local->kind) : "none";
+}
+const sky::Visibility* VisibilityOf(const EclipseEntry& e) {
+    if (e.lunar) return e.lunar->local ? &e.lunar->local->visibility : nullptr;
+    return e.solar->local && e.solar->local->kind != sky::LocalKind::None ? &e.solar->local->visibility : nullptr;
+}
+
+// The global facts on one line.
+std::string GlobalLine(const EclipseEntry& e) {
+    if (e.solar) {
+        const sky::SolarEclipse& s = *e.solar;
+        return "greatest " + UtcText(s.greatest) + " at " + PlaceText(s.latitude, s.longitude) +
+               (s.central ? "" : " (limb)") + ", magnitude " + Fixed(s.magnitude, 4) + ", gamma " + Fixed(s.gamma, 4);
+    }
+    const sky::LunarEclipse& l = *e.lunar;
+    const sky::LunarDurations d = sky::DurationsOf(l);
+    std::string text = "greatest " + UtcText(l.greatest) + ", penumbral magnitude " + Fixed(l.penumbralMagnitude, 4) +
+                       ", umbral " + Fixed(l.umbralMagnitude, 4) + ", gamma " + Fixed(l.gamma, 4) + "; penumbral " +
+                       Fixed(d.penumbral, 1) + " min";
+    if (d.umbral > 0) text += ", umbral " + Fixed(d.umbral, 1) + " min";
+    if (d.total > 0) text += ", total " + Fixed(d.total, 1) + " min";
+    return text;
+}
+
+std::string TextEntry(const EclipseEntry& e, const ZoneRule& zone) {
+    const sky::LocalTime day = sky::ToLocal(e.Greatest(), zone);
+    std::string text = DateText(day.date) + "  " + sky::EclipseTitle(e) + "\n  " + GlobalLine(e) + "\n";
+    if (e.solar && e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
+        const sky::LocalSolarEclipse& l = *e.solar->local;
+        text += "  Here: " + std::string(sky::LocalKindName(l.kind)) + ", magnitude " + Fixed(l.magnitude, 3) +
+                ", obscuration " + Fixed(l.obscuration, 3) + "\n";
+    }
+    for (const sky::NamedContact& c : sky::ContactsOf(e)) {
+        char line[160];
+        std::snprintf(line, sizeof line, "    %-8s  %s  (%s UTC)  %s %5.1f° %-4s  azimuth %5.1f°\n", c.name.c_str(),
+                      sky::LocalClock(c.point.utc, zone, true).c_str(), UtcText(c.point.utc).substr(11, 8).c_str(),
+                      e.solar ? "Sun" : "Moon", c.point.elevation, c.point.up ? "up  " : "down", c.point.azimuth);
+        text += line;
+    }
+    return text + "  " + sky::HorizonSentence(e, zone) + "\n";
+}
+
+constexpr const char* kCsvColumns[] = {"date",        "body",      "kind",      "greatestUtc",
+                                       "greatest",    "gamma",     "magnitude", "penumbralMagnitude",
+                                       "latitude",    "longitude", "localKind", "localMagnitude",
+                                       "obscuration", "P1",        "U1",        "U2",
+                                       "U3",          "U4",        "P4",        "C1",
+                                       "C2",          "C3",        "C4",        "visible",
+                                       "rises",       "sets"};
+
+std::string CsvCell(std::string text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string CsvEntry(const EclipseEntry& e, const ZoneRule& zone) {
+    std::vector<std::string> cells(std::size(kCsvColumns));
+    const auto set = [&](const char* column, const std::string& value) {
+        for (std::size_t k = 0; k < std::size(kCsvColumns); ++k)
+            if (std::string(kCsvColumns[k]) == column) cells[k] = value;
+    };
+    set("date", DateText(sky::ToLocal(e.Greatest(), zone).date));
+    set("body", BodyName(e));
+    set("kind", KindName(e));
+    set("greatestUtc", UtcText(e.Greatest()));
+    set("greatest", LocalText(e.Greatest(), zone));
+    set("localKind", LocalKind(e));
+    if (e.solar) {
+        set("gamma", Fixed(e.solar->gamma, 4));
+        set("magnitude", Fixed(e.solar->magnitude, 4));
+        set("latitude", Fixed(e.solar->latitude, 3));
+        set("longitude", Fixed(e.solar->longitude, 3));
+        if (e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
+            set("localMagnitude", Fixed(e.solar->local->magnitude, 4));
+            set("obscuration", Fixed(e.solar->local->obscuration, 4));
+        }
+    } else {
+        set("gamma", Fixed(e.lunar->gamma, 4));
+        set("magnitude", Fixed(e.lunar->umbralMagnitude, 4));
+        set("penumbralMagnitude", Fixed(e.lunar->penumbralMagnitude, 4));
+    }
+    for (const sky::NamedContact& c : sky::ContactsOf(e))
+        if (c.name != "greatest") set(c.name.c_str(), LocalText(c.point.utc, zone));
+    set("visible", e.Visible() ? "yes" : "no");
+    std::string rises, sets;
+    if (const sky::Visibility* v = VisibilityOf(e)) {
+        for (const sky::HorizonCut& cut : v->cuts) {
+            std::string& into = cut.rising ? rises : sets;
+            into += (into.empty() ? "" : " ") + LocalText(cut.utc, zone);
+        }
+    }
+    set("rises", rises);
+    set("sets", sets);
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k) line += (k == 0 ? "" : ",") + CsvCell(cells[k]);
+    return line + "\n";
+}
+
+Json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
+    Json j;
+    j["date"] = DateText(sky::ToLocal(e.Greatest(), zone).date);
+    j["body"] = BodyName(e);
+    j["kind"] = KindName(e);
+    j["greatest"] = {{"utc", UtcText(e.Greatest())}, {"local", LocalText(e.Greatest(), zone)}};
+    if (e.solar) {
+        const sky::SolarEclipse& s = *e.solar;
+        j["central"] = s.central;
+        j["latitude"] = s.latitude;
+        j["longitude"] = s.longitude;
+        j["magnitude"] = s.magnitude;
+        j["gamma"] = s.gamma;
+    } else {
+        const sky::LunarEclipse& l = *e.lunar;
+        const sky::LunarDurations d = sky::DurationsOf(l);
+        j["penumbralMagnitude"] = l.penumbralMagnitude;
+        j["umbralMagnitude"] = l.umbralMagnitude;
+        j["gamma"] = l.gamma;
+        j["durations"] = {{"penumbralMinutes", d.penumbral}, {"umbralMinutes", d.umbral}, {"totalMinutes", d.total}};
+    }
+    Json here;
+    here["kind"] = LocalKind(e);
+    if (e.solar && e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
+        here["magnitude"] = e.solar->local->magnitude;
+        here["obscuration"] = e.solar->local->obscuration;
+        here["moonSunRatio"] = e.solar->local->moonSunRatio;
+    }
+    here["visible"] = e.Visible();
+    Json contacts = Json::array();
+    for (const sky::NamedContact& c : sky::ContactsOf(e))
+        contacts.push_back({{"name", c.name},
+                            {"utc", UtcText(c.point.utc)},
+                            {"local", LocalText(c.point.utc, zone)},
+                            {"azimuth", c.point.azimuth},
+                            {"elevation", c.point.elevation},
+                            {"up", c.point.up}});
+    here["contacts"] = contacts;
+    Json cuts = Json::array();
+    if (const sky::Visibility* v = VisibilityOf(e))
+        for (const sky::HorizonCut& cut : v->cuts)
+            cuts.push_back({{"event", cut.rising ? "rise" : "set"},
+                            {"utc", UtcText(cut.utc)},
+                            {"local", LocalText(cut.utc, zone)},
+                            {"azimuth", cut.azimuth}});
+    here["horizon"] = cuts;
+    j["here"] = here;
+    return j;
+}
+
+// iCalendar text: backslash, semicolon, comma and line ends escaped.
+std::string IcsText(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+// One content line folded at 75 octets, never inside a UTF-8 sequence, with CR LF.
+std::string IcsLine(const std::string& line) {
+    std::string folded;
+    std::size_t width = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const bool continuation = (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80;
+        if (width >= 74 && !continuation) {
+            folded += "\r\n ";
+            width = 1;
+        }
+        folded += line[k];
+        ++width;
+    }
+    return folded + "\r\n";
+}
+
+std::string IcsStamp(const JulianDate& utc) {
+    std::string text = UtcText(utc);
+    std::string stamp;
+    for (char c : text)
+        if (c != '-' && c != ':') stamp += c;
+    return stamp;
+}
+
+std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone) {
+    const std::vector<sky::NamedContact> contacts = sky::ContactsOf(e);
+    std::string description;
+    for (const sky::NamedContact& c : contacts)
+        description += c.name + " " + LocalText(c.point.utc, zone) + (c.point.up ? "" : " (below the horizon)") + "\n";
+    description += sky::HorizonSentence(e, zone);
+    std::string summary = sky::EclipseTitle(e);
+    if (e.solar && LocalKind(e) != KindName(e)) summary += " (" + LocalKind(e) + " here)";
+    const sky::LocalTime day = sky::ToLocal(e.Greatest(), zone);
+    std::string text = IcsLine("BEGIN:VEVENT");
+    text += IcsLine("UID:" + DateText(day.date) + "-" + BodyName(e) + "-eclipse@quorva");
+    text += IcsLine("DTSTAMP:" + IcsStamp(e.Greatest()));
+    // The part above the horizon: from the rise when it begins below, to the set when it ends below.
+    JulianDate begin = contacts.front().point.utc, end = contacts.back().point.utc;
+    if (const sky::Visibility* v = VisibilityOf(e)) {
+        for (const sky::HorizonCut& cut : v->cuts) {
+            if (cut.rising && !contacts.front().point.up && sky::DaysBetween(begin, cut.utc) > 0) begin = cut.utc;
+            if (!cut.rising && !contacts.back().point.up) end = cut.utc;
+        }
+    }
+    text += IcsLine("DTSTART:" + IcsStamp(begin));
+    text += IcsLine("DTEND:" + IcsStamp(end));
+    text += IcsLine("SUMMARY:" + IcsText(summary));
+    text += IcsLine("DESCRIPTION:" + IcsText(description));
+    return text + IcsLine("END:VEVENT");
+}
+
+}  // namespace
+
+bool IsEclipsesValueOption(std::string_view name) { return name == "kind" || name == "picture"; }
+
+std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::string_view value,
+                                               EclipsesRequest& request) {
+    const auto malformed = [&](const char* expected) {
+        return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
+               expected + ")";
+    };
+    if (name == "kind") {
+        if (value == "all")
+            request.bodies = sky::EclipseBodies::All;
+        else if (value == "solar")
+            request.bodies = sky::EclipseBodies::Solar;
+        else if (value == "lunar")
+            request.bodies = sky::EclipseBodies::Lunar;
+        else
+            return malformed("solar, lunar or all");
+        return std::nullopt;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < 1)
+        return malformed("the number of an eclipse as listed, from 1");
+    request.picture = number;
+    return std::nullopt;
+}
+
+std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneRule& zone, FileFormat format,
+                           const std::string& heading) {
+    switch (format) {
+        case FileFormat::Csv: {
+            std::string text;
+            for (const char* column : kCsvColumns) text += std::string(text.empty() ? "" : ",") + column;
+            text += "\n";
+            for (const EclipseEntry& e : entries) text += CsvEntry(e, zone);
+            return text;
+        }
+        case FileFormat::Json: {
+            Json j;
+            j["heading"] = heading;
+            j["conventions"] = {
+                {"times", kTimesConvention}, {"shadow", sky::kShadowConvention}, {"radii", sky::kRadiiConvention}};
+            Json list = Json::array();
+            for (const EclipseEntry& e : entries) list.push_back(JsonEntry(e, zone));
+            j["eclipses"] = list;
+            return JsonText(j);
+        }
+        case FileFormat::Ics: {
+            std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
+                               IcsLine("PRODID:-//Quorva//Eclipses " QUORVA_VERSION "//EN") +
+                               IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(heading));
+            for (const EclipseEntry& e : entries)
+                if (e.Visible()) text += IcsEvent(e, zone);
+            return text + IcsLine("END:VCALENDAR");
+        }
+        default: break;
+    }
+    std::string text =
+        heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" + sky::kRadiiConvention + "\n";
+    if (entries.empty()) return text + "\nNo eclipses.\n";
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);
+    return text;
+}
+
+namespace {
+
+int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>& entries, const ZoneRule& zone,
+                 UserPrompt& prompt, Backend* backend, std::ostream& err) {
+    if (!request.output || !FormatOfFileName(*request.output, Offer::EclipsePicture)) {
+        err << "quorva: --picture needs --output FILE (" << ExtensionChoice(Offer::EclipsePicture) << ")\n";
+        return 2;
+    }
+    const std::size_t index = static_cast<std::size_t>(*request.picture);
+    if (index > entries.size()) {
+        err << "quorva: no eclipse " << index << ": " << entries.size() << " listed\n";
+        return 2;
+    }
+    const EclipseEntry& entry = entries[index - 1];
+    if (!sky::HasEclipsePicture(entry)) {
+        err << "quorva: eclipse " << index << " is not seen from here: it has no picture\n";
+        return 2;
+    }
+    if (backend == nullptr) {
+        err << "quorva: this build has no picture output\n";
+        return 1;
+    }
+    DisplayListServer server;
+    const std::int16_t window = server.AddWindow(request.width, request.height);
+    const std::int16_t surface = sky::DrawEclipsePicture(server, window, entry, zone);
+    if (surface < 0) {
+        err << "quorva: the picture could not be drawn\n";
+        return 1;
+    }
+    SaveState state;
+    state.currentFileName = *request.output;
+    if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) {
+        err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    if (const std::optional<std::string> failure =
+            backend->WritePicture(*server.FindSurface(surface), state, request.width, request.height, prompt)) {
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, const AppSettings& settings,
+                FileFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err) {
+    const ObserverZone zone = ZoneFor(skyRequest, settings);
+    const sky::CivilDate first = *skyRequest.from;
+    const sky::CivilDate last = skyRequest.to.value_or(first);
+    const JulianDate start = zone.rule->LocalToUtc(first, 0);
+    const JulianDate end = zone.rule->LocalToUtc(sky::NextDate(last), 0);
+    if (sky::DaysBetween(start, end) > kLongestEclipseSpanDays) {
+        err << "quorva: at most 400 years from --from to --to\n";
+        return 2;
+    }
+    const sky::Observer observer{settings.observer.latitude, settings.observer.longitude, skyRequest.Height()};
+    std::vector<EclipseEntry> entries = sky::FindEclipses(start, end, observer, request.bodies);
+    if (request.visibleOnly) std::erase_if(entries, [](const EclipseEntry& e) { return !e.Visible(); });
+    if (request.picture) return WritePicture(request, entries, *zone.rule, prompt, backend, err);
+    const std::string heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
+                                Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " +
+                                DateText(first) + " to " + DateText(last) + "; local times";
+    out << EclipseListing(entries, *zone.rule, format, heading);
+    return 0;
+}
+
+}  // namespace quorva

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// quorva eclipses: every solar and lunar eclipse from --from to --to, its global facts and what the
+// observer sees of it, as text, CSV, JSON or an iCalendar of the visible ones.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/SkyOptions.h"
+#include "files/FileFormats.h"
+#include "sky/Almanac.h"
+#include "sky/Eclipses.h"
+
+namespace quorva {
+
+struct AppSettings;
+class Backend;
+class UserPrompt;
+
+struct EclipsesRequest {
+    sky::EclipseBodies bodies = sky::EclipseBodies::All;  // --kind
+    bool visibleOnly = false;                             // --visible
+    std::optional<int> picture;                           // --picture N, 1 for the first listed
+    std::optional<std::string> output;                    // --output FILE.png|.svg|.pdf for the picture
+    int width = 720, height = 720;                        // --size WxH
+};
+
+// The eclipse options: --kind and --picture take a value, --visible none.
+bool IsEclipsesValueOption(std::string_view name);
+std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::string_view value, EclipsesRequest& request);
+
+// The entries in a format; heading names the observer and the zone in Text.
+std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, FileFormat format,
+                           const std::string& heading);
+
+// Computes and writes the listing for the settings' observer from --from to --to, or with
+// --picture the picture of one of them to --output through the backend; the exit status.
+int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings, FileFormat format,
+                UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
+
+}  // namespace quorva
