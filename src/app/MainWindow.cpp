@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "almanac/qt/AlmanacWindow.h"
 #include "app/AboutDialog.h"
 #include "app/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
@@ -111,6 +113,7 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
     AddCommand(control, kPreciseSkyCommand, QStringLiteral("&Precise sky"))->setCheckable(true);
+    AddCommand(control, kAlmanacCommand, QStringLiteral("&Almanac..."), {QKeySequence(Qt::Key_F6)});
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
@@ -154,6 +157,7 @@ void MainWindow::Command(int id) {
             break;
         }
         case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
+        case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
 #include <array>
@@ -9,17 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/AlmanacInputs.h"
 #include "cli/AlmanacCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ConsolePrompt.h"
 #include "cli/EclipsesCommand.h"
-#include "cli/JsonText.h"
 #include "cli/MoonCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
+#include "cli/SkyPictureCommand.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "files/FileFormats.h"
+#include "files/JsonText.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
@@ -58,6 +61,7 @@ struct Options {
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
+    std::optional<sky::CivilDate> month;  // --month of moon-calendar
     EclipsesRequest eclipses;
 
     bool HasObserverInput() const { return latitude || longitude || timeZone; }
@@ -199,13 +203,15 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         field = std::string(value);
     } else if (name == "output" &&
                (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon" || options.command == "eclipses")) {
+                options.command == "moon" || options.command == "eclipses" || options.command == "day" ||
+                options.command == "moon-calendar")) {
         if (value.empty()) return malformed("a file name");
         options.output = std::string(value);
         options.chart.output = options.output;
         options.eclipses.output = options.output;
-    } else if (name == "size" &&
-               (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" ||
+                                  options.command == "eclipses" || options.command == "day" ||
+                                  options.command == "moon-calendar")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -219,6 +225,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         const std::optional<FileFormat> format = FormatNamed(value, *offer);
         if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
+    } else if (name == "month" && options.command == "moon-calendar") {
+        options.month = value.size() == 7 ? ParseAlmanacDate(std::string(value) + "-01") : std::nullopt;
+        if (!options.month) return malformed("a month YYYY-MM from 1800 to 2200");
     } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
         return ApplyEclipsesOption(name, value, options.eclipses);
     } else if (IsSkyOption(name)) {
@@ -230,7 +239,8 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known : {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size"})
+    for (const char* known :
+         {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
     return IsSkyOption(name) || IsEclipsesValueOption(name);
 }
@@ -240,7 +250,8 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
     if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
-        args[0] != "chart" && args[0] != "moon" && args[0] != "eclipses")
+        args[0] != "chart" && args[0] != "moon" && args[0] != "eclipses" && args[0] != "day" &&
+        args[0] != "moon-calendar")
         return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
 
@@ -467,6 +478,13 @@ std::string UsageText() {
            "       quorva moon [options] [--output FILE [--size WxH]] " +
            formats(Offer::MoonOutput) +
            "\n"
+           "       quorva day [observer options] --date DATE --output FILE" +
+           ExtensionList(Offer::SkyPicture, "|") +
+           " [--size WxH]\n"
+           "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE" +
+           ExtensionList(Offer::SkyPicture, "|") +
+           "\n"
+           "                     [--size WxH]\n"
            "       quorva --help | --version\n"
            "\n"
            "table    Moon and Sun positions at each step of the day, as in the results file\n"
@@ -483,6 +501,10 @@ std::string UsageText() {
            "         (" +
            ExtensionChoice(Offer::MoonPicture) +
            "; 720x669 unless --size says otherwise)\n"
+           "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
+           "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
+           "moon-calendar  the month's Moons in a calendar, each lit as seen at its transit\n"
+           "         (980x760 unless --size says otherwise); weeks start as the locale says\n"
            "\n"
            "options (each also as --option=value):\n"
            "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
@@ -500,6 +522,7 @@ std::string UsageText() {
            "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
            "  --from, --to DATE    first and last local day of the almanac or the eclipses,\n"
            "                       YYYY-MM-DD\n"
+           "  --month YYYY-MM      the month of the Moon calendar\n"
            "  --kind solar|lunar|all  the eclipses listed (all unless given)\n"
            "  --visible            only eclipses with some part above the observer's horizon\n"
            "  --picture N          eclipse N as listed drawn to --output (.png, .svg or .pdf):\n"
@@ -543,6 +566,31 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         err << "quorva: " << options.command << " takes --from and --to, not --date, --start, --stop or --step\n";
         return 2;
     }
+    // The picture's date is the almanac's, not the time of day's.
+    SkyPictureRequest picture;
+    if (options.command == "day" || options.command == "moon-calendar") {
+        if (options.date) {
+            picture.date = ParseAlmanacDate(options.date->year + "-" + options.date->month + "-" + options.date->day);
+            if (!picture.date) {
+                err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
+                return 2;
+            }
+        }
+        if (options.month) picture.date = options.month;
+        if (options.HasTimeOfDayInput() && !(options.command == "day" && options.date && !options.startHour &&
+                                             !options.stopHour && !options.increment)) {
+            err << "quorva: " << options.command
+                << (options.command == "day" ? " takes --date, not --start, --stop or --step\n"
+                                             : " takes --month, not --date, --start, --stop or --step\n");
+            return 2;
+        }
+        options.date.reset();
+        picture.output = options.output;
+        if (options.size) {
+            picture.width = options.size->width;
+            picture.height = options.size->height;
+        }
+    }
     ConsolePrompt prompt(err, options.yes);
     AppSettings settings;
     InitSettings(settings, LocaleFilePath(), prompt);
@@ -560,6 +608,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "almanac") {
         return RunAlmanac(options.sky, settings, options.format, out, err);
     }
+    if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
+    if (options.command == "moon-calendar")
+        return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "eclipses")
         return RunEclipses(options.sky, options.eclipses, settings, options.format, prompt, backend, out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva moon: the eight Moon samples as text or JSON, or the Moon picture as a file.
 
