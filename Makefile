@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake. `make run` starts the program, `make test` runs every test.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja

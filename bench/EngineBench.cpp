@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the engine: one position, one rise and set search, and runs of 101 steps.
 
 #include <benchmark/benchmark.h>

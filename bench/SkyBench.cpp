@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the precise engine: one full-theory node, one instant for an observer, a day of
 // events and a year of almanac rows.
 

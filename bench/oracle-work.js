@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of ComputePositions and of a day's rise and set search, done by the oracle library;
 // prints one JSON line of nanoseconds per instant and per day.
 'use strict';

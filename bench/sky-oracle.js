@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle library computing a year of almanac rows (every event of each local day at
 // UTC−7, the Moon's illumination at noon and the quarters), timed warm in process.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Invariants of the fuzz targets: a broken one prints what broke and aborts, so the fuzzer
 // keeps the input that broke it.

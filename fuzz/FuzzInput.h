@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input of the entry fuzzers: the first byte answers the questions (bit i for the i-th),
 // the rest holds the dialog's fields in tab order, separated by line feeds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart over arbitrary texts, laid out as fuzz/FuzzInput.h says: the print scale dialog's
 // two fields, the print origin dialog's two, then table rows of eight 7-character cells, one a
 // line; the chart of those rows is drawn and its page fitted with what the dialogs stored.

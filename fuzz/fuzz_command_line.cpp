@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line in process over arbitrary arguments (split at NUL bytes). Nothing is written
 // to disk: --output is left out, and the settings file is looked for where there is none.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observer dialog's OK over arbitrary field texts, laid out as fuzz/FuzzInput.h says.
 #include <cstddef>
 #include <cstdint>

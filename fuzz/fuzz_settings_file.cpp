@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file's content, then the start-up conversion of its texts and
 // an OK on the observer dialog that shows them.
 #include <cstddef>

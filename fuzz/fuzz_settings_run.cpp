@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file through the start-up, a run of the table, the rise and set report and the
 // results text. The first byte answers the questions; the next four choose the day and the
 // hours, through the time of day dialog's OK; the rest is the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the start-up picture file: decoded, then every pixel of a picture that
 // decodes is looked up.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of day dialog's OK over arbitrary field texts, laid out as fuzz/FuzzInput.h says:
 // month, day, year, start hour, stop hour and step. The dialog asks nothing but OK boxes.
 #include <cstddef>

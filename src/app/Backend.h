@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks of Qt: printing, and turning a surface of the drawing layer into
 // picture bytes or files. No Qt here: the core calls it, the desktop build implements it

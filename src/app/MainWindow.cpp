@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "almanac/qt/AlmanacWindow.h"
 #include "app/AboutDialog.h"
 #include "app/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
@@ -116,6 +118,7 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kPreciseSkyCommand, QStringLiteral("&Precise sky"))->setCheckable(true);
     AddCommand(control, kPlaceCommand, QStringLiteral("P&lace\u2026"));
     AddCommand(control, kSavePositionCommand, QStringLiteral("&Save position as default"));
+    AddCommand(control, kAlmanacCommand, QStringLiteral("&Almanac..."), {QKeySequence(Qt::Key_F6)});
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, QStringLiteral("Moo&nrise"));
@@ -166,6 +169,7 @@ void MainWindow::Command(int id) {
             break;
         }
         case kSavePositionCommand: SavePositionAsDefault(settings_.observer, LocaleFilePath(), prompt_); break;
+        case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu and its commands, the results display, and the start-up phase.
 
@@ -36,7 +37,7 @@ class MoonViewWindow;
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
 constexpr int kPrintCommand = 106;
 constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
-constexpr int kPlaceCommand = 204, kSavePositionCommand = 205;
+constexpr int kPlaceCommand = 204, kSavePositionCommand = 205, kAlmanacCommand = 206;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up phase: the first ticks of timer 1, during which the table is not shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up picture on screen: the display bitmap made from the decoded file, and the
 // widget that paints it stretched over the target rectangle while the phase lasts.

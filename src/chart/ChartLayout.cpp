@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of AgShow laid out as plain operations.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of the last run: its points read back from the table's cells, its texts, the
 // drawing sequence through the graphics layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva chart: the chart of the window drawn from the options' run, written as a PNG, SVG or
 // PDF file or printed.

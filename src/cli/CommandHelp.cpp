@@ -31,6 +31,7 @@ constexpr std::array kOptionHelp{
     OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
     OptionHelp{"to", "DATE", "last local day (default --from)"},
     OptionHelp{"days", "N", "number of days from --from, instead of --to"},
+    OptionHelp{"month", "YYYY-MM", "the month of the Moon calendar"},
     OptionHelp{"kind", "solar|lunar|all", "the eclipses listed (all unless given)"},
     OptionHelp{"visible", "", "only eclipses with some part above the horizon"},
     OptionHelp{"picture", "N", "eclipse N as listed drawn to --output: the Sun and the\n"
@@ -56,6 +57,8 @@ constexpr std::array<std::string_view, 9> kEclipsesOptions{"from", "to", "kind",
 constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                          "output", "size",  "print", "yes",  "help"};
 constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 5> kDayOptions{"date", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "output", "size", "yes", "help"};
 constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "help"};
 
 constexpr std::array kCommands{
@@ -83,6 +86,16 @@ constexpr std::array kCommands{
                      "the eight views of the Moon: their samples, or the picture as FILE\n"
                      "(720x669 unless --size says otherwise)",
                      kMoonOptions, true, Offer::MoonOutput, Offer::MoonPicture},
+    CommandHelpEntry{"day", "[options] --date DATE --output FILE [--size WxH]",
+                     "the day's altitudes and azimuths of the Sun and the Moon over day,\n"
+                     "twilight and night, from the precise engine (1000x640 unless --size\n"
+                     "says otherwise)",
+                     kDayOptions, true, std::nullopt, Offer::SkyPicture},
+    CommandHelpEntry{"moon-calendar", "[options] --month YYYY-MM --output FILE [--size WxH]",
+                     "the month's Moons in a calendar, each lit as seen at its transit\n"
+                     "(980x760 unless --size says otherwise); weeks start as the locale\n"
+                     "says",
+                     kMoonCalendarOptions, true, std::nullopt, Offer::SkyPicture},
     CommandHelpEntry{"places", "[--all] [--] QUERY",
                      "places whose name begins with QUERY (\"Sydney\", \"Sydney, Australia\"),\n"
                      "most populous first: name, state, country, position, zone, population",
@@ -167,11 +180,12 @@ std::string GeneralHelpText() {
     for (const CommandHelpEntry& command : kCommands)
         text += SynopsisLines(command, "       ", true);
     text += "       quorva COMMAND --help | --help | --version\n\n";
-    // The summaries two blanks after the longest name.
-    std::size_t column = 0;
-    for (const CommandHelpEntry& command : kCommands) column = std::max(column, command.name.size() + 2);
+    // The summaries at one column; a name too long for it has its summary on the next line.
+    constexpr std::size_t column = 10;
     for (const CommandHelpEntry& command : kCommands) {
-        const std::string name = std::string(command.name) + std::string(column - command.name.size(), ' ');
+        const bool fits = command.name.size() + 2 <= column;
+        const std::string name = fits ? std::string(command.name) + std::string(column - command.name.size(), ' ')
+                                      : std::string(command.name) + "\n" + std::string(column, ' ');
         text += Indented(command.summary, name, std::string(column, ' '));
     }
     // Every option once, the observer options first: the manual page and the completion take

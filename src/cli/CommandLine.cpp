@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
 #include <array>
@@ -9,23 +10,26 @@
 #include <utility>
 #include <vector>
 
+#include "almanac/AlmanacInputs.h"
 #include "cli/AlmanacCommand.h"
 #include "cli/ArgumentForms.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandHelp.h"
 #include "cli/EclipsesCommand.h"
 #include "cli/ConsolePrompt.h"
-#include "cli/IanaZone.h"
-#include "cli/JsonText.h"
+#include "almanac/IanaZone.h"
+#include "files/JsonText.h"
 #include "cli/MoonCommand.h"
 #include "cli/ObserverOptions.h"
 #include "cli/OutputDocuments.h"
 #include "cli/PlacesCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
+#include "cli/SkyPictureCommand.h"
 #include "engine/Positions.h"
 #include "files/FileFormats.h"
 #include "engine/RiseSet.h"
+#include "files/JsonText.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
 #include "results/ResultsFile.h"
@@ -55,6 +59,7 @@ struct Options {
     bool yes = false;
     SkyRequest sky;
     ChartRequest chart;
+    std::optional<sky::CivilDate> month;  // --month of moon-calendar
     EclipsesRequest eclipses;
     std::vector<std::string> operands;  // the places query's words
     bool allPlaces = false;
@@ -166,8 +171,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         if (options.command == "chart" || options.command == "print") options.output = std::string(value);
         options.chart.output = options.output;
         options.eclipses.output = options.output;
-    } else if (name == "size" &&
-               (options.command == "chart" || options.command == "moon" || options.command == "eclipses")) {
+    } else if (name == "size" && (options.command == "chart" || options.command == "moon" ||
+                                  options.command == "eclipses" || options.command == "day" ||
+                                  options.command == "moon-calendar")) {
         const std::optional<std::pair<int, int>> size = ParseChartSize(value);
         if (!size)
             return malformed("width x height in pixels, each 1 to " + std::to_string(kMaxSizeOptionSide) +
@@ -181,6 +187,9 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         const std::optional<FileFormat> format = FormatNamed(value, *offer);
         if (!format) return malformed(FormatNameChoice(*offer));
         options.format = *format;
+    } else if (name == "month" && options.command == "moon-calendar") {
+        options.month = value.size() == 7 ? ParseAlmanacDate(std::string(value) + "-01") : std::nullopt;
+        if (!options.month) return malformed("a month YYYY-MM from 1800 to 2200");
     } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
         return ApplyEclipsesOption(name, value, options.eclipses);
     } else if (IsSkyOption(name) && observerCommand) {
@@ -192,7 +201,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known : {"date", "start", "stop", "step", "output", "format", "size"})
+    for (const char* known : {"date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
     return IsObserverOption(name) || IsSkyOption(name) || IsEclipsesValueOption(name);
 }
@@ -439,6 +448,35 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         err << "quorva: " << *error << tryHelp;
         return 2;
     }
+    // The picture's date is the almanac's, not the time of day's.
+    SkyPictureRequest picture;
+    std::optional<int> pictureDays;
+    if (options.command == "day" || options.command == "moon-calendar") {
+        if (options.date) {
+            if (const DateFields* fields = std::get_if<DateFields>(&*options.date))
+                picture.date = ParseAlmanacDate(fields->year + "-" + fields->month + "-" + fields->day);
+            else
+                pictureDays = std::get<RelativeDay>(*options.date).days;  // from today, once the zone is known
+            if (!picture.date && !pictureDays) {
+                err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
+                return 2;
+            }
+        }
+        if (options.month) picture.date = options.month;
+        if (options.HasTimeOfDayInput() && !(options.command == "day" && options.date && !options.startHour &&
+                                             !options.stopHour && !options.increment)) {
+            err << "quorva: " << options.command
+                << (options.command == "day" ? " takes --date, not --start, --stop or --step\n"
+                                             : " takes --month, not --date, --start, --stop or --step\n");
+            return 2;
+        }
+        options.date.reset();
+        picture.output = options.output;
+        if (options.size) {
+            picture.width = options.size->width;
+            picture.height = options.size->height;
+        }
+    }
     ConsolePrompt prompt(err, options.yes);
     if (options.command == "places") {
         std::string query;
@@ -490,6 +528,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         const int status = RunAlmanac(options.sky, settings, options.format, Context(options, settings), rows, err);
         return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
+    if (pictureDays) picture.date = DaysAfter(TodayIn(*ZoneFor(options.sky, settings).rule), *pictureDays);
+    if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
+    if (options.command == "moon-calendar")
+        return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "eclipses")
         return RunEclipses(options.sky, options.eclipses, settings, options.format, prompt, backend, out, err);
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);

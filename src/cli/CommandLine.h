@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: the table and the rise and set report over the same core as the desktop
 // program, every message box on the error stream.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UserPrompt for the command line: every box goes to standard error as "caption: text";
 // a question is answered No (Cancel), or Yes (OK) when told to.

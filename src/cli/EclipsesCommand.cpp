@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "app/Backend.h"
-#include "cli/IanaZone.h"
-#include "cli/JsonText.h"
+#include "almanac/IanaZone.h"
+#include "files/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
@@ -24,7 +24,7 @@ using sky::EclipseEntry;
 using sky::JulianDate;
 using sky::ZoneRule;
 
-constexpr int kLongestSpanDays = 400 * 366;
+constexpr int kLongestEclipseSpanDays = 400 * 366;
 constexpr const char* kTimesConvention =
     "times in UTC and in the observer's zone; TT inside, TT - UT1 as in the precise sky";
 
@@ -404,7 +404,7 @@ int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, co
     const sky::CivilDate last = skyRequest.to.value_or(first);
     const JulianDate start = zone.rule->LocalToUtc(first, 0);
     const JulianDate end = zone.rule->LocalToUtc(sky::NextDate(last), 0);
-    if (sky::DaysBetween(start, end) > kLongestSpanDays) {
+    if (sky::DaysBetween(start, end) > kLongestEclipseSpanDays) {
         err << "quorva: at most 400 years from --from to --to\n";
         return 2;
     }

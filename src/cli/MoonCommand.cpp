@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/MoonCommand.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "app/Backend.h"
 #include "cli/CommandLine.h"
 #include "cli/OutputDocuments.h"
+#include "files/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
 #include "moonview/MoonGeometry.h"

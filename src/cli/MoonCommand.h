@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quorva moon: the eight Moon samples as text or JSON, or the Moon picture as a file.
 
@@ -6,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/OutputDocument.h"
+#include "almanac/OutputDocument.h"
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonSamples.h"
 

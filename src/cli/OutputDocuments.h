@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/OutputDocument.h"
+#include "almanac/OutputDocument.h"
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
 #include "moonview/MoonSamples.h"
@@ -24,9 +24,6 @@ std::string TableCsv(const AppSettings& settings, const std::vector<PositionReco
 // fields: the texts the report shows; an event they show as "NONE" is null.
 Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
                      const RiseSetFields& fields);
-
-Json AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone);
-std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone);
 
 Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples);
 

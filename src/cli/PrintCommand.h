@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `quorva print`: the results pages on the default printer, or as a PDF file, through the
 // backend's printing.

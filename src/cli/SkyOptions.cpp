@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/SkyOptions.h"
 
 #include <charconv>
@@ -6,8 +7,10 @@
 #include <ostream>
 
 #include "cli/ArgumentForms.h"
-#include "cli/IanaZone.h"
 #include "cli/ObserverOptions.h"
+#include "almanac/AlmanacInputs.h"
+#include "almanac/AlmanacOutput.h"
+#include "almanac/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
@@ -18,40 +21,11 @@ namespace quorva {
 
 namespace {
 
-constexpr int kFirstYear = sky::kPreciseFirstYear, kLastYear = sky::kPreciseLastYear;
-constexpr double kLowestHeight = -500, kHighestHeight = 20000;
-constexpr std::size_t kLongestZoneName = 64;  // the database's longest is about 30
 constexpr int kMostDays = 3660;
 
 std::string Malformed(std::string_view name, std::string_view value, std::string_view expected) {
     return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
            std::string(expected) + ")";
-}
-
-// "YYYY-MM-DD", a real Gregorian date between the years the engine covers.
-std::optional<sky::CivilDate> ParseCivilDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    sky::CivilDate date;
-    const auto number = [&](std::size_t at, std::size_t length, int& into) {
-        const char* end = text.data() + at + length;
-        const std::from_chars_result r = std::from_chars(text.data() + at, end, into);
-        return r.ec == std::errc{} && r.ptr == end;
-    };
-    if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day)) return std::nullopt;
-    if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 || date.day < 1)
-        return std::nullopt;
-    // The date must survive a round trip through the calendar: 2023-02-29 does not.
-    const sky::UtcCalendar back = sky::ToCalendar(sky::MidnightUtc(date.year, date.month, date.day).Plus(0.5));
-    if (back.year != date.year || back.month != date.month || back.day != date.day) return std::nullopt;
-    return date;
-}
-
-std::optional<double> ParseHeight(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < kLowestHeight || value > kHighestHeight) return std::nullopt;
-    return value;
 }
 
 std::string DateText(const TimeOfDaySettings& time) {
@@ -71,19 +45,7 @@ std::optional<std::string> DefaultAlmanacRange(SkyRequest& request, const sky::Z
 }
 
 ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings) {
-    ObserverZone zone;
-    if (request.zoneName) {
-        zone.rule = FindIanaZone(*request.zoneName);
-        zone.label = EscapedForMessage(*request.zoneName);
-    }
-    if (!zone.rule) {
-        const ObserverPosition& position = settings.observer;
-        const float hours =
-            position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
-        zone.rule = std::make_unique<sky::FixedZone>(hours);
-        zone.label = "UTC" + UtcOffsetText(static_cast<int>(std::lround(hours * 3600.0)));
-    }
-    return zone;
+    return ResolveAlmanacZone(request.zoneName, settings.observer);
 }
 
 bool IsSkyOption(std::string_view name) {
@@ -101,7 +63,7 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
             return Malformed(name, value, "a zone name, e.g. Europe/Paris");
         request.zoneName = std::string(value);
     } else if (name == "height") {
-        request.heightMetres = ParseHeight(value);
+        request.heightMetres = ParseAlmanacHeight(value);
         if (!request.heightMetres) return Malformed(name, value, "metres from -500 to 20000, e.g. 1200");
     } else if ((name == "from" || name == "to") && almanac) {
         const std::variant<RelativeDay, DateFields, std::string> relative = ParseDateArgument(value);
@@ -109,7 +71,7 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
             (name == "from" ? request.fromDays : request.toDays) = day->days;
             return std::nullopt;
         }
-        std::optional<sky::CivilDate> date = ParseCivilDate(value);
+        std::optional<sky::CivilDate> date = ParseAlmanacDate(value);
         if (!date) return Malformed(name, value, "a date YYYY-MM-DD from 1800 to 2200, today, tomorrow or yesterday");
         (name == "from" ? request.from : request.to) = date;
     } else if (name == "days" && almanac) {
@@ -127,12 +89,15 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
 std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zoneGiven, const SkyRequest& request,
                                              AppSettings& settings, std::ostream& err) {
     if (zoneGiven && request.zoneName) return "--zone and --tz exclude each other";
+    // The almanac, the eclipses and the sky pictures always use the precise engine.
     const bool ranged = command == "almanac" || command == "eclipses";
-    if (request.heightMetres && !request.precise && !ranged) return "--height needs --model precise";
+    const bool precise = ranged || command == "day" || command == "moon-calendar";
+    if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
-    if (request.precise && !ranged && (settings.timeOfDay.year < kFirstYear || settings.timeOfDay.year > kLastYear))
-        return "--model precise takes dates from " + std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
-               ", not " + DateText(settings.timeOfDay);
+    if (request.precise && !precise &&
+        (settings.timeOfDay.year < kFirstAlmanacYear || settings.timeOfDay.year > kLastAlmanacYear))
+        return "--model precise takes dates from " + std::to_string(kFirstAlmanacYear) + " to " +
+               std::to_string(kLastAlmanacYear) + ", not " + DateText(settings.timeOfDay);
     if (ranged) {
         if (!request.from) return std::string(command) + " needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -140,7 +105,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (!request.zoneName) return std::nullopt;
     const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*request.zoneName);
     if (!zone) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
-    if (ranged) return std::nullopt;
+    if (precise) return std::nullopt;
 
     TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's options for the precise sky: --model, --tz, --height, --from, --to; the
 // almanac and the eclipses take --from and --to, never --model.
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/AlmanacOutput.h"
 #include "sky/Almanac.h"
 
 namespace quorva {
@@ -29,10 +31,7 @@ bool IsSkyOption(std::string_view name);
 
 // The observer's clock: the named zone of --tz, else the settings' fixed offset (derived from the
 // longitude when so marked), with the label the outputs show ("Europe/Paris", "UTC-07:00").
-struct ObserverZone {
-    std::unique_ptr<sky::ZoneRule> rule;
-    std::string label;
-};
+using ObserverZone = AlmanacZone;
 ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings);
 
 // Takes one of the options above for the command; the error text when it is refused.

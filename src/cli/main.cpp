@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: the desktop program without arguments, the command line with a subcommand.
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small numeric routines of the engine: remainders, angles, day numbers, instants.
 

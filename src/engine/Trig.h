@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sines and cosines of radians: the long double pair with its own argument reduction, and a
 // double pair for the fast path of the positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every format the program writes, once: its name, its extension, its picture code and the
 // places that offer it. The command line's options and usage, the save dialogs' type lists
@@ -30,7 +31,9 @@ enum class Offer : std::uint16_t {
     PicWrite = 1 << 7,        // the chart's picture writer, by code
     EclipsesOutput = 1 << 8,  // quorva eclipses --format
     EclipsePicture = 1 << 9,  // quorva eclipses --picture N --output, by extension
-    PlacesOutput = 1 << 10,   // quorva places --format
+    PlacesOutput = 1 << 11,   // quorva places --format
+    // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
+    SkyPicture = 1 << 10,
 };
 
 // The bits of these places.
@@ -63,12 +66,12 @@ inline constexpr std::array<FormatInfo, 10> kFileFormats{{
     {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},       // placeable metafile
     {FileFormat::PlainWmf, "wfm", ".wfm", 2, Offers({Offer::MoonPicture})},  // plain metafile
     {FileFormat::Png, "png", ".png", 5,
-     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture})},
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
     {FileFormat::Svg, "svg", ".svg", 6,
-     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture})},
+     Offers({Offer::MoonPicture, Offer::ChartPicture, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
     {FileFormat::Pdf, "pdf", ".pdf", 7,
-     Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::EclipsePicture})},
-    {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput, Offer::EclipsesOutput})},  // iCalendar events
+     Offers({Offer::ChartPicture, Offer::PdfFile, Offer::PicWrite, Offer::EclipsePicture, Offer::SkyPicture})},
+    {FileFormat::Ics, "ics", ".ics", -1, Offers({Offer::AlmanacOutput, Offer::EclipsesOutput})},  // iCalendar
 }};
 
 constexpr const FormatInfo& InfoOf(FileFormat format) { return kFileFormats[static_cast<std::size_t>(format)]; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file in one piece, and the overwrite question before it: shared by every file
 // the program saves (results, PDF pages, chart and Moon pictures).

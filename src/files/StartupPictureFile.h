@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up picture file: its search over the current directory and the PATH, and our own
 // reader of the Windows 3.0 device-independent bitmap (the 40-byte info header, the colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The temporary file of an atomic write: made beside its target with the target's final mode,
 // under a name that fits the folder's name limit, and removed unless it was put in place,

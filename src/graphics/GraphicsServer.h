@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our drawing layer for the chart and the Moon view: the operations the windows call, and the
 // display lists they leave behind. No Qt here; src/graphics/qt replays a surface with QPainter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file layouts written byte by byte: the device-independent
 // bitmap and the Windows metafile, placeable or plain.

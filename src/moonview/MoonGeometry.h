@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout of the Moon picture: view places, the disc's seed and terminator, and the texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Moon picture: eight views around the date and position, drawn through the graphics layer.
 

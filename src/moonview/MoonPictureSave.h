@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the Moon picture: the format from the file's extension, the dialog and overwrite
 // loop, and the atomic write of what the window's encoder makes.

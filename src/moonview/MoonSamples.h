@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight Moon samples of the view: 00:00 to 21:00 local standard time of the settings date.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface of the drawing layer on the printer's page: fitted, centred, moved and scaled by
 // the print layout. No Qt here.

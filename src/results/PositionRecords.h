@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-precision records of a run (the command line's CSV and JSON): one per data row.
 

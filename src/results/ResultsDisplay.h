@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic of the results display: column edges, paint bands and the scroll positions
 // reached by keys. No Qt here.

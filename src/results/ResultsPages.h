@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printout of the results table as plain data: which text goes on which page at which y.
 // The printer, the PDF and the tests all draw from the same pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rise and set report: bring the result up to date, explain, and give the field texts.
 

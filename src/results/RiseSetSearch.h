@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rise and set search for the settings' observer and date, with its warnings as message boxes.
 

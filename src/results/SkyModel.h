@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run and the rise and set report compute with; without one, the built-in engine.
 

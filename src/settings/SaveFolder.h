@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a save dialog opens: a remembered folder only while it is still a usable one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the core may ask of the user. No Qt here.
 
@@ -9,7 +10,17 @@
 namespace quorva {
 
 enum class Owner {
-    MainWindow, ObserverDialog, TimeOfDayDialog, ReportDialog, ChartWindow, MoonView, PrintScaleDialog, PrintOriginDialog
+    MainWindow,
+    ObserverDialog,
+    TimeOfDayDialog,
+    ReportDialog,
+    ChartWindow,
+    MoonView,
+    PrintScaleDialog,
+    PrintOriginDialog,
+    AlmanacWindow,
+    DayView,
+    MoonCalendar
 };
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/Almanac.h"
 
 #include <algorithm>
@@ -105,39 +106,64 @@ LocalTime ToLocal(const JulianDate& utc, const ZoneRule& zone) {
     return local;
 }
 
+bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first, const CivilDate& last,
+                          const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
+                          const std::function<bool()>& stop) {
+    const Site site(observer);
+    CivilDate chunkFirst = first;
+    while (!DateBefore(last, chunkFirst)) {
+        CivilDate chunkLast = chunkFirst;
+        for (int k = 1; k < kAlmanacChunkDays && DateBefore(chunkLast, last); ++k) chunkLast = NextDate(chunkLast);
+        const JulianDate spanStart = zone.LocalToUtc(chunkFirst, 0);
+        const JulianDate spanEnd = zone.LocalToUtc(NextDate(chunkLast), 0);
+        if (stop && stop()) return false;
+        // A step to spare on each side for the bracketing beyond the day's ends.
+        const SkyTrack track(spanStart.Plus(-0.5), DaysBetween(spanStart, spanEnd) + 1);
+
+        std::vector<AlmanacDay> days;
+        bool stopped = false;
+        for (CivilDate date = chunkFirst; !DateBefore(chunkLast, date); date = NextDate(date)) {
+            if (stop && stop()) {
+                stopped = true;
+                break;
+            }
+            AlmanacDay day;
+            day.date = date;
+            day.start = zone.LocalToUtc(date, 0);
+            day.end = zone.LocalToUtc(NextDate(date), 0);
+            // A date the zone skipped (a move across the date line) has no row.
+            if (DaysBetween(day.start, day.end) <= 0) continue;
+            const JulianDate noon = zone.LocalToUtc(date, 720);
+            day.utcOffsetSeconds = zone.OffsetSeconds(noon);
+            day.events = FindDayEvents(track, site, day.start, day.end);
+            const SkyNode noonNode = track.At(noon);
+            day.moonIllumination = Observe(noonNode, noon, site).moonIlluminatedFraction;
+            day.quarters = FindQuarters(track, day.start, day.end);
+            day.moonPhase = PhaseName(Elongation(noonNode), day.quarters);
+            days.push_back(std::move(day));
+        }
+        // A chunk cut short is dropped whole: its days would lack their eclipses.
+        if (stopped) return false;
+        // Eclipses go to the local day of their greatest; a search per chunk finds each once.
+        for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
+            if (!eclipse.Visible()) continue;
+            const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
+                return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;
+            });
+            if (day != days.end()) day->eclipses.push_back(std::move(eclipse));
+        }
+        if (!days.empty()) onChunk(std::move(days));
+        chunkFirst = NextDate(chunkLast);
+    }
+    return true;
+}
+
 std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
                                        const CivilDate& last) {
     std::vector<AlmanacDay> days;
-    if (DateBefore(last, first)) return days;
-    const JulianDate spanStart = zone.LocalToUtc(first, 0);
-    const JulianDate spanEnd = zone.LocalToUtc(NextDate(last), 0);
-    // A step to spare on each side for the bracketing beyond the day's ends.
-    const SkyTrack track(spanStart.Plus(-0.5), DaysBetween(spanStart, spanEnd) + 1);
-    const Site site(observer);
-
-    for (CivilDate date = first; !DateBefore(last, date); date = NextDate(date)) {
-        AlmanacDay day;
-        day.date = date;
-        day.start = zone.LocalToUtc(date, 0);
-        day.end = zone.LocalToUtc(NextDate(date), 0);
-        // A date the zone skipped (a move across the date line) has no row.
-        if (DaysBetween(day.start, day.end) <= 0) continue;
-        const JulianDate noon = zone.LocalToUtc(date, 720);
-        day.utcOffsetSeconds = zone.OffsetSeconds(noon);
-        day.events = FindDayEvents(track, site, day.start, day.end);
-        const SkyNode noonNode = track.At(noon);
-        day.moonIllumination = Observe(noonNode, noon, site).moonIlluminatedFraction;
-        day.quarters = FindQuarters(track, day.start, day.end);
-        day.moonPhase = PhaseName(Elongation(noonNode), day.quarters);
-        days.push_back(std::move(day));
-    }
-    for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
-        if (!eclipse.Visible()) continue;
-        const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
-            return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;
-        });
-        if (day != days.end()) day->eclipses.push_back(std::move(eclipse));
-    }
+    ComputeAlmanacChunks(observer, zone, first, last, [&](std::vector<AlmanacDay>&& chunk) {
+        for (AlmanacDay& day : chunk) days.push_back(std::move(day));
+    });
     return days;
 }
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows of an almanac: the events of each local day, the Moon's phase and its quarters.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,17 @@ struct AlmanacDay {
 // One row per local day from first to last, both included; a date the zone skips has none.
 std::vector<AlmanacDay> ComputeAlmanac(const Observer& observer, const ZoneRule& zone, const CivilDate& first,
                                        const CivilDate& last);
+
+// Days computed on one track: every caller splits a range at the same dates, so a range gives
+// the same rows to the second whoever computes it.
+constexpr int kAlmanacChunkDays = 16;
+
+// The rows of ComputeAlmanac, handed over chunk by chunk in date order. stop is asked before
+// each day; once it says yes, the chunk under way is dropped and the work ends. False when
+// stopped before the last day.
+bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const CivilDate& first, const CivilDate& last,
+                          const std::function<void(std::vector<AlmanacDay>&&)>& onChunk,
+                          const std::function<bool()>& stop = {});
 
 // Local clock of an instant in the zone, seconds since local midnight, with its date.
 struct LocalTime {

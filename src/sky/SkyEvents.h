@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rise, set, transit and twilight of a day, bracketed on a fine step and refined to the second.
 

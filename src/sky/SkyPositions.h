@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Apparent places of the Sun and the Moon for an observer, on the IAU's standard routines.
 

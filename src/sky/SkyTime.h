@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time scales of the precise engine: UTC as a two-part Julian date, TT from it, ΔT.
 

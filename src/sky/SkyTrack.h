@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bodies' apparent places over a span: the full theory at nodes, cubic interpolation between.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window opens on a screen, and the scales every other window sizes itself by.
 // No Qt here.

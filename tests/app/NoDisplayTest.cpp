@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started where no window can be shown: the desktop says so, the command line
 // prints and draws on the offscreen platform.
 

@@ -177,6 +177,7 @@ TEST_F(EclipsesCommandTest, OptionsAreChecked) {
         {{"eclipses", "--from", "2024-01-01", "--date", "2024-01-01"}, "eclipses takes --from and --to"},
         {{"eclipses", "--from", "2024-01-01", "--to", "2023-01-01"}, "--to is before --from"},
         {{"eclipses", "--from", "1800-01-01", "--to", "2200-12-31"}, "at most 400 years"},
+        {{"almanac", "--from", "2024-01-01", "--format", "png"}, "(expected text, csv, json or ics)"},
         {{"table", "--kind", "solar"}, "unknown option --kind for table"},
     };
     for (const auto& c : cases) {

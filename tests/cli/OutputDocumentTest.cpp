@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times as ISO 8601 texts, RFC 4180 cells and the iCalendar file's lines.
 
-#include "cli/OutputDocument.h"
+#include "almanac/OutputDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/AlmanacCalendar.h"
+#include "almanac/AlmanacCalendar.h"
 #include "sky/SkyTime.h"
 
 namespace quorva {

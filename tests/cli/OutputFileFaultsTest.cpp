@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the command line writes, under the faults a user's system can bring: a file-size
 // limit, a FIFO nobody reads, a pipe behind /dev/stdout, a file its user may not write, a
 // target that appears during the write, and the order of the calls that make a write durable.

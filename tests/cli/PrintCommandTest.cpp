@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quorva print` through the real program: PDF pages read back with pdftotext, and a real
 // print queue on a CUPS server of the test's own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value of the table's CSV and JSON records against the cell of the text table that
 // shows it: a field that carries another column's value fails here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise sky on the command line: --model precise, --tz, --height and quorva almanac.
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 #include "support/CommandRun.h"
 #include "support/Shell.h"
 #include "support/TestEnvironment.h"

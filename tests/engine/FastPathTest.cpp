@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The double path of the positions against the long double reference, bit for bit.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written by tests/engine/pinned_positions.py; do not edit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outputs pinned to the float, against values computed apart from the program, and the sines
 // and cosines of the engine against the library.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected floats of LunarSolarSeries and ComputePositions for a dozen instants.
 
 Follows the formulas step by step in 200-bit arithmetic (mpmath), rounding to single precision

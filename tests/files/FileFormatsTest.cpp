@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileFormats.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ TEST(FileFormatsTest, TextsNameTheOfferedFormatsInOrder) {
     EXPECT_EQ(FormatNameChoice(Offer::RiseSetOutput), "text or json");
     EXPECT_EQ(FormatNameChoice(Offer::AlmanacOutput), "text, csv, json or ics");
     EXPECT_EQ(FormatNameChoice(Offer::PlacesOutput), "text or json");
+    EXPECT_EQ(ExtensionChoice(Offer::SkyPicture), ".png, .svg or .pdf");
     EXPECT_EQ(ExtensionChoice(Offer::MoonPicture), ".bmp, .wmf, .wfm, .png or .svg");
     EXPECT_EQ(ExtensionList(Offer::ChartPicture, "|"), ".png|.svg|.pdf");
     const FileFilter pictures = FormatFilter("Pictures", Offer::MoonPicture);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads cases from standard input, one a line, and prints the oracle library's answers
 // (or, required as a module, gives them by answer(line)).
 //   P lat lon height unixMs          -> P sunAz sunAlt sunAltRefracted moonAz moonAlt moonAltRefracted

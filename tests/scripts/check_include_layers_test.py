@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The include-layer check on small trees: each fault it must catch, and trees it must pass."""
 
 import pathlib

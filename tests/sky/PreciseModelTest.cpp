@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise sky in the desktop's run and rise and set report: a date outside its years is
 // refused with a box, as the command line refuses it, and nothing is computed.
 #include "sky/PreciseModel.h"

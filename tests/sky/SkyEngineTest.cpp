@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise engine on its own: time scales, interpolation, refraction, events and phases
 // against published values and properties.
 

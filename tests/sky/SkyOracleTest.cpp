@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precise engine against an independent library (astronomy-engine, pinned in tests/oracle):
 // positions, the events of a day and the Moon's quarters from 1900 to 2100. The library runs
 // live in node for a few hundred cases when it can be installed (into the build directory);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CUPS server of the test's own: its configuration, spool, logs and port, with one queue on
 // the cups-pdf backend whose output goes to a directory of the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedPrompt.h"
 
 #include <cstdio>
@@ -18,6 +19,9 @@ const char* OwnerName(Owner owner) {
         case Owner::MoonView: return "MoonView";
         case Owner::PrintScaleDialog: return "PrintScaleDialog";
         case Owner::PrintOriginDialog: return "PrintOriginDialog";
+        case Owner::AlmanacWindow: return "AlmanacWindow";
+        case Owner::DayView: return "DayView";
+        case Owner::MoonCalendar: return "MoonCalendar";
     }
     return "?";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one test double for UserPrompt, for tests, benchmarks and fuzzers: records every box,
 // replays queued answers, and by default fails on a question (or a file choice) nobody queued

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In a GoogleTest program, a failure of ScriptedPrompt fails the running test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shell commands as the tests run them: outside readers such as identify, rsvg-convert, wmf2gd.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Sun's direction from the Moon as an observer facing the Moon sees it, worked out by the
 // spherical triangle zenith–Moon–Sun, independently of the program's own vectors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a test changes around it, undone when it ends: a scratch directory, an environment variable.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart window: the last run's elevations and azimuths against local time, drawn once
 // into its own surface, with the GRAPH menu.

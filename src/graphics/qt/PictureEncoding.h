@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface's picture files: the bitmap and PNG as a window shows it; the metafiles and the
 // SVG with the same records of their own, each filled area an embedded bitmap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replays a surface's recorded operations with QPainter, at any resolution: the screen, a
 // QImage, QSvgGenerator, QPdfWriter or QPrinter.

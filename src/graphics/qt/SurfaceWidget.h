@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's client area that shows one surface: it keeps what was drawn and shows it again on
 // every repaint, without asking the window to draw anything.

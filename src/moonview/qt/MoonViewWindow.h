@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Views of the moon" window: its menu and commands, its own surface of the graphics layer,
 // the picture drawn once at set-up and again on Redraw, and saving it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Print Scaling Data" (PSCALE) and "Print Origin Data" (PRTPOS) dialogs: two fields
 // each, checked as texts on OK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/qt/PrintOrPdf.h"
 
 #include <QBuffer>
@@ -56,6 +57,7 @@ std::optional<std::string> PrintOnDefaultPrinter(const PrintJob& job) {
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.documentName);
     if (!printer.isValid()) return notOpened;
+    if (job.landscape && job.landscape(printer.pageLayout())) printer.setPageOrientation(QPageLayout::Landscape);
 
     const std::optional<int> jobsBefore = LatestJobId(name);
     switch (PaintJob(job, printer)) {
@@ -81,6 +83,7 @@ std::optional<QByteArray> RenderPdf(const PrintJob& job) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
                                          QPageLayout::Millimeter));
+        if (job.landscape && job.landscape(writer.pageLayout())) writer.setPageOrientation(QPageLayout::Landscape);
         if (PaintJob(job, writer) != PaintResult::Done) return std::nullopt;
     }
     buffer.close();

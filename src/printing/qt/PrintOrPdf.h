@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a document on the system's default printer, or, when that fails, offering the same
 // pages as a PDF file. Shared by every printout of the program.
@@ -11,6 +12,7 @@
 #include "files/SaveFile.h"
 #include "settings/UserPrompt.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -24,6 +26,8 @@ struct PrintJob {
     QString documentName;  // the job's name at the printer, the PDF's title
     Owner owner = Owner::MainWindow;  // owner of the boxes and the save dialog
     PagePainter paint;
+    // Asked with the page in portrait before painting; true turns it to landscape.
+    std::function<bool(const QPageLayout& portrait)> landscape;
 };
 
 // Prints on the default printer; the reason in our own words when nothing or not everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/qt/PrintQueue.h"
 
 #ifdef QUORVA_WITH_CUPS

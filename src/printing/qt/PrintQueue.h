@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print spooler (CUPS) tells about a queue: whether it takes jobs, and whether a job
 // arrived. Qt's printing hands a job to the spooler without reporting a refusal; these answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface printed through the printer operations onto the pages of a Qt print job: the
 // default printer, with the offer of a PDF of the same page when there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Print command: the results pages drawn on the default printer, or offered as a PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rise and set report: times and azimuths of the four events, read-only, and OK.
 

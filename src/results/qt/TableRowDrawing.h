@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results table's rows drawn with QPainter, shared by the display and any other painter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the dialogs whose fields are checked as texts on OK: the fields by control id, the
 // OK and Cancel buttons, and the writing back of a check's verdict.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Observer Position" dialog: latitude, longitude and time zone as texts, checked on OK.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UserPrompt answered with real message boxes and the file-save dialog.
 

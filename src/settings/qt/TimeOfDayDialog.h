@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Time of Day Data" dialog: date, hours and step as texts, checked on OK.
 

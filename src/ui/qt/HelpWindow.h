@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: where its pages are, and a browser window with Back, Forward and Home.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
               (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky",
-                                    QStringLiteral("P&lace\u2026"), "&Save position as default"}));
+                                    QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac..."}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself

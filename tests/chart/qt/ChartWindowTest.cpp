@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Also writes pictures of the chart window when QUORVA_SCREENSHOT_DIR names a directory:
 //   QUORVA_SCREENSHOT_DIR=docs quorva_qt_tests --gtest_filter='ChartWindowTest.*'
 #include "chart/qt/ChartWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon picture as pixels at several window shapes: round discs, cells that meet, texts in
 // the centre cell and smooth bright limbs.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's printing on a real spooler of the test's own: a queue that is stopped and a
 // server that is frozen are told in the box that offers the same pages as a PDF.
 #include "printing/qt/PrintOrPdf.h"

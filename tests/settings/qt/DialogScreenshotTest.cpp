@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the three dialogs when QUORVA_SCREENSHOT_DIR names a directory:
 //   QUORVA_SCREENSHOT_DIR=docs quorva_qt_tests --gtest_filter='DialogScreenshot*'
 #include <QDir>

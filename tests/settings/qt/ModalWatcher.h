@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Acts on the next modal window from inside its own event loop, so a test can drive exec().
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule a zone file gives for the years after its last listed change: a POSIX TZ string
 // such as "EST5EDT,M3.2.0,M11.1.0", with the zone files' extensions (a "<+0545>" name, rule

@@ -1,4 +1,5 @@
-#include "cli/IanaZone.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/IanaZone.h"
 
 #include <chrono>
 #include <cmath>
@@ -11,7 +12,7 @@
 
 #include <date/tz.h>
 
-#include "cli/PosixZoneRule.h"
+#include "almanac/PosixZoneRule.h"
 
 namespace quorva {
 

@@ -1,4 +1,5 @@
-#include "cli/PosixZoneRule.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/PosixZoneRule.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "cli/JsonText.h"
+#include "files/JsonText.h"
 #include "places/Places.h"
 #include "sky/Almanac.h"
 
@@ -46,5 +48,12 @@ std::string IsoUtcTime(const sky::JulianDate& utc);
 
 // RFC 4180: a cell quoted when it holds a comma, a quote or a line break, quotes doubled.
 std::string CsvCell(const std::string& text);
+
+// "moonRightAscension" and "deg" give "moon_right_ascension_deg".
+std::string CsvHeading(std::string_view key, std::string_view unit);
+// A JSON scalar as its CSV cell: strings as they are, numbers as JSON writes them, null empty.
+std::string CsvValue(const Json& value);
+// The cells joined by commas, ended with CR LF.
+std::string CsvRow(const std::vector<std::string>& cells);
 
 }  // namespace quorva

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 #include "sky/Almanac.h"
 #include "sky/SkyEvents.h"
 #include "sky/SkyTrack.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zones against the system's own zdump for every change from 1900 to 2200: offsets to the
 // second on both sides of each change, the local clock of each instant, and the local times a
 // change skips or repeats; the years after the zone files' last listed change included.
-#include "cli/IanaZone.h"
+#include "almanac/IanaZone.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/PosixZoneRule.h"
+#include "almanac/PosixZoneRule.h"
 #include "support/CommandRun.h"
 #include "support/Shell.h"
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/OutputDocument.h"
+#include "almanac/OutputDocument.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/IanaZone.h"
-#include "cli/CommandLine.h"
+#include "almanac/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
 #include "sky/SkyEvents.h"
@@ -118,6 +117,36 @@ std::string CsvCell(const std::string& text) {
         quoted += c;
     }
     return quoted + "\"";
+}
+
+// "moonRightAscension" and "deg" give "moon_right_ascension_deg".
+std::string CsvHeading(std::string_view key, std::string_view unit) {
+    std::string heading;
+    for (char c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            heading += '_';
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        heading += c;
+    }
+    return unit.empty() ? heading : heading + "_" + std::string(unit);
+}
+
+// A JSON scalar as its CSV cell: strings as they are, numbers as JSON writes them, null empty.
+std::string CsvValue(const Json& value) {
+    if (value.is_null()) return "";
+    if (value.is_string()) return CsvCell(value.get<std::string>());
+    // The JSON writer's own digits, so that the two outputs carry the same numbers.
+    std::string text = JsonText(value);
+    text.pop_back();
+    return CsvCell(text);
+}
+
+std::string CsvRow(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : ",") + cells[i];
+    // RFC 4180 ends records with CR LF.
+    return line + "\r\n";
 }
 
 }  // namespace quorva

@@ -1,4 +1,5 @@
-#include "cli/JsonText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/JsonText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/AlmanacCalendar.h"
+#include "almanac/AlmanacCalendar.h"
 
 #include <cmath>
 #include <cctype>

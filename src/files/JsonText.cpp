@@ -1,9 +1,8 @@
-#include "cli/JsonText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/JsonText.h"
 
 #include <charconv>
 #include <cmath>
-
-#include "cli/CommandLine.h"
 
 namespace quorva {
 
@@ -43,7 +42,10 @@ std::string OneLine(const Json& value) {
 
 Json JsonReal(float value) {
     if (!std::isfinite(value)) return nullptr;
-    return JsonDecimal(RealText(value, false));
+    // The shortest decimal that reads back as the same float.
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return JsonDecimal(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 Json JsonDecimal(std::string_view text) {

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/AlmanacInputs.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quorva {
+
+std::optional<sky::CivilDate> ParseAlmanacDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    sky::CivilDate date;
+    const auto number = [&](std::size_t at, std::size_t length, int& into) {
+        const char* end = text.data() + at + length;
+        const std::from_chars_result r = std::from_chars(text.data() + at, end, into);
+        return r.ec == std::errc{} && r.ptr == end;
+    };
+    if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day)) return std::nullopt;
+    if (date.year < kFirstAlmanacYear || date.year > kLastAlmanacYear || date.month < 1 || date.month > 12 ||
+        date.day < 1)
+        return std::nullopt;
+    // The date must survive a round trip through the calendar: 2023-02-29 does not.
+    const sky::UtcCalendar back = sky::ToCalendar(sky::MidnightUtc(date.year, date.month, date.day).Plus(0.5));
+    if (back.year != date.year || back.month != date.month || back.day != date.day) return std::nullopt;
+    return date;
+}
+
+std::optional<double> ParseAlmanacHeight(std::string_view text) {
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < kLowestHeight || value > kHighestHeight) return std::nullopt;
+    return value;
+}
+
+}  // namespace quorva

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/AlmanacTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "almanac/AlmanacInputs.h"
+#include "almanac/IanaZone.h"
+#include "results/PositionRun.h"
+#include "settings/AppSettings.h"
+#include "settings/MessageText.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+// The observer check's boxes, kept as messages; questions answered No.
+class CollectingPrompt : public UserPrompt {
+public:
+    Answer Ask(Owner, std::string_view text, std::string_view, Buttons buttons, Icon) override {
+        messages.emplace_back(text);
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    std::optional<std::string> ChooseSaveFile(Owner, const SaveFileRequest&) override { return std::nullopt; }
+    std::vector<std::string> messages;
+};
+
+// Optional sign, digits, optional fraction: what --zone takes as hours.
+bool IsHours(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+std::string Blanked(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+}  // namespace
+
+AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const sky::CivilDate& today) {
+    AlmanacEntry entry;
+    entry.observer = ObserverEntryFromSettings(settings);
+    entry.zone = settings.observer.timeZoneText;
+    sky::CivilDate first{today.year, today.month, 1}, last = first;
+    while (NextDate(last).month == today.month) last = NextDate(last);
+    entry.from = AlmanacDateText(first);
+    entry.to = AlmanacDateText(last);
+    entry.height = "0";
+    return entry;
+}
+
+AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& settings) {
+    AlmanacCheck check;
+    AppSettings local = settings;
+    ObserverEntry observer = entry.observer;
+    std::optional<std::string> zoneName;
+    if (IsHours(entry.zone)) {
+        observer.timeZone = entry.zone;
+    } else {
+        // As --tz: the observer check sees the zone the longitude suggests.
+        if (entry.zone.empty() || entry.zone.size() > kLongestZoneName || !FindIanaZone(entry.zone)) {
+            check.messages.push_back("Unknown zone '" + EscapedForMessage(entry.zone) +
+                                     "': hours such as -5 or 5.5, or a name such as Europe/Paris.");
+        }
+        zoneName = entry.zone;
+        const float longitude = ParseReal(observer.longitudeDegrees) + ParseReal(observer.longitudeMinutes) / 60;
+        const bool west = observer.longitudeHemisphere == "W" || observer.longitudeHemisphere == "w";
+        observer.timeZone = FormatFixed(DerivedTimeZone(west ? -longitude : longitude), 0, 0);
+    }
+    CollectingPrompt prompt;
+    if (!CheckObserverEntry(observer, local, prompt).accepted) {
+        for (std::string& message : prompt.messages) check.messages.push_back(std::move(message));
+        if (prompt.messages.empty()) check.messages.push_back("The observer's position is not accepted.");
+    }
+    const std::optional<sky::CivilDate> first = ParseAlmanacDate(entry.from);
+    const std::optional<sky::CivilDate> last = ParseAlmanacDate(entry.to);
+    if (!first) check.messages.push_back("From: a date YYYY-MM-DD from 1800 to 2200.");
+    if (!last) check.messages.push_back("To: a date YYYY-MM-DD from 1800 to 2200.");
+    if (first && last && sky::DateBefore(*last, *first)) check.messages.push_back("To is before From.");
+    if (first && last && !sky::DateBefore(*last, *first) && !AlmanacSpanAllowed(*first, *last))
+        check.messages.push_back("At most " + std::to_string(kLongestSpanDays) + " days from From to To.");
+    const std::optional<double> height = ParseAlmanacHeight(entry.height);
+    if (!height) check.messages.push_back("Height: metres from -500 to 20000, e.g. 1200.");
+    if (!check.messages.empty()) return check;
+
+    AlmanacZone zone = ResolveAlmanacZone(zoneName, local.observer);
+    AlmanacRequest request;
+    request.observer = {local.observer.latitude, local.observer.longitude, *height};
+    request.zone = std::move(zone.rule);
+    request.zoneLabel = zone.label;
+    request.zoneName = zoneName;
+    request.first = *first;
+    request.last = *last;
+    check.request = std::move(request);
+    return check;
+}
+
+AlmanacTableRow MakeAlmanacTableRow(sky::AlmanacDay day, const AlmanacRequest& request) {
+    AlmanacTableRow row;
+    row.cells = AlmanacTableCells(day, *request.zone);
+    row.keys = AlmanacSortKeys(day, *request.zone);
+    row.strip = BuildDayStrip(day, request.observer);
+    row.day = std::move(day);
+    return row;
+}
+
+std::string TabSeparated(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows) {
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t c = 0; c < cells.size(); ++c) text += (c == 0 ? "" : "\t") + Blanked(cells[c]);
+        return text + "\n";
+    };
+    std::string text = line(headings);
+    for (const auto& row : rows) text += line(row);
+    return text;
+}
+
+std::vector<PageSpan> SplitIntoPages(std::size_t rowCount, double pageHeight, double headerHeight, double rowHeight) {
+    const auto perPage =
+        static_cast<std::size_t>(std::max(1.0, std::floor((pageHeight - headerHeight) / std::max(rowHeight, 1e-9))));
+    std::vector<PageSpan> pages;
+    for (std::size_t first = 0; first < rowCount || pages.empty(); first += perPage) {
+        pages.push_back({first, std::min(perPage, rowCount - std::min(rowCount, first))});
+        if (rowCount == 0) break;
+    }
+    return pages;
+}
+
+}  // namespace quorva

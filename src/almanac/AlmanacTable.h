@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the almanac window shows and checks: its entries as texts, the request they make, and
+// the rows of its table.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "almanac/AlmanacOutput.h"
+#include "almanac/DayStrip.h"
+#include "settings/ObserverChecks.h"
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+struct AppSettings;
+
+// The window's fields as typed. zone is hours ("-5", "5.5") or a tz database name.
+struct AlmanacEntry {
+    ObserverEntry observer;  // its timeZone is ignored: zone says it
+    std::string zone, from, to, height;
+};
+
+// The entry's texts when the window opens: the settings' observer and zone, the month of today.
+AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const sky::CivilDate& today);
+
+// A checked entry: everything the computation and the outputs need.
+struct AlmanacRequest {
+    sky::Observer observer;
+    std::shared_ptr<const sky::ZoneRule> zone;
+    std::string zoneLabel;
+    std::optional<std::string> zoneName;  // the tz database's, when the zone is named
+    sky::CivilDate first, last;
+    std::string Heading() const { return AlmanacHeading(observer, zoneLabel); }
+};
+
+// The command line's checks on the entry: the observer's through the observer check (its
+// questions answered No, as the command line does without --yes), the zone, the dates, the span
+// and the height. The request, or the messages in order.
+struct AlmanacCheck {
+    std::optional<AlmanacRequest> request;
+    std::vector<std::string> messages;
+};
+AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& settings);
+
+// One row of the window's table, made off the GUI thread.
+struct AlmanacTableRow {
+    sky::AlmanacDay day;
+    std::vector<std::string> cells;  // AlmanacTableHeadings() order
+    std::vector<double> keys;        // AlmanacSortKeys
+    DayStrip strip;
+};
+AlmanacTableRow MakeAlmanacTableRow(sky::AlmanacDay day, const AlmanacRequest& request);
+
+// Tab-separated lines, headings first, LF after each; tabs and line breaks in cells become blanks.
+std::string TabSeparated(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& rows);
+
+// Rows per printed page, and which rows each page takes.
+struct PageSpan {
+    std::size_t first = 0, count = 0;
+};
+std::vector<PageSpan> SplitIntoPages(std::size_t rowCount, double pageHeight, double headerHeight, double rowHeight);
+
+}  // namespace quorva

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A day's sky as a picture: the altitudes of the Sun and the Moon against local time over the
+// bands of day, twilight and night, their azimuths in a panel below, the rises, sets and
+// transits marked with their times. Drawn as a surface of the graphics layer.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "almanac/AlmanacTable.h"
+#include "graphics/GraphicsServer.h"
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+constexpr double kDaySampleMinutes = 4;
+constexpr int kDayPictureWidth = 1000, kDayPictureHeight = 640;
+
+struct DaySample {
+    double hours = 0;                                                           // since the local day's start
+    double sunAltitude = 0, sunAzimuth = 0, moonAltitude = 0, moonAzimuth = 0;  // degrees, apparent
+};
+
+struct DayMark {
+    bool moon = false;
+    sky::EventKind kind = sky::EventKind::Sunrise;
+    double hours = 0, altitude = 0;
+    std::string clock;  // local "HH:MM"
+};
+
+struct DaySky {
+    sky::AlmanacDay day;
+    double lengthHours = 24;         // 23 or 25 on a change of daylight saving
+    std::vector<DaySample> samples;  // every kDaySampleMinutes and at every event
+    std::vector<DayMark> marks;      // rise, set and transit of both bodies
+    DayStrip strip;
+    std::vector<std::pair<double, std::string>> hourTicks;  // hours, local clock "HH"
+    std::string title;
+};
+
+// The samples from the precise engine, interpolated between its nodes as the events are.
+DaySky ComputeDaySky(const sky::AlmanacDay& day, const AlmanacRequest& request);
+
+// Where things go on a picture of a size, surface units with y upward.
+struct DayPictureLayout {
+    double width = 0, height = 0, lengthHours = 24;
+    SurfaceRect plot, azimuthPanel;
+    double X(double hours) const { return plot.x + hours / lengthHours * plot.width; }
+    double Y(double altitude) const { return plot.y + (altitude + 90) / 180 * plot.height; }
+    double AzimuthY(double azimuth) const { return azimuthPanel.y + azimuth / 360 * azimuthPanel.height; }
+    // Hours at a surface x, clamped to the day.
+    double HoursAt(double x) const;
+};
+DayPictureLayout LayOutDayPicture(double width, double height, double lengthHours);
+
+// The picture; a line at now when it falls in the day.
+Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<sky::JulianDate> now);
+
+// "14:05  Sun 32.1° alt, 201.4° az  Moon −12.0° alt, 80.2° az", computed at that moment.
+std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours);
+
+}  // namespace quorva

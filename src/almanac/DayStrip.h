@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The day and night strip of an almanac row: the Sun's band of the sky through the local day
+// and the Moon's hours above the horizon, as shares of the day from midnight to midnight.
+
+#include <cstdint>
+#include <vector>
+
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+enum class SkyBand { Night, Astronomical, Nautical, Civil, Day };
+
+struct StripSpan {
+    double from = 0, to = 0;  // shares of the local day, 0 to 1
+    SkyBand band = SkyBand::Night;
+};
+
+struct DayStrip {
+    std::vector<StripSpan> sun;                     // in time order, covering 0 to 1
+    std::vector<std::pair<double, double>> moonUp;  // the Moon above the horizon, shares of the day
+};
+
+// The strip from the row's events; the Sun's elevation at the day's start is computed only
+// when no event of the Sun tells its band.
+DayStrip BuildDayStrip(const sky::AlmanacDay& day, const sky::Observer& observer);
+
+// The band of an airless elevation of the Sun's centre, degrees.
+SkyBand BandOfElevation(double elevation);
+
+// Colours as 0xRRGGBB, for a table whose base colour is given: the bands, the Moon's bar and
+// the strip's frame.
+struct StripColours {
+    std::uint32_t band[5] = {};  // indexed by SkyBand
+    std::uint32_t moon = 0, frame = 0;
+};
+StripColours StripColoursFor(std::uint32_t baseRgb);
+
+// Contrast ratio of two colours from their relative luminances, 1 to 21.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+
+}  // namespace quorva

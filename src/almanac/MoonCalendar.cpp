@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/MoonCalendar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sky/SkyEvents.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr int kBlack = 0, kDarkGrey = 8, kLightGrey = 7, kWhite = 15, kYellow = 14;
+constexpr double kScanStep = 0.5;  // surface units between scan lines of the lit part
+// Each line taller than a pixel and the step together, so every pixel row of the lit part lies
+// wholly inside one line and smoothing leaves no seams.
+constexpr double kScanOverlap = 1.6;
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+std::string Two(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string ClockText(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
+    const int m = std::min(1439, static_cast<int>(std::floor(sky::ToLocal(utc, zone).seconds / 60 + 0.5)));
+    return Two(m / 60) + ":" + Two(m % 60);
+}
+
+struct Grid {
+    double top, cellWidth, cellHeight, header;
+};
+
+Grid GridOf(const MoonCalendar& calendar, double width, double height) {
+    const double header = std::max(60.0, 0.13 * height);
+    return {height - header, width / 7, (height - header) / std::max(1, calendar.rows), header};
+}
+
+void Text(std::vector<DrawOp>& ops, double x, double y, double w, double h, TextAlign align, int colour,
+          const std::string& text, bool bold = false) {
+    TextOp op;
+    op.box = {x, y, w, h};
+    op.align = align;
+    op.colour = colour;
+    op.bold = bold;
+    op.text = text;
+    ops.emplace_back(std::move(op));
+}
+
+}  // namespace
+
+const char* WeekdayName(int weekday) {
+    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    return names[((weekday - 1) % 7 + 7) % 7];
+}
+
+int WeekdayOf(const sky::CivilDate& date) {
+    // Julian day numbers: JD 2451544.5 (2000-01-01) was a Saturday.
+    const double jd = sky::MidnightUtc(date.year, date.month, date.day).Sum();
+    const long days = std::lround(jd - 2451544.5);
+    return static_cast<int>(((days + 5) % 7 + 7) % 7) + 1;
+}
+
+MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int month, int firstWeekday) {
+    MoonCalendar calendar;
+    calendar.year = year;
+    calendar.month = month;
+    calendar.firstWeekday = std::clamp(firstWeekday, 1, 7);
+    const sky::CivilDate first{year, month, 1};
+    sky::CivilDate last = first;
+    while (sky::NextDate(last).month == month) last = sky::NextDate(last);
+    const std::vector<sky::AlmanacDay> days = sky::ComputeAlmanac(request.observer, *request.zone, first, last);
+    const int lead = (WeekdayOf(first) - calendar.firstWeekday + 7) % 7;
+    for (const sky::AlmanacDay& day : days) {
+        MoonCalendarDay cell;
+        cell.date = day.date;
+        const int index = lead + day.date.day - 1;
+        cell.row = index / 7;
+        cell.column = index % 7;
+        const std::vector<sky::SkyEvent>& transits = day.events.Of(sky::EventKind::MoonTransit);
+        cell.atTransit = !transits.empty();
+        const sky::JulianDate when = cell.atTransit ? transits.front().utc : day.start;
+        const sky::SkyState state = sky::ComputeSky(when, request.observer);
+        cell.illumination = state.moonIlluminatedFraction;
+        cell.brightLimbAngle = state.moonBrightLimbAngle;
+        cell.seenAt = ClockText(when, *request.zone);
+        for (const sky::QuarterEvent& q : day.quarters)
+            cell.quarters.push_back(std::string(sky::QuarterName(q.quarter)) + " " + ClockText(q.utc, *request.zone));
+        calendar.rows = std::max(calendar.rows, cell.row + 1);
+        calendar.days.push_back(std::move(cell));
+    }
+    calendar.title = std::string("Moons of ") + kMonthNames[(month - 1) % 12] + " " + std::to_string(year) + ", " +
+                     request.Heading().substr(12);
+    const std::size_t cut = calendar.title.find("; local times");
+    if (cut != std::string::npos) calendar.title.erase(cut);
+    return calendar;
+}
+
+MoonDisc MoonCalendarDisc(const MoonCalendar& calendar, const MoonCalendarDay& day, double width, double height) {
+    const Grid grid = GridOf(calendar, width, height);
+    const double cellLeft = day.column * grid.cellWidth;
+    const double cellTop = grid.top - day.row * grid.cellHeight;
+    MoonDisc disc;
+    disc.radius = std::max(2.0, std::min(grid.cellWidth, grid.cellHeight) * 0.3);
+    disc.cx = cellLeft + grid.cellWidth / 2;
+    disc.cy = cellTop - grid.cellHeight * 0.48;
+    return disc;
+}
+
+bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAngle, double x, double y) {
+    const double dx = x - disc.cx, dy = y - disc.cy;
+    const double r2 = disc.radius * disc.radius;
+    if (dx * dx + dy * dy > r2) return false;
+    // Toward the bright limb: north is up, east to the left.
+    const double a = brightLimbAngle * kDegToRad;
+    const double bx = -std::sin(a), by = std::cos(a);
+    const double u = dx * bx + dy * by;
+    const double v = -dx * by + dy * bx;
+    const double halfChord = std::sqrt(std::max(0.0, r2 - v * v));
+    return u >= -(2 * illumination - 1) * halfChord;
+}
+
+Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height) {
+    Surface surface;
+    surface.width = width;
+    surface.height = height;
+    surface.views.push_back(View{{0, 0, width, height}, 1});
+    std::vector<DrawOp>& ops = surface.ops;
+    const Grid grid = GridOf(calendar, width, height);
+    const double text = std::clamp(0.022 * height, 8.0, 20.0);
+
+    ops.emplace_back(FillOp{{0, 0, width, height}, kWhite});
+    ops.emplace_back(FillOp{{0, 0, width, grid.top}, kBlack});
+    const double h = grid.header;
+    Text(ops, 8, grid.top + 0.58 * h, width - 16, 0.34 * h, TextAlign::Left, kBlack, calendar.title, true);
+    Text(ops, 8, grid.top + 0.34 * h, width - 16, 0.2 * h, TextAlign::Left, kBlack,
+         "Each Moon as seen at its transit (at 00:00 on a day without one), celestial north up, east to the left.");
+    for (int c = 0; c < 7; ++c)
+        Text(ops, c * grid.cellWidth, grid.top + 0.03 * h, grid.cellWidth, 0.27 * h, TextAlign::Centre, kBlack,
+             WeekdayName(calendar.firstWeekday + c));
+    for (int r = 0; r <= calendar.rows; ++r)
+        ops.emplace_back(LineOp{0, grid.top - r * grid.cellHeight, width, grid.top - r * grid.cellHeight, kDarkGrey, 1,
+                                LinePattern::Solid});
+    for (int c = 0; c <= 7; ++c)
+        ops.emplace_back(LineOp{c * grid.cellWidth, 0, c * grid.cellWidth, grid.top, kDarkGrey, 1, LinePattern::Solid});
+
+    for (const MoonCalendarDay& day : calendar.days) {
+        const MoonDisc disc = MoonCalendarDisc(calendar, day, width, height);
+        const double cellLeft = day.column * grid.cellWidth;
+        const double cellTop = grid.top - day.row * grid.cellHeight;
+        Text(ops, cellLeft + 4, cellTop - text - 3, grid.cellWidth * 0.3, text, TextAlign::Left, kWhite,
+             std::to_string(day.date.day), true);
+        Text(ops, cellLeft + grid.cellWidth * 0.4, cellTop - text * 0.8 - 3, grid.cellWidth * 0.6 - 4, text * 0.8,
+             TextAlign::Right, kLightGrey, (day.atTransit ? "tr. " : "") + day.seenAt);
+        ops.emplace_back(EllipseOp{disc.cx, disc.cy, disc.radius, disc.radius, kDarkGrey, kDarkGrey});
+        // The lit part as runs of scan lines across the disc: sampled coarsely along the line,
+        // each change between lit and dark found by halving.
+        const auto lit = [&](double x, double y) {
+            return MoonPointLit(disc, day.illumination, day.brightLimbAngle, x, y);
+        };
+        for (double y = disc.cy - disc.radius + kScanStep / 2; y < disc.cy + disc.radius; y += kScanStep) {
+            const double half = std::sqrt(std::max(0.0, disc.radius * disc.radius - (y - disc.cy) * (y - disc.cy)));
+            const double left = disc.cx - half, right = disc.cx + half;
+            const int samples = 256;  // finer than the thinnest crescent worth drawing
+            const double step = (right - left) / samples;
+            bool inRun = lit(left, y);
+            double runStart = left;
+            for (int k = 1; k <= samples; ++k) {
+                double a = left + (k - 1) * step, b = left + k * step;
+                const bool litB = k == samples ? lit(b - 1e-9, y) : lit(b, y);
+                if (litB == inRun) continue;
+                for (int i = 0; i < 20; ++i) {
+                    const double m = (a + b) / 2;
+                    (lit(m, y) == inRun ? a : b) = m;
+                }
+                if (inRun)
+                    ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, a - runStart, kScanOverlap}, kYellow});
+                runStart = b;
+                inRun = litB;
+            }
+            if (inRun)
+                ops.emplace_back(FillOp{{runStart, y - kScanOverlap / 2, right - runStart, kScanOverlap}, kYellow});
+        }
+        double y = disc.cy - disc.radius - text - 2;
+        for (const std::string& quarter : day.quarters) {
+            Text(ops, cellLeft + 2, y, grid.cellWidth - 4, text * 0.85, TextAlign::Centre, kWhite, quarter);
+            y -= text;
+        }
+    }
+    return surface;
+}
+
+}  // namespace quorva

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A month of Moons: one disc per day in a calendar grid, the lit part from that day's precise
+// illumination and bright-limb position angle as the observer sees the Moon at its transit
+// (at local midnight on a day without one), celestial north up and east to the left.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "almanac/AlmanacTable.h"
+#include "graphics/GraphicsServer.h"
+
+namespace quorva {
+
+constexpr int kMoonCalendarWidth = 980, kMoonCalendarHeight = 760;
+
+struct MoonCalendarDay {
+    sky::CivilDate date;
+    int row = 0, column = 0;            // week from the top, weekday from the left
+    double illumination = 0;            // 0 to 1
+    double brightLimbAngle = 0;         // from north through east, degrees [0, 360)
+    bool atTransit = false;             // seen at the Moon's transit, else at local midnight
+    std::string seenAt;                 // local "HH:MM" of that moment
+    std::vector<std::string> quarters;  // "Full Moon 02:08"
+};
+
+struct MoonCalendar {
+    int year = 0, month = 0;
+    int firstWeekday = 1;  // 1 Monday … 7 Sunday, the grid's first column
+    int rows = 0;
+    std::vector<MoonCalendarDay> days;
+    std::string title;
+};
+
+// The month for the request's observer and zone (its range is not used).
+MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int month, int firstWeekday);
+
+// "Mon" … "Sun".
+const char* WeekdayName(int weekday);
+// 1 Monday … 7 Sunday.
+int WeekdayOf(const sky::CivilDate& date);
+
+// Where a day's disc lies on a picture of a size, surface units with y upward.
+struct MoonDisc {
+    double cx = 0, cy = 0, radius = 0;
+};
+MoonDisc MoonCalendarDisc(const MoonCalendar& calendar, const MoonCalendarDay& day, double width, double height);
+
+// The lit part of a disc, as the share of a point: lit when its component toward the bright
+// limb is at least −(2k − 1) times the half chord through it.
+bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAngle, double x, double y);
+
+Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height);
+
+}  // namespace quorva

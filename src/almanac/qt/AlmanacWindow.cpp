@@ -1,0 +1,552 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/qt/AlmanacWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "almanac/qt/AlmanacModel.h"
+#include "almanac/qt/DayViewWindow.h"
+#include "almanac/qt/MoonCalendarWindow.h"
+#include "files/SaveFile.h"
+#include "printing/qt/PrintOrPdf.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr int kWorkerNiceness = 10;
+
+struct FormatFile {
+    FileFormat format;
+    const char* caption;
+    const char* label;
+};
+constexpr FormatFile kFormatFiles[] = {
+    {FileFormat::Csv, "Save almanac as CSV", "CSV files"},
+    {FileFormat::Json, "Save almanac as JSON", "JSON files"},
+    {FileFormat::Ics, "Save almanac as iCalendar", "iCalendar files"},
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+std::string Std(const QString& text) { return text.toStdString(); }
+
+QFont PrintFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(7);
+    return font;
+}
+
+// Column widths of the printed table in characters: the widest cell or heading, two apart.
+std::vector<int> PrintColumns(const std::vector<std::string>& headings, const std::vector<AlmanacTableRow>& rows) {
+    std::vector<int> widths;
+    widths.reserve(headings.size());
+    for (const std::string& heading : headings) widths.push_back(static_cast<int>(heading.size()));
+    for (const AlmanacTableRow& row : rows)
+        for (std::size_t c = 0; c < row.cells.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], static_cast<int>(row.cells[c].size()));
+    return widths;
+}
+
+double PrintWidth(const std::vector<int>& widths, double charWidth) {
+    double total = 0;
+    for (int w : widths) total += (w + 2) * charWidth;
+    return total;
+}
+
+bool PaintPages(const AlmanacRequest& request, const std::vector<std::string>& headings,
+                const std::vector<AlmanacTableRow>& rows, QPainter& painter, QPagedPaintDevice& device) {
+    const QFont font = PrintFont();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &device);
+    const double line = metrics.lineSpacing();
+    const double charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const std::vector<int> widths = PrintColumns(headings, rows);
+    const double pageHeight = device.height();
+    const std::vector<PageSpan> pages = SplitIntoPages(rows.size(), pageHeight, 4 * line, line);
+    const auto drawRow = [&](const std::vector<std::string>& cells, double y) {
+        double x = 0;
+        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+            painter.drawText(QPointF(x, y), Text(cells[c]));
+            x += (widths[c] + 2) * charWidth;
+        }
+    };
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0 && !device.newPage()) return false;
+        double y = metrics.ascent();
+        painter.drawText(QPointF(0, y), Text(request.Heading()));
+        y += line;
+        painter.drawText(QPointF(0, y),
+                         QStringLiteral("Precise engine (IAU routines); page %1 of %2").arg(p + 1).arg(pages.size()));
+        y += 2 * line;
+        drawRow(headings, y);
+        painter.drawLine(QPointF(0, y + metrics.descent()),
+                         QPointF(PrintWidth(widths, charWidth), y + metrics.descent()));
+        for (std::size_t r = pages[p].first; r < pages[p].first + pages[p].count; ++r) {
+            y += line;
+            drawRow(rows[r].cells, y);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), prompt_(prompt), promptOwner_(prompt, Owner::AlmanacWindow, this),
+      model_(new AlmanacModel(this)), sorted_(new QSortFilterProxyModel(this)), table_(new QTableView) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Almanac"));
+    takeTimer_.setInterval(40);
+    connect(&takeTimer_, &QTimer::timeout, this, [this] { TakeRows(); });
+    BuildInputs();
+    BuildMenus();
+    const QDate today = QDate::currentDate();
+    SetEntry(AlmanacEntryFromSettings(settings_, {today.year(), today.month(), today.day()}));
+    UpdateCommands();
+    // Room for the table's columns, within the screen.
+    QSize size(1180, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
+}
+
+void AlmanacWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!request_ && !job_) Compute();
+    });
+}
+
+AlmanacWindow::~AlmanacWindow() { StopJob(); }
+
+void AlmanacWindow::BuildInputs() {
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    auto* grid = new QGridLayout;
+    const auto field = [](int characters, const QString& tip) {
+        auto* edit = new QLineEdit;
+        edit->setToolTip(tip);
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (characters + 3));
+        return edit;
+    };
+    latitudeDegrees_ = field(3, QStringLiteral("Latitude degrees"));
+    latitudeMinutes_ = field(5, QStringLiteral("Latitude minutes"));
+    longitudeDegrees_ = field(3, QStringLiteral("Longitude degrees"));
+    longitudeMinutes_ = field(5, QStringLiteral("Longitude minutes"));
+    latitudeHemisphere_ = new QComboBox;
+    latitudeHemisphere_->addItems({QStringLiteral("N"), QStringLiteral("S")});
+    longitudeHemisphere_ = new QComboBox;
+    longitudeHemisphere_->addItems({QStringLiteral("E"), QStringLiteral("W")});
+    zone_ = new QLineEdit;
+    zone_->setToolTip(
+        QStringLiteral("Hours east of Greenwich (-5, 5.5; -25 from the longitude) or a zone "
+                       "name with its daylight saving (Europe/Paris)"));
+    from_ = field(10, QStringLiteral("First day, YYYY-MM-DD"));
+    to_ = field(10, QStringLiteral("Last day, YYYY-MM-DD"));
+    height_ = field(6, QStringLiteral("Metres above the ellipsoid"));
+
+    const auto label = [](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    int column = 0;
+    const auto add = [&](QWidget* widget) { grid->addWidget(widget, 0, column++); };
+    add(label(QStringLiteral("&Latitude"), latitudeDegrees_));
+    add(latitudeDegrees_);
+    add(latitudeMinutes_);
+    add(latitudeHemisphere_);
+    add(label(QStringLiteral("L&ongitude"), longitudeDegrees_));
+    add(longitudeDegrees_);
+    add(longitudeMinutes_);
+    add(longitudeHemisphere_);
+    add(label(QStringLiteral("&Zone"), zone_));
+    add(zone_);
+    add(label(QStringLiteral("&Height (m)"), height_));
+    add(height_);
+    column = 0;
+    const auto addBelow = [&](QWidget* widget, int span = 1) {
+        grid->addWidget(widget, 1, column, 1, span);
+        column += span;
+    };
+    addBelow(label(QStringLiteral("&From"), from_));
+    addBelow(from_, 3);
+    addBelow(label(QStringLiteral("&To"), to_));
+    addBelow(to_, 3);
+    computeButton_ = new QPushButton(QStringLiteral("&Compute"));
+    computeButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"));
+    progress_ = new QProgressBar;
+    progress_->setTextVisible(true);
+    addBelow(computeButton_);
+    addBelow(progress_, 2);
+    addBelow(cancelButton_);
+    grid->setColumnStretch(9, 1);
+    layout->addLayout(grid);
+
+    message_ = new QLabel;
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    QPalette warning = message_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    message_->setPalette(warning);
+    message_->hide();
+    layout->addWidget(message_);
+
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(AlmanacModel::kSortRole);
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(1, Qt::AscendingOrder);
+    table_->setItemDelegateForColumn(AlmanacModel::kStripColumn, new DayStripDelegate(table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // Columns are fitted to the first chunk once: fitting them on every chunk would measure
+    // every row again.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->setColumnWidth(AlmanacModel::kStripColumn, table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
+    layout->addWidget(table_, 1);
+
+    status_ = new QLabel;
+    layout->addWidget(status_);
+    setCentralWidget(central);
+
+    connect(computeButton_, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
+    for (QLineEdit* edit :
+         {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_})
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Compute(); });
+    connect(table_, &QTableView::doubleClicked, this, [this] { OpenDayView(); });
+}
+
+QAction* AlmanacWindow::AddCommand(QWidget* menu, int id, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    if (menu) menu->addAction(action);
+    actions_[id] = action;
+    return action;
+}
+
+void AlmanacWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    AddCommand(file, kAlmanacSaveCsvCommand, QStringLiteral("Save as &CSV..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(file, kAlmanacSaveJsonCommand, QStringLiteral("Save as &JSON..."));
+    AddCommand(file, kAlmanacSaveIcsCommand, QStringLiteral("Save as &ICS..."));
+    file->addSeparator();
+    AddCommand(file, kAlmanacPrintCommand, QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    AddCommand(file, kAlmanacCloseCommand, QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    AddCommand(edit, kAlmanacCopyCommand, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    AddCommand(view, kAlmanacComputeCommand, QStringLiteral("&Compute"), QKeySequence(Qt::Key_F5));
+    AddCommand(view, kAlmanacCancelCommand, QStringLiteral("C&ancel"), QKeySequence(Qt::Key_Escape));
+    view->addSeparator();
+    AddCommand(view, kAlmanacDayViewCommand, QStringLiteral("&Day view"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    AddCommand(view, kAlmanacMoonCalendarCommand, QStringLiteral("&Moon calendar"), QKeySequence(Qt::CTRL | Qt::Key_M));
+}
+
+QAction* AlmanacWindow::CommandAction(int id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void AlmanacWindow::Command(int id) {
+    switch (id) {
+        case kAlmanacSaveCsvCommand: SaveAs(FileFormat::Csv); break;
+        case kAlmanacSaveJsonCommand: SaveAs(FileFormat::Json); break;
+        case kAlmanacSaveIcsCommand: SaveAs(FileFormat::Ics); break;
+        case kAlmanacPrintCommand: Print(); break;
+        case kAlmanacCloseCommand: close(); break;
+        case kAlmanacCopyCommand: QApplication::clipboard()->setText(SelectionText()); break;
+        case kAlmanacComputeCommand: Compute(); break;
+        case kAlmanacCancelCommand: Cancel(); break;
+        case kAlmanacDayViewCommand: OpenDayView(); break;
+        case kAlmanacMoonCalendarCommand: OpenMoonCalendar(); break;
+        default: break;
+    }
+}
+
+AlmanacEntry AlmanacWindow::Entry() const {
+    AlmanacEntry entry;
+    entry.observer.latitudeDegrees = Std(latitudeDegrees_->text());
+    entry.observer.latitudeMinutes = Std(latitudeMinutes_->text());
+    entry.observer.latitudeHemisphere = Std(latitudeHemisphere_->currentText());
+    entry.observer.longitudeDegrees = Std(longitudeDegrees_->text());
+    entry.observer.longitudeMinutes = Std(longitudeMinutes_->text());
+    entry.observer.longitudeHemisphere = Std(longitudeHemisphere_->currentText());
+    entry.zone = Std(zone_->text());
+    entry.from = Std(from_->text());
+    entry.to = Std(to_->text());
+    entry.height = Std(height_->text());
+    return entry;
+}
+
+void AlmanacWindow::SetEntry(const AlmanacEntry& entry) {
+    latitudeDegrees_->setText(Text(entry.observer.latitudeDegrees));
+    latitudeMinutes_->setText(Text(entry.observer.latitudeMinutes));
+    latitudeHemisphere_->setCurrentIndex(entry.observer.latitudeHemisphere == "S" ||
+                                         entry.observer.latitudeHemisphere == "s");
+    longitudeDegrees_->setText(Text(entry.observer.longitudeDegrees));
+    longitudeMinutes_->setText(Text(entry.observer.longitudeMinutes));
+    longitudeHemisphere_->setCurrentIndex(entry.observer.longitudeHemisphere == "W" ||
+                                          entry.observer.longitudeHemisphere == "w");
+    zone_->setText(Text(entry.zone));
+    from_->setText(Text(entry.from));
+    to_->setText(Text(entry.to));
+    height_->setText(Text(entry.height));
+}
+
+bool AlmanacWindow::Compute() {
+    AlmanacCheck check = CheckAlmanacEntry(Entry(), settings_);
+    if (!check.request) {
+        QStringList lines;
+        for (const std::string& m : check.messages) lines << Text(m);
+        message_->setText(lines.join(QLatin1Char('\n')));
+        message_->show();
+        return false;
+    }
+    message_->hide();
+    message_->clear();
+    StopJob();
+    model_->Clear();
+    request_ = std::move(check.request);
+    const AlmanacRequest request = *request_;
+    expectedDays_ = static_cast<int>(std::lround(
+                        sky::DaysBetween(sky::MidnightUtc(request.first.year, request.first.month, request.first.day),
+                                         sky::MidnightUtc(request.last.year, request.last.month, request.last.day)))) +
+                    1;
+    progress_->setRange(0, expectedDays_);
+    progress_->setValue(0);
+    finished_ = false;
+    job_ = std::make_unique<Job>();
+    Job* job = job_.get();
+    job->thread = std::thread([job, request] {
+        // Below the GUI thread, so a busy machine still gives the window its turns.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNiceness);
+        const bool complete = sky::ComputeAlmanacChunks(
+            request.observer, *request.zone, request.first, request.last,
+            [&](std::vector<sky::AlmanacDay>&& days) {
+                std::vector<AlmanacTableRow> rows;
+                rows.reserve(days.size());
+                for (sky::AlmanacDay& day : days) rows.push_back(MakeAlmanacTableRow(std::move(day), request));
+                const std::lock_guard<std::mutex> lock(job->mutex);
+                for (AlmanacTableRow& row : rows) job->pending.push_back(std::move(row));
+            },
+            [job] { return job->stop.load(); });
+        const std::lock_guard<std::mutex> lock(job->mutex);
+        job->done = true;
+        job->complete = complete;
+    });
+    takeTimer_.start();
+    status_->setText(QStringLiteral("Computing %1 days...").arg(expectedDays_));
+    UpdateCommands();
+    return true;
+}
+
+void AlmanacWindow::StopJob() {
+    takeTimer_.stop();
+    if (!job_) return;
+    job_->stop = true;
+    if (job_->thread.joinable()) job_->thread.join();
+    job_.reset();
+}
+
+void AlmanacWindow::Cancel() {
+    if (!Computing()) return;
+    job_->stop = true;
+    if (job_->thread.joinable()) job_->thread.join();
+    // Rows handed over before the stop are whole days: they stay.
+    TakeRows();
+    StopJob();
+    finished_ = true;
+    status_->setText(QStringLiteral("Stopped after %1 of %2 days.").arg(model_->rowCount()).arg(expectedDays_));
+    UpdateCommands();
+}
+
+void AlmanacWindow::TakeRows() {
+    if (!job_) return;
+    std::vector<AlmanacTableRow> rows;
+    bool done = false, complete = false;
+    {
+        const std::lock_guard<std::mutex> lock(job_->mutex);
+        rows.swap(job_->pending);
+        done = job_->done;
+        complete = job_->complete;
+    }
+    const bool first = model_->rowCount() == 0 && !rows.empty();
+    model_->Append(std::move(rows));
+    if (first) {
+        table_->resizeColumnsToContents();
+        table_->setColumnWidth(AlmanacModel::kStripColumn,
+                               table_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
+    }
+    progress_->setValue(model_->rowCount());
+    if (done && !finished_) Finish(complete);
+}
+
+void AlmanacWindow::Finish(bool complete) {
+    finished_ = true;
+    StopJob();
+    progress_->setValue(progress_->maximum());
+    status_->setText(complete ? QStringLiteral("%1 days, %2.").arg(model_->rowCount()).arg(Text(request_->Heading()))
+                              : QStringLiteral("Stopped after %1 days.").arg(model_->rowCount()));
+    UpdateCommands();
+}
+
+void AlmanacWindow::UpdateCommands() {
+    const bool computing = Computing();
+    const bool rows = model_->rowCount() > 0;
+    cancelButton_->setEnabled(computing);
+    actions_[kAlmanacCancelCommand]->setEnabled(computing);
+    for (int id : {kAlmanacSaveCsvCommand, kAlmanacSaveJsonCommand, kAlmanacSaveIcsCommand, kAlmanacPrintCommand})
+        actions_[id]->setEnabled(!computing && request_.has_value());
+    actions_[kAlmanacDayViewCommand]->setEnabled(rows);
+    actions_[kAlmanacMoonCalendarCommand]->setEnabled(request_.has_value());
+}
+
+std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
+    if (!request_) return std::nullopt;
+    std::vector<sky::AlmanacDay> days;
+    // In date order, whatever the table's sort.
+    for (const AlmanacTableRow& row : model_->Rows()) days.push_back(row.day);
+    return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer,
+                       AlmanacContext(request_->observer, request_->zoneName, std::nullopt));
+}
+
+void AlmanacWindow::SaveAs(FileFormat format) {
+    if (Computing() || !request_) return;
+    const FormatFile* file = &kFormatFiles[0];
+    for (const FormatFile& f : kFormatFiles)
+        if (f.format == format) file = &f;
+    SaveFileRequest request;
+    request.caption = file->caption;
+    const std::string extension(InfoOf(format).extension);
+    request.filters = {{file->label, "*" + extension + " *" + AsciiUpperCase(extension)}};
+    const std::optional<std::string> path = prompt_.ChooseSaveFile(Owner::AlmanacWindow, request);
+    if (!path || path->empty()) return;
+    SaveState state;
+    state.currentFileName = *path;
+    if (!ConfirmOverwrite(Owner::AlmanacWindow, state, prompt_)) return;
+    if (const std::optional<std::string> failure =
+            WriteConfirmedFile(Owner::AlmanacWindow, state, *Output(format), prompt_))
+        prompt_.Ask(Owner::AlmanacWindow, *failure, file->caption, Buttons::Ok, Icon::Exclamation);
+}
+
+PrintJob AlmanacWindow::TablePrintJob() const {
+    PrintJob job;
+    job.documentName = QStringLiteral("Almanac");
+    job.owner = Owner::AlmanacWindow;
+    if (!request_) return job;
+    const AlmanacRequest request = *request_;
+    const std::vector<std::string> headings = model_->Headings();
+    const std::vector<AlmanacTableRow>* rows = &model_->Rows();
+    job.paint = [request, headings, rows](QPainter& painter, QPagedPaintDevice& device) {
+        return PaintPages(request, headings, *rows, painter, device);
+    };
+    job.landscape = [headings, rows](const QPageLayout& portrait) {
+        // A monospace digit is about 0.6 of the font's size; both are in points, as the page is.
+        const double charWidth = PrintFont().pointSizeF() * 0.6;
+        return PrintWidth(PrintColumns(headings, *rows), charWidth) > portrait.paintRect(QPageLayout::Point).width();
+    };
+    return job;
+}
+
+void AlmanacWindow::Print() {
+    if (Computing() || !request_) return;
+    PrintOrOfferPdf(TablePrintJob(), prompt_);
+}
+
+std::optional<sky::AlmanacDay> AlmanacWindow::CurrentDay() const {
+    const QModelIndex current = table_->currentIndex();
+    const int row = current.isValid() ? sorted_->mapToSource(current).row() : (model_->rowCount() > 0 ? 0 : -1);
+    if (row < 0 || row >= model_->rowCount()) return std::nullopt;
+    return model_->Rows()[static_cast<std::size_t>(row)].day;
+}
+
+QString AlmanacWindow::SelectionText() const {
+    const QModelIndexList selected =
+        table_->selectionModel() ? table_->selectionModel()->selectedIndexes() : QModelIndexList{};
+    std::set<int> rows, columns;
+    for (const QModelIndex& index : selected) {
+        if (index.column() == AlmanacModel::kStripColumn) continue;
+        rows.insert(index.row());
+        columns.insert(index.column());
+    }
+    if (rows.empty()) return {};
+    std::vector<std::string> headings;
+    headings.reserve(columns.size());
+    for (int c : columns) headings.push_back(model_->Headings()[static_cast<std::size_t>(c - 1)]);
+    std::vector<std::vector<std::string>> cells;
+    for (int r : rows) {
+        std::vector<std::string> line;
+        for (int c : columns) {
+            const QModelIndex index = sorted_->index(r, c);
+            line.push_back(table_->selectionModel()->isSelected(index) ? Std(index.data().toString()) : std::string());
+        }
+        cells.push_back(std::move(line));
+    }
+    return Text(TabSeparated(headings, cells));
+}
+
+QString AlmanacWindow::MessageText() const {
+    return message_->isVisible() || !message_->isHidden() ? message_->text() : QString();
+}
+QString AlmanacWindow::StatusText() const { return status_->text(); }
+
+void AlmanacWindow::OpenDayView() {
+    const std::optional<sky::AlmanacDay> day = CurrentDay();
+    if (!day || !request_) return;
+    (new DayViewWindow(*request_, *day, prompt_, this))->show();
+}
+
+void AlmanacWindow::OpenMoonCalendar() {
+    if (!request_) return;
+    const std::optional<sky::AlmanacDay> day = CurrentDay();
+    const sky::CivilDate month = day ? day->date : request_->first;
+    (new MoonCalendarWindow(*request_, month.year, month.month, prompt_, this))->show();
+}
+
+void AlmanacWindow::closeEvent(QCloseEvent* event) {
+    StopJob();
+    finished_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace quorva

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/qt/DayViewWindow.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+
+#include "almanac/qt/SkyPictureOutput.h"
+#include "graphics/qt/SurfacePainter.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr double kUnixEpochJd = 2440587.5;
+
+sky::JulianDate Now() { return {kUnixEpochJd, static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 86400000.0}; }
+
+}  // namespace
+
+DayPictureWidget::DayPictureWidget(const DaySky& sky, const AlmanacRequest& request, QWidget* parent)
+    : QWidget(parent), sky_(sky), request_(request) {
+    setMouseTracking(true);
+    setMinimumSize(480, 320);
+}
+
+void DayPictureWidget::resizeEvent(QResizeEvent*) { Redraw(); }
+
+void DayPictureWidget::Redraw() {
+    surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    update();
+}
+
+void DayPictureWidget::paintEvent(QPaintEvent*) {
+    if (surface_.width != width() || surface_.height != height())
+        surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    QPainter painter(this);
+    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
+}
+
+QString DayPictureWidget::ReadoutAt(const QPointF& point) const {
+    const DayPictureLayout layout = LayOutDayPicture(width(), height(), sky_.lengthHours);
+    return QString::fromStdString(DayReadout(sky_, request_, layout.HoursAt(point.x())));
+}
+
+void DayPictureWidget::mouseMoveEvent(QMouseEvent* event) { emit Readout(ReadoutAt(event->position())); }
+
+DayViewWindow::DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDay& day, UserPrompt& prompt,
+                             QWidget* parent)
+    : QMainWindow(parent), request_(request), sky_(ComputeDaySky(day, request_)), prompt_(prompt),
+      promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)), readout_(new QLabel) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Day view: %1").arg(QString::fromStdString(AlmanacDateText(day.date))));
+    setCentralWidget(picture_);
+    statusBar()->addWidget(readout_, 1);
+    connect(picture_, &DayPictureWidget::Readout, readout_, &QLabel::setText);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePicture(); });
+    file->addAction(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { Print(); });
+    file->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    menuBar()->setNativeMenuBar(false);
+    resize(kDayPictureWidth, kDayPictureHeight + 60);
+    clock_.setInterval(30000);
+    connect(&clock_, &QTimer::timeout, picture_, &DayPictureWidget::Redraw);
+    clock_.start();
+}
+
+QString DayViewWindow::ReadoutText() const { return readout_->text(); }
+
+void DayViewWindow::SavePicture() {
+    SaveSkyPicture(prompt_, Owner::DayView, "Save day view",
+                   DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()),
+                   QSize(kDayPictureWidth, kDayPictureHeight));
+}
+
+void DayViewWindow::Print() {
+    PrintSkyPicture(prompt_, Owner::DayView, QStringLiteral("Day view"),
+                    DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()));
+}
+
+}  // namespace quorva

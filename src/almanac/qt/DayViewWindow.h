@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The day view: a day's sky drawn through the graphics layer at the window's size, with the
+// time and both bodies' places under the mouse, and saving it as PNG, SVG or PDF.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
+#include "almanac/DayPicture.h"
+#include "settings/qt/QtPrompt.h"
+
+class QLabel;
+
+namespace quorva {
+
+class UserPrompt;
+
+class DayPictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    DayPictureWidget(const DaySky& sky, const AlmanacRequest& request, QWidget* parent = nullptr);
+    // The readout for a point of the widget, as shown under the mouse.
+    QString ReadoutAt(const QPointF& point) const;
+    const Surface& Picture() const { return surface_; }
+    // Draws again, the line of the clock where it is now.
+    void Redraw();
+
+signals:
+    void Readout(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const DaySky& sky_;
+    const AlmanacRequest& request_;
+    Surface surface_;
+};
+
+class DayViewWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    DayViewWindow(const AlmanacRequest& request, const sky::AlmanacDay& day, UserPrompt& prompt,
+                  QWidget* parent = nullptr);
+    DayPictureWidget* Picture() const { return picture_; }
+    QString ReadoutText() const;
+    void SavePicture();
+    void Print();
+
+private:
+    AlmanacRequest request_;
+    DaySky sky_;
+    UserPrompt& prompt_;
+    PromptOwner promptOwner_;
+    DayPictureWidget* picture_;
+    QLabel* readout_;
+    QTimer clock_;  // moves the line of the present moment
+};
+
+}  // namespace quorva

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/qt/MoonCalendarWindow.h"
+
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "almanac/qt/SkyPictureOutput.h"
+#include "graphics/qt/SurfacePainter.h"
+
+namespace quorva {
+
+MoonCalendarWidget::MoonCalendarWidget(const MoonCalendar& calendar, QWidget* parent)
+    : QWidget(parent), calendar_(calendar) {
+    setMinimumSize(490, 380);
+}
+
+void MoonCalendarWidget::paintEvent(QPaintEvent*) {
+    if (surface_.width != width() || surface_.height != height())
+        surface_ = DrawMoonCalendar(calendar_, width(), height());
+    QPainter painter(this);
+    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
+}
+
+MoonCalendarWindow::MoonCalendarWindow(const AlmanacRequest& request, int year, int month, UserPrompt& prompt,
+                                       QWidget* parent, int firstWeekday)
+    : QMainWindow(parent), request_(request),
+      calendar_(ComputeMoonCalendar(request_, year, month,
+                                    firstWeekday != 0 ? firstWeekday : static_cast<int>(QLocale().firstDayOfWeek()))),
+      prompt_(prompt), promptOwner_(prompt, Owner::MoonCalendar, this) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Moon calendar: %1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+    setCentralWidget(new MoonCalendarWidget(calendar_));
+    menuBar()->setNativeMenuBar(false);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePicture(); });
+    file->addAction(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { Print(); });
+    file->addAction(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    resize(kMoonCalendarWidth, kMoonCalendarHeight + menuBar()->sizeHint().height());
+}
+
+void MoonCalendarWindow::SavePicture() {
+    SaveSkyPicture(prompt_, Owner::MoonCalendar, "Save Moon calendar",
+                   DrawMoonCalendar(calendar_, kMoonCalendarWidth, kMoonCalendarHeight),
+                   QSize(kMoonCalendarWidth, kMoonCalendarHeight));
+}
+
+void MoonCalendarWindow::Print() {
+    PrintSkyPicture(prompt_, Owner::MoonCalendar, QStringLiteral("Moon calendar"),
+                    DrawMoonCalendar(calendar_, kMoonCalendarWidth, kMoonCalendarHeight));
+}
+
+}  // namespace quorva

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/SkyPictureCommand.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <chrono>
+#include <ostream>
+
+#include "almanac/AlmanacTable.h"
+#include "almanac/DayPicture.h"
+#include "almanac/MoonCalendar.h"
+#include "app/Backend.h"
+#include "files/FileFormats.h"
+#include "files/SaveFile.h"
+#include "graphics/GraphicsServer.h"
+#include "settings/AppSettings.h"
+#include "settings/MessageText.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr double kUnixEpochJd = 2440587.5;
+
+sky::JulianDate Now() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return {kUnixEpochJd, std::chrono::duration<double>(since).count() / 86400};
+}
+
+// The request's observer and zone for the settings, or the exit status when refused.
+std::optional<AlmanacRequest> RequestFor(const SkyRequest& skyRequest, const AppSettings& settings,
+                                         const sky::CivilDate& date) {
+    AlmanacZone zone = ResolveAlmanacZone(skyRequest.zoneName, settings.observer);
+    if (!zone.rule) return std::nullopt;
+    AlmanacRequest request;
+    request.observer = {settings.observer.latitude, settings.observer.longitude, skyRequest.Height()};
+    request.zone = std::move(zone.rule);
+    request.zoneLabel = zone.label;
+    request.first = request.last = date;
+    return request;
+}
+
+int WritePicture(const Surface& surface, const SkyPictureRequest& request, int width, int height, Owner owner,
+                 UserPrompt& prompt, std::ostream& err, Backend& backend) {
+    SaveState state;
+    state.currentFileName = *request.output;
+    if (!ConfirmOverwrite(owner, state, prompt)) {
+        err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
+        return 1;
+    }
+    if (const std::optional<std::string> failure = backend.WritePicture(surface, state, width, height, prompt)) {
+        err << "quorva: " << EscapedForMessage(*failure) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The refusal shared by both commands, or nullopt when the request can go on.
+std::optional<int> Refusal(const SkyPictureRequest& request, const char* command, const char* dateOption,
+                           std::ostream& err, Backend* backend) {
+    if (!request.date) {
+        err << "quorva: " << command << " needs " << dateOption << '\n';
+        return 2;
+    }
+    // A name with more than the extension ("day.png", not ".png").
+    const bool named = request.output && FormatOfFileName(*request.output, Offer::SkyPicture) &&
+                       request.output->size() > FileExtension(*request.output).size();
+    if (!named) {
+        err << "quorva: " << command << " needs --output FILE (" << ExtensionChoice(Offer::SkyPicture) << ")\n";
+        return 2;
+    }
+    if (backend == nullptr) {
+        err << "quorva: this build has no picture output\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int LocaleFirstWeekday() {
+    // glibc counts the first weekday from the locale's week start, a Sunday in every locale it ships.
+    locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return 1;
+    const int first = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0]);
+    freelocale(locale);
+    if (first < 1 || first > 7) return 1;
+    return first == 1 ? 7 : first - 1;
+}
+
+int RunDay(const SkyPictureRequest& request, const SkyRequest& skyRequest, const AppSettings& settings,
+           UserPrompt& prompt, std::ostream& err, Backend* backend) {
+    if (const std::optional<int> refused = Refusal(request, "day", "--date YYYY-MM-DD", err, backend)) return *refused;
+    const std::optional<AlmanacRequest> almanac = RequestFor(skyRequest, settings, *request.date);
+    if (!almanac) return 2;
+    const std::vector<sky::AlmanacDay> days =
+        sky::ComputeAlmanac(almanac->observer, *almanac->zone, almanac->first, almanac->last);
+    if (days.empty()) {
+        err << "quorva: " << AlmanacDateText(*request.date) << " is not a day of this zone\n";
+        return 1;
+    }
+    const int width = request.width.value_or(kDayPictureWidth), height = request.height.value_or(kDayPictureHeight);
+    const Surface surface = DrawDayPicture(ComputeDaySky(days.front(), *almanac), width, height, Now());
+    return WritePicture(surface, request, width, height, Owner::DayView, prompt, err, *backend);
+}
+
+int RunMoonCalendar(const SkyPictureRequest& request, const SkyRequest& skyRequest, const AppSettings& settings,
+                    UserPrompt& prompt, std::ostream& err, Backend* backend) {
+    if (const std::optional<int> refused = Refusal(request, "moon-calendar", "--month YYYY-MM", err, backend))
+        return *refused;
+    const std::optional<AlmanacRequest> almanac = RequestFor(skyRequest, settings, *request.date);
+    if (!almanac) return 2;
+    const int width = request.width.value_or(kMoonCalendarWidth), height = request.height.value_or(kMoonCalendarHeight);
+    const MoonCalendar calendar =
+        ComputeMoonCalendar(*almanac, request.date->year, request.date->month, LocaleFirstWeekday());
+    return WritePicture(DrawMoonCalendar(calendar, width, height), request, width, height, Owner::MoonCalendar, prompt,
+                        err, *backend);
+}
+
+}  // namespace quorva

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// quorva day and quorva moon-calendar: the day view's picture and the Moon calendar as picture
+// files, drawn as the desktop windows draw them.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/SkyOptions.h"
+
+namespace quorva {
+
+class Backend;
+struct AppSettings;
+class UserPrompt;
+
+struct SkyPictureRequest {
+    std::optional<sky::CivilDate> date;  // day: the day; moon-calendar: its year and month
+    std::optional<std::string> output;   // .png, .svg or .pdf
+    std::optional<int> width, height;    // --size; each command has its own default
+};
+
+// The first day of the week of the user's locale, 1 Monday … 7 Sunday.
+int LocaleFirstWeekday();
+
+// Computes the picture for the settings' observer and writes it through backend; the exit
+// status (0 written, 1 not written, 2 a refused request).
+int RunDay(const SkyPictureRequest& request, const SkyRequest& sky, const AppSettings& settings, UserPrompt& prompt,
+           std::ostream& err, Backend* backend);
+int RunMoonCalendar(const SkyPictureRequest& request, const SkyRequest& sky, const AppSettings& settings,
+                    UserPrompt& prompt, std::ostream& err, Backend* backend);
+
+}  // namespace quorva

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day picture's curves against the command line's times, and the line at the clock.
+
+#include "almanac/DayPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "almanac/AlmanacTable.h"
+#include "settings/AppSettings.h"
+#include "support/CommandRun.h"
+
+namespace quorva {
+namespace {
+
+constexpr double kWidth = 1200, kHeight = 700;
+constexpr double kOnePixel = 1.0;
+
+AlmanacRequest NewYork(const std::string& date) {
+    AlmanacEntry entry;
+    entry.observer = {"40", "43", "N", "74", "0", "W", ""};
+    entry.zone = "America/New_York";
+    entry.from = entry.to = date;
+    entry.height = "0";
+    AppSettings settings;
+    AlmanacCheck check = CheckAlmanacEntry(entry, settings);
+    EXPECT_TRUE(check.request.has_value());
+    return *check.request;
+}
+
+// The CSV row's cells by column name.
+std::map<std::string, std::string> CsvRow(const std::string& csv) {
+    std::istringstream lines(csv);
+    std::string header, row;
+    std::getline(lines, header);
+    std::getline(lines, row);
+    std::map<std::string, std::string> cells;
+    std::istringstream h(header), r(row);
+    std::string name, cell;
+    while (std::getline(h, name, ',') && std::getline(r, cell, ',')) cells[name] = cell;
+    return cells;
+}
+
+double Hours(const std::string& clock) {
+    return std::stoi(clock.substr(0, 2)) + std::stoi(clock.substr(3, 2)) / 60.0 +
+           std::stoi(clock.substr(6, 2)) / 3600.0;
+}
+
+// y of a polyline at x, by the segment that spans x.
+std::optional<double> YAt(const PolylineOp& line, double x) {
+    for (std::size_t k = 0; k + 3 < line.xy.size(); k += 2) {
+        const double x1 = line.xy[k], y1 = line.xy[k + 1], x2 = line.xy[k + 2], y2 = line.xy[k + 3];
+        if (x1 <= x && x <= x2 && x2 > x1) return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    }
+    return std::nullopt;
+}
+
+const PolylineOp* FirstCurve(const Surface& surface, int colour) {
+    for (const DrawOp& op : surface.ops)
+        if (const auto* line = std::get_if<PolylineOp>(&op); line && line->colour == colour) return line;
+    return nullptr;
+}
+
+TEST(DayPictureTest, MarksLieOnTheCurvesAtTheCommandLinesTimes) {
+    for (const char* date : {"2024-06-21", "2024-03-10", "2024-12-15"}) {
+        SCOPED_TRACE(date);
+        const test::CommandOutcome cli = test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz",
+                                                          "America/New_York", "--from", date, "--format", "csv"});
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        const std::map<std::string, std::string> row = CsvRow(cli.out);
+        const AlmanacRequest request = NewYork(date);
+        const std::vector<sky::AlmanacDay> days =
+            sky::ComputeAlmanac(request.observer, *request.zone, request.first, request.last);
+        const DaySky sky = ComputeDaySky(days.front(), request);
+        const Surface surface = DrawDayPicture(sky, kWidth, kHeight, std::nullopt);
+        const DayPictureLayout layout = LayOutDayPicture(kWidth, kHeight, sky.lengthHours);
+        const PolylineOp* sun = FirstCurve(surface, 14);
+        const PolylineOp* moon = FirstCurve(surface, 15);
+        ASSERT_TRUE(sun && moon);
+
+        int checked = 0;
+        for (const char* column : {"sunrise_time", "sunset_time", "sun_transit_time", "moonrise_time", "moonset_time",
+                                   "moon_transit_time"}) {
+            const std::string& cell = row.at(column);
+            if (cell.empty()) continue;
+            SCOPED_TRACE(column);
+            // Hours since local midnight of the first time's ISO text ("2024-06-21T05:25:03-04:00");
+            // the day of the March change is an hour short after 02:00.
+            double hours = Hours(cell.substr(cell.find('T') + 1, 8));
+            if (std::string(date) == "2024-03-10" && hours >= 3) hours -= 1;
+            const double x = layout.X(hours);
+            const bool isMoon = std::string(column).rfind("moon", 0) == 0;
+            const std::optional<double> y = YAt(isMoon ? *moon : *sun, x);
+            ASSERT_TRUE(y);
+            const EllipseOp* mark = nullptr;
+            for (const DrawOp& op : surface.ops)
+                if (const auto* e = std::get_if<EllipseOp>(&op);
+                    e && std::fabs(e->cx - x) <= kOnePixel && std::fabs(e->cy - *y) <= kOnePixel)
+                    mark = e;
+            EXPECT_NE(mark, nullptr) << "no mark at " << x << ", " << *y;
+            if (std::string(column).find("transit") == std::string::npos) {
+                // A rise or set: the centre within a degree of the horizon.
+                EXPECT_NEAR((*y - layout.Y(0)) / (layout.Y(1) - layout.Y(0)), -0.4, 0.6);
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 5);
+    }
+}
+
+TEST(DayPictureTest, TheLineOfTheClockIsAtItsTimeAndOnlyOnItsDay) {
+    const AlmanacRequest request = NewYork("2024-06-21");
+    const std::vector<sky::AlmanacDay> days =
+        sky::ComputeAlmanac(request.observer, *request.zone, request.first, request.last);
+    const DaySky sky = ComputeDaySky(days.front(), request);
+    const DayPictureLayout layout = LayOutDayPicture(kWidth, kHeight, sky.lengthHours);
+    const auto redLines = [&](std::optional<sky::JulianDate> now) {
+        std::vector<LineOp> lines;
+        for (const DrawOp& op : DrawDayPicture(sky, kWidth, kHeight, now).ops)
+            if (const auto* line = std::get_if<LineOp>(&op); line && line->colour == 4) lines.push_back(*line);
+        return lines;
+    };
+    // 15:30 EDT is 19:30 UTC.
+    const sky::JulianDate now = sky::MidnightUtc(2024, 6, 21).Plus(19.5 / 24);
+    const std::vector<LineOp> lines = redLines(now);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, layout.X(15.5), 1e-6);
+    EXPECT_NEAR(lines[0].x2, layout.X(15.5), 1e-6);
+    EXPECT_TRUE(redLines(now.Plus(1)).empty());
+    EXPECT_TRUE(redLines(std::nullopt).empty());
+}
+
+}  // namespace
+}  // namespace quorva

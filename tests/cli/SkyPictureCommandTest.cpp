@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorva day and quorva moon-calendar: pictures written without a display, read back by
+// identify and pdfinfo, and the requests they refuse.
+
+#include <gtest/gtest.h>
+
+#include "support/CommandRun.h"
+#include "support/Shell.h"
+#include "support/TestEnvironment.h"
+
+namespace quorva {
+namespace {
+
+const char* const kPlace = " --lat 40:43N --lon 74:0W --tz America/New_York";
+
+std::string Quorva(const std::string& args) { return std::string(QUORVA_BINARY) + " " + args + " 2>/dev/null"; }
+
+TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
+    if (!test::HaveTool("identify") || !test::HaveTool("pdfinfo")) GTEST_SKIP() << "no imagemagick or poppler";
+    test::TempDir dir("sky-pictures");
+    struct Case {
+        std::string args, file, expected;  // expected in identify's or pdfinfo's words
+    };
+    const Case cases[] = {
+        {std::string("day") + kPlace + " --date 2024-03-10", "day.png", "PNG 1000x640"},
+        {std::string("day") + kPlace + " --date 2024-06-21 --size 1600x900", "day.svg", " 1600x900 "},
+        {std::string("day") + kPlace + " --date 2024-12-21", "day.pdf", "1000 x 640 pts"},
+        {std::string("moon-calendar") + kPlace + " --month 2024-03", "moon.png", "PNG 980x760"},
+        {std::string("moon-calendar") + kPlace + " --month 2024-02 --size 700x600", "moon.pdf", "700 x 600 pts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string path = dir.File(c.file);
+        ASSERT_EQ(test::RunShell(Quorva(c.args + " --output " + test::ShellQuoted(path))).status, 0);
+        const bool pdf = c.file.ends_with(".pdf");
+        const std::string seen =
+            test::RunShell((pdf ? "pdfinfo " : "identify ") + test::ShellQuoted(path) + " 2>&1").out;
+        EXPECT_NE(seen.find(c.expected), std::string::npos) << seen;
+        // identify reads an SVG through its renderer: the file itself must be SVG.
+        if (c.file.ends_with(".svg")) {
+            EXPECT_NE(test::RunShell("head -c 300 " + test::ShellQuoted(path)).out.find("<svg"), std::string::npos);
+        }
+    }
+}
+
+TEST(SkyPictureCommandTest, RefusedRequestsSayWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"day", "--date", "2024-03-10"}, "day needs --output FILE (.png, .svg or .pdf)"},
+        {{"day", "--output", "day.png"}, "day needs --date YYYY-MM-DD"},
+        {{"day", "--date", "2024-03-10", "--output", "day.bmp"}, "day needs --output FILE"},
+        {{"day", "--date", "2023-02-29", "--output", "day.png"}, "malformed value for --date"},
+        {{"day", "--date", "2024-03-10", "--start", "3", "--output", "day.png"}, "day takes --date, not --start"},
+        {{"moon-calendar", "--output", "moon.png"}, "moon-calendar needs --month YYYY-MM"},
+        {{"moon-calendar", "--month", "2024-13", "--output", "moon.png"}, "malformed value '2024-13' for --month"},
+        {{"moon-calendar", "--month", "2024-03", "--date", "2024-03-01", "--output", "m.png"},
+         "takes --month, not --date"},
+        {{"moon-calendar", "--month", "2024-03", "--format", "json"}, "unknown option --format for moon-calendar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const test::CommandOutcome outcome = test::RunQuorva(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+}
+
+}  // namespace
+}  // namespace quorva
