@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/AlmanacOutput.h"
 
+#include "almanac/AlmanacCalendar.h"
+#include "almanac/AlmanacDocument.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -103,57 +106,6 @@ std::string QuartersCell(const sky::AlmanacDay& day, const sky::ZoneRule& zone) 
     return Join(quarters, " ");
 }
 
-Json JsonDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    Json object = Json::object();
-    object["date"] = DateText(day.date);
-    object["utcOffset"] = UtcOffsetText(day.utcOffsetSeconds);
-    for (const auto& [name, kind] : kEventColumns) object[name] = Times(day.events.Of(kind), zone, true);
-    // Rounded as the CSV shows them.
-    const auto number = [](std::optional<double> value, int decimals) {
-        return value ? JsonDecimal(FormatFixed(*value, 0, decimals)) : Json(nullptr);
-    };
-    const auto always = [](sky::Always a) { return AlwaysText(a) ? Json(AlwaysText(a)) : Json(nullptr); };
-    object["sunTransitAltitude"] = number(TransitAltitude(day.events, EventKind::SunTransit), 2);
-    object["moonTransitAltitude"] = number(TransitAltitude(day.events, EventKind::MoonTransit), 2);
-    object["sunAlways"] = always(day.events.sunAlways);
-    object["moonAlways"] = always(day.events.moonAlways);
-    object["moonIllumination"] = number(day.moonIllumination, 4);
-    object["moonPhase"] = day.moonPhase;
-    Json quarters = Json::array();
-    for (const sky::QuarterEvent& q : day.quarters)
-        quarters.push_back(Json{{"phase", sky::QuarterName(q.quarter)}, {"time", ClockText(q.utc, zone, false)}});
-    object["quarters"] = std::move(quarters);
-    Json eclipses = Json::array();
-    for (const sky::EclipseEntry& e : day.eclipses) {
-        const std::string seen = e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind);
-        eclipses.push_back(
-            Json{{"body", e.solar ? "solar" : "lunar"},
-                 {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
-                 {"seen", seen},
-                 {"greatest", ClockText(e.Greatest(), zone, true)}});
-    }
-    object["eclipses"] = std::move(eclipses);
-    return object;
-}
-
-std::vector<std::string> CsvDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
-    std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
-    for (const auto& column : kEventColumns)
-        cells.push_back(Join(Times(day.events.Of(column.second), zone, true), " "));
-    const auto number = [](std::optional<double> value) { return value ? FormatFixed(*value, 0, 2) : std::string(); };
-    cells.push_back(number(TransitAltitude(day.events, EventKind::SunTransit)));
-    cells.push_back(number(TransitAltitude(day.events, EventKind::MoonTransit)));
-    const char* sun = AlwaysText(day.events.sunAlways);
-    const char* moon = AlwaysText(day.events.moonAlways);
-    cells.push_back(sun ? sun : "");
-    cells.push_back(moon ? moon : "");
-    cells.push_back(FormatFixed(day.moonIllumination, 0, 4));
-    cells.push_back(day.moonPhase);
-    cells.push_back(QuartersCell(day, zone));
-    cells.push_back(EclipsesCell(day, zone));
-    return cells;
-}
-
 std::vector<std::string> TextDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
     std::vector<std::string> cells{DateText(day.date), UtcOffsetText(day.utcOffsetSeconds)};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
@@ -231,85 +183,6 @@ std::vector<std::string> TableDay(const sky::AlmanacDay& day, const sky::ZoneRul
     return cells;
 }
 
-// iCalendar: "20240310T111234Z", the instant to the nearest second.
-std::string IcsTime(const sky::JulianDate& utc) {
-    const sky::UtcCalendar nearest = sky::ToCalendar(utc.Plus(0.5 / 86400));
-    const int s = static_cast<int>(std::floor(nearest.seconds));
-    return FormatInt(nearest.year, 4) + Two(nearest.month) + Two(nearest.day) + "T" + Two(s / 3600) + Two(s / 60 % 60) +
-           Two(s % 60) + "Z";
-}
-
-// Text values escape backslash, semicolon, comma and line breaks.
-std::string IcsText(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
-        if (c == '\n') {
-            escaped += "\\n";
-            continue;
-        }
-        escaped += c;
-    }
-    return escaped;
-}
-
-// One content line folded at 75 octets, never inside a UTF-8 sequence, CR LF after each part.
-std::string IcsLine(const std::string& line) {
-    std::string folded;
-    std::size_t start = 0, limit = 75;
-    while (line.size() - start > limit) {
-        std::size_t cut = start + limit;
-        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        folded += line.substr(start, cut - start) + "\r\n ";
-        start = cut;
-        limit = 74;  // the leading blank of a continuation counts
-    }
-    return folded + line.substr(start) + "\r\n";
-}
-
-// Summaries in the order of kEventColumns.
-constexpr const char* kIcsSummaries[] = {"Sunrise",           "Sunset",        "Sun transit",   "Civil dawn",
-                                         "Civil dusk",        "Nautical dawn", "Nautical dusk", "Astronomical dawn",
-                                         "Astronomical dusk", "Moonrise",      "Moonset",       "Moon transit"};
-
-std::string IcsEvent(const std::string& uid, const sky::JulianDate& utc, const std::string& summary) {
-    return IcsLine("BEGIN:VEVENT") + IcsLine("UID:" + uid) + IcsLine("DTSTAMP:" + IcsTime(utc)) +
-           IcsLine("DTSTART:" + IcsTime(utc)) + IcsLine("SUMMARY:" + IcsText(summary)) + IcsLine("TRANSP:TRANSPARENT") +
-           IcsLine("END:VEVENT");
-}
-
-std::string IcsCalendar(const std::vector<sky::AlmanacDay>& days, const std::string& heading,
-                        const sky::Observer& observer) {
-    const std::string place = Hemisphere(observer.latitude, 'N', 'S') + Hemisphere(observer.longitude, 'E', 'W');
-    std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
-                       IcsLine(std::string("PRODID:-//Quorva//Almanac ") + QUORVA_VERSION + "//EN") +
-                       IcsLine("CALSCALE:GREGORIAN") +
-                       IcsLine("X-WR-CALNAME:" + IcsText(heading.substr(0, heading.find("; "))));
-    for (const sky::AlmanacDay& day : days) {
-        const std::string date = DateText(day.date);
-        for (std::size_t c = 0; c < std::size(kEventColumns); ++c) {
-            const auto& [name, kind] = kEventColumns[c];
-            const std::vector<sky::SkyEvent>& events = day.events.Of(kind);
-            for (std::size_t k = 0; k < events.size(); ++k) {
-                const bool transit = kind == EventKind::SunTransit || kind == EventKind::MoonTransit;
-                const std::string detail = transit ? " (altitude " + FormatFixed(events[k].elevation, 0, 1) + "°)"
-                                                   : " (azimuth " + FormatFixed(events[k].azimuth, 0, 1) + "°)";
-                std::string uid = date;
-                uid.append("-").append(name).append("-").append(std::to_string(k + 1)).append("-");
-                uid.append(place).append("@quorva");
-                text += IcsEvent(uid, events[k].utc, kIcsSummaries[c] + detail);
-            }
-        }
-        for (std::size_t k = 0; k < day.quarters.size(); ++k) {
-            const sky::QuarterEvent& q = day.quarters[k];
-            std::string uid = date;
-            uid.append("-quarter-").append(std::to_string(k + 1)).append("-").append(place).append("@quorva");
-            text += IcsEvent(uid, q.utc, sky::QuarterName(q.quarter));
-        }
-    }
-    return text + IcsLine("END:VCALENDAR");
-}
-
 }  // namespace
 
 std::string AlmanacDateText(const sky::CivilDate& date) {
@@ -317,22 +190,36 @@ std::string AlmanacDateText(const sky::CivilDate& date) {
 }
 
 std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
-                        const std::string& heading, const sky::Observer& observer) {
-    if (format == FileFormat::Ics) return IcsCalendar(days, heading, observer);
+                        const std::string& heading, const sky::Observer& observer, const OutputContext& context) {
+    if (format == FileFormat::Ics) {
+        // The stamp comes from the days, not the clock: the same days give the same bytes, in the
+        // window and on the command line, today and tomorrow.
+        const sky::JulianDate stamp = days.empty() ? sky::JulianDate{2451544.5, 0}
+                                                   : sky::MidnightUtc(days.front().date.year, days.front().date.month,
+                                                                      days.front().date.day);
+        return AlmanacCalendar(days, observer, context.place ? context.place->name : std::string(), stamp);
+    }
     if (format == FileFormat::Json) {
-        Json rows = Json::array();
-        for (const sky::AlmanacDay& day : days) rows.push_back(JsonDay(day, zone));
-        return JsonText(rows);
+        OutputContext full = context;
+        if (!days.empty()) {
+            const sky::CivilDate& first = days.front().date;
+            full.zoneHours = zone.OffsetSeconds(sky::MidnightUtc(first.year, first.month, first.day)) / 3600.0;
+        }
+        return JsonText(AlmanacDocument(full, days, zone));
     }
-    const bool text = format == FileFormat::Text;
-    std::vector<std::vector<std::string>> rows{Headings(text)};
-    for (const sky::AlmanacDay& day : days) rows.push_back(text ? TextDay(day, zone) : CsvDay(day, zone));
-    if (!text) {
-        std::string csv;
-        for (const auto& row : rows) csv += Join(row, ",") + "\n";
-        return csv;
-    }
+    if (format == FileFormat::Csv) return AlmanacCsv(days, zone);
+    std::vector<std::vector<std::string>> rows{Headings(true)};
+    for (const sky::AlmanacDay& day : days) rows.push_back(TextDay(day, zone));
     return heading + "\n\n" + Aligned(rows);
+}
+
+OutputContext AlmanacContext(const sky::Observer& observer, const std::optional<std::string>& zoneName,
+                             const std::optional<Place>& place) {
+    // The observer as the settings hold it, so that the header reads as the command line's.
+    ObserverPosition position;
+    position.latitude = static_cast<float>(observer.latitude);
+    position.longitude = static_cast<float>(observer.longitude);
+    return ContextOf("almanac", true, position, observer.heightMetres, zoneName, place);
 }
 
 AlmanacZone ResolveAlmanacZone(const std::optional<std::string>& zoneName, const ObserverPosition& position) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/OutputDocument.h"
 #include "files/FileFormats.h"
 #include "sky/Almanac.h"
 
@@ -21,8 +22,12 @@ constexpr int kLongestSpanDays = 3660;
 // The rows as text: times local with each instant's own offset, to the minute in Text and to
 // the second in Csv and Json; quarters to the minute. heading opens Text. Ics lists every event
 // as a calendar entry in UTC to the second, with CR LF lines.
+// Csv and Json are the self-describing outputs (schema 1), context their header.
 std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
-                        const std::string& heading, const sky::Observer& observer);
+                        const std::string& heading, const sky::Observer& observer, const OutputContext& context);
+// The header of the almanac's outputs for an observer, a zone by name (else its hours) and a place.
+OutputContext AlmanacContext(const sky::Observer& observer, const std::optional<std::string>& zoneName,
+                             const std::optional<Place>& place);
 
 // The clock of the rows: a zone of the tz database by name, else the observer's hours (the
 // hours its longitude suggests when the zone is to be derived); label names it in headings.

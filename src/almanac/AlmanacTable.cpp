@@ -102,6 +102,7 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
     request.observer = {local.observer.latitude, local.observer.longitude, *height};
     request.zone = std::move(zone.rule);
     request.zoneLabel = zone.label;
+    request.zoneName = zoneName;
     request.first = *first;
     request.last = *last;
     check.request = std::move(request);

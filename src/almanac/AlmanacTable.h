@@ -30,6 +30,7 @@ struct AlmanacRequest {
     sky::Observer observer;
     std::shared_ptr<const sky::ZoneRule> zone;
     std::string zoneLabel;
+    std::optional<std::string> zoneName;  // the tz database's, when the zone is named
     sky::CivilDate first, last;
     std::string Heading() const { return AlmanacHeading(observer, zoneLabel); }
 };

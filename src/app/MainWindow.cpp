@@ -20,6 +20,7 @@
 #include "app/AboutDialog.h"
 #include "app/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
+#include "files/LocaleFileSave.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
 #include "results/qt/ResultsPrinting.h"
@@ -27,7 +28,9 @@
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
 #include "settings/UserPrompt.h"
+#include "settings/SettingsFile.h"
 #include "settings/qt/ObserverDialog.h"
+#include "settings/qt/PlaceDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
 #include "sky/EclipsePicture.h"
@@ -113,6 +116,8 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kObserverCommand, QStringLiteral("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, QStringLiteral("&Time of Day Data"));
     AddCommand(control, kPreciseSkyCommand, QStringLiteral("&Precise sky"))->setCheckable(true);
+    AddCommand(control, kPlaceCommand, QStringLiteral("P&lace\u2026"));
+    AddCommand(control, kSavePositionCommand, QStringLiteral("&Save position as default"));
     AddCommand(control, kAlmanacCommand, QStringLiteral("&Almanac..."), {QKeySequence(Qt::Key_F6)});
 
     AddCommand(bar, kRunCommand, QStringLiteral("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
@@ -157,6 +162,13 @@ void MainWindow::Command(int id) {
             break;
         }
         case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
+        case kPlaceCommand: {
+            PlaceDialog dialog(settings_, prompt_, this);
+            dialog.exec();
+            RepaintTable();
+            break;
+        }
+        case kSavePositionCommand: SavePositionAsDefault(settings_.observer, LocaleFilePath(), prompt_); break;
         case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand:

@@ -7,8 +7,8 @@
 
 namespace quorva {
 
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
-               std::ostream& err) {
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format,
+               const OutputContext& context, std::ostream& out, std::ostream& err) {
     const ObserverPosition& position = settings.observer;
     const AlmanacZone zone = ResolveAlmanacZone(request.zoneName, position);
     if (!zone.rule) {
@@ -23,7 +23,7 @@ int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileForma
     }
     const sky::Observer observer{position.latitude, position.longitude, request.Height()};
     const std::vector<sky::AlmanacDay> days = sky::ComputeAlmanac(observer, *zone.rule, first, last);
-    out << AlmanacRows(days, *zone.rule, format, AlmanacHeading(observer, zone.label), observer);
+    out << AlmanacRows(days, *zone.rule, format, AlmanacHeading(observer, zone.label), observer, context);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 
+#include "almanac/OutputDocument.h"
 #include "almanac/AlmanacOutput.h"
 #include "cli/SkyOptions.h"
 #include "files/FileFormats.h"
@@ -12,8 +13,9 @@ namespace quorva {
 
 struct AppSettings;
 
-// Computes and writes the rows for the settings' observer from --from to --to; the exit status.
-int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format, std::ostream& out,
-               std::ostream& err);
+// Computes and writes the rows for the settings' observer from --from to --to in the format
+// (text, csv, json or ics); context heads the self-describing outputs; the exit status.
+int RunAlmanac(const SkyRequest& request, const AppSettings& settings, FileFormat format,
+               const OutputContext& context, std::ostream& out, std::ostream& err);
 
 }  // namespace quorva

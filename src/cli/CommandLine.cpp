@@ -12,16 +12,23 @@
 
 #include "almanac/AlmanacInputs.h"
 #include "cli/AlmanacCommand.h"
+#include "cli/ArgumentForms.h"
 #include "cli/ChartCommand.h"
-#include "cli/ConsolePrompt.h"
+#include "cli/CommandHelp.h"
 #include "cli/EclipsesCommand.h"
+#include "cli/ConsolePrompt.h"
+#include "almanac/IanaZone.h"
+#include "files/JsonText.h"
 #include "cli/MoonCommand.h"
+#include "cli/ObserverOptions.h"
+#include "cli/OutputDocuments.h"
+#include "cli/PlacesCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/SkyOptions.h"
 #include "cli/SkyPictureCommand.h"
 #include "engine/Positions.h"
-#include "engine/RiseSet.h"
 #include "files/FileFormats.h"
+#include "engine/RiseSet.h"
 #include "files/JsonText.h"
 #include "results/PositionRecords.h"
 #include "results/PositionRun.h"
@@ -40,22 +47,13 @@ namespace quorva {
 
 namespace {
 
-// Degrees, minutes and hemisphere letter of --lat or --lon.
-struct Angle {
-    std::string degrees, minutes, hemisphere;
-};
-
-struct Date {
-    std::string year, month, day;
-};
-
 struct Options {
     std::string command;
-    std::optional<Angle> latitude, longitude;
-    std::optional<std::string> timeZone;
-    std::optional<Date> date;
+    ObserverOptions observer;
+    std::optional<std::variant<RelativeDay, DateFields>> date;
     std::optional<std::string> startHour, stopHour, increment;
-    std::optional<std::string> output;
+    std::optional<std::string> output;  // nullopt: standard output
+    bool outputGiven = false;           // --output, "-" included
     std::optional<PictureSize> size;
     FileFormat format = FileFormat::Text;
     bool yes = false;
@@ -63,8 +61,9 @@ struct Options {
     ChartRequest chart;
     std::optional<sky::CivilDate> month;  // --month of moon-calendar
     EclipsesRequest eclipses;
+    std::vector<std::string> operands;  // the places query's words
+    bool allPlaces = false;
 
-    bool HasObserverInput() const { return latitude || longitude || timeZone; }
     bool HasTimeOfDayInput() const { return date || startHour || stopHour || increment; }
 };
 
@@ -75,8 +74,9 @@ struct ParseOutcome {
     bool versionShown = false;
 };
 
+constexpr std::string_view kStandardOutputName = "-";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool AllDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -85,48 +85,9 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
-std::string_view WithoutSign(std::string_view text) {
+bool IsInteger(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    return text;
-}
-
-// Optional sign, digits, optional fraction: 7, -7, 5.5, 32.
-bool IsDecimal(std::string_view text) {
-    text = WithoutSign(text);
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return false;
-    return (whole.empty() || AllDigits(whole)) && (fraction.empty() || AllDigits(fraction));
-}
-
-bool IsInteger(std::string_view text) { return AllDigits(WithoutSign(text)); }
-
-// "32:19N", "32N", "106.5:0w": degrees, optional minutes, one hemisphere letter.
-std::optional<Angle> ParseAngle(std::string_view text) {
-    if (text.empty() || !IsLetter(text.back())) return std::nullopt;
-    Angle angle;
-    angle.hemisphere = std::string(1, text.back());
-    text.remove_suffix(1);
-    const std::size_t colon = text.find(':');
-    const std::string_view degrees = text.substr(0, colon);
-    const std::string_view minutes = colon == std::string_view::npos ? "0" : text.substr(colon + 1);
-    if (!IsDecimal(degrees) || !IsDecimal(minutes)) return std::nullopt;
-    angle.degrees = std::string(degrees);
-    angle.minutes = std::string(minutes);
-    return angle;
-}
-
-// "1994-06-21": three groups of digits.
-std::optional<Date> ParseDate(std::string_view text) {
-    const std::size_t first = text.find('-');
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::size_t second = text.find('-', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
-    Date date{std::string(text.substr(0, first)), std::string(text.substr(first + 1, second - first - 1)),
-              std::string(text.substr(second + 1))};
-    if (!AllDigits(date.year) || !AllDigits(date.month) || !AllDigits(date.day)) return std::nullopt;
-    return date;
+    return AllDigits(text);
 }
 
 // The formats --format chooses from, for the commands that take it.
@@ -135,6 +96,7 @@ std::optional<Offer> FormatOption(std::string_view command) {
     if (command == "riseset") return Offer::RiseSetOutput;
     if (command == "almanac") return Offer::AlmanacOutput;
     if (command == "moon") return Offer::MoonOutput;
+    if (command == "places") return Offer::PlacesOutput;
     if (command == "eclipses") return Offer::EclipsesOutput;
     return std::nullopt;
 }
@@ -157,18 +119,20 @@ std::optional<std::string> FieldLengthError(std::string_view name, const Options
     const auto check = [&](std::string_view part, std::size_t limit, std::string_view what) {
         if (!error) error = LongerThanField(name, part, limit, what);
     };
+    const ObserverOptions& observer = options.observer;
     if (name == "lat") {
-        check(options.latitude->degrees, kLatitudeDegreesLimit, "latitude degrees");
-        check(options.latitude->minutes, kLatitudeMinutesLimit, "latitude minutes");
+        check(observer.latitude->degrees, kLatitudeDegreesLimit, "latitude degrees");
+        check(observer.latitude->minutes, kLatitudeMinutesLimit, "latitude minutes");
     } else if (name == "lon") {
-        check(options.longitude->degrees, kLongitudeDegreesLimit, "longitude degrees");
-        check(options.longitude->minutes, kLongitudeMinutesLimit, "longitude minutes");
+        check(observer.longitude->degrees, kLongitudeDegreesLimit, "longitude degrees");
+        check(observer.longitude->minutes, kLongitudeMinutesLimit, "longitude minutes");
     } else if (name == "zone") {
-        check(*options.timeZone, kTimeZoneLimit, "time zone");
-    } else if (name == "date") {
-        check(options.date->year, kYearLimit, "year");
-        check(options.date->month, kMonthLimit, "month");
-        check(options.date->day, kDayLimit, "day");
+        check(observer.zone->text, kTimeZoneLimit, "time zone");
+    } else if (name == "date" && std::holds_alternative<DateFields>(*options.date)) {
+        const DateFields& date = std::get<DateFields>(*options.date);
+        check(date.year, kYearLimit, "year");
+        check(date.month, kMonthLimit, "month");
+        check(date.day, kDayLimit, "day");
     } else if (name == "start") {
         check(*options.startHour, kStartHourLimit, "start hour");
     } else if (name == "stop") {
@@ -185,28 +149,26 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         return "malformed value " + EscapedInQuotes(value) + " for --" + std::string(name) + " (expected " +
                std::string(expected) + ")";
     };
-    if (name == "lat" || name == "lon") {
-        std::optional<Angle> angle = ParseAngle(value);
-        if (!angle) return malformed(name == "lat" ? "degrees[:minutes] and N or S, e.g. 32:19N"
-                                                   : "degrees[:minutes] and E or W, e.g. 106:47W");
-        (name == "lat" ? options.latitude : options.longitude) = std::move(angle);
-    } else if (name == "zone") {
-        if (!IsDecimal(value)) return malformed("hours, e.g. -7 or 5.5");
-        options.timeZone = std::string(value);
-    } else if (name == "date") {
-        options.date = ParseDate(value);
-        if (!options.date) return malformed("year-month-day, e.g. 1994-06-21");
+    const bool observerCommand = options.command != "places";
+    if (IsObserverOption(name) && observerCommand) {
+        if (std::optional<std::string> error = ApplyObserverOption(name, value, options.observer)) return error;
+    } else if (name == "date" && observerCommand) {
+        std::variant<RelativeDay, DateFields, std::string> date = ParseDateArgument(value);
+        if (const std::string* reason = std::get_if<std::string>(&date))
+            return "malformed value " + EscapedInQuotes(value) + " for --date (" + *reason + ")";
+        if (const RelativeDay* relative = std::get_if<RelativeDay>(&date)) options.date = *relative;
+        else options.date = std::get<DateFields>(date);
     } else if (name == "start" || name == "stop" || name == "step") {
         if (!IsInteger(value)) return malformed("a whole number");
         std::optional<std::string>& field =
             name == "start" ? options.startHour : (name == "stop" ? options.stopHour : options.increment);
         field = std::string(value);
-    } else if (name == "output" &&
-               (options.command == "table" || options.command == "print" || options.command == "chart" ||
-                options.command == "moon" || options.command == "eclipses" || options.command == "day" ||
-                options.command == "moon-calendar")) {
-        if (value.empty()) return malformed("a file name");
-        options.output = std::string(value);
+    } else if (name == "output") {
+        if (value.empty()) return malformed("a file name, or - for standard output");
+        options.outputGiven = true;
+        options.output = value == kStandardOutputName ? std::nullopt : std::optional<std::string>(value);
+        // The chart and the print command have no form for standard output: their checks refuse "-".
+        if (options.command == "chart" || options.command == "print") options.output = std::string(value);
         options.chart.output = options.output;
         options.eclipses.output = options.output;
     } else if (name == "size" && (options.command == "chart" || options.command == "moon" ||
@@ -230,7 +192,7 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         if (!options.month) return malformed("a month YYYY-MM from 1800 to 2200");
     } else if (options.command == "eclipses" && IsEclipsesValueOption(name)) {
         return ApplyEclipsesOption(name, value, options.eclipses);
-    } else if (IsSkyOption(name)) {
+    } else if (IsSkyOption(name) && observerCommand) {
         return ApplySkyOption(options.command, name, value, options.sky);
     } else {
         return "unknown option --" + std::string(name) + " for " + options.command;
@@ -239,26 +201,32 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
 }
 
 bool IsValueOption(std::string_view name) {
-    for (const char* known :
-         {"lat", "lon", "zone", "date", "start", "stop", "step", "output", "format", "size", "month"})
+    for (const char* known : {"date", "start", "stop", "step", "output", "format", "size", "month"})
         if (name == known) return true;
-    return IsSkyOption(name) || IsEclipsesValueOption(name);
+    return IsObserverOption(name) || IsSkyOption(name) || IsEclipsesValueOption(name);
 }
 
 ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& options) {
     if (args.empty()) return {"no command given"};
     if (args[0] == "--help" || args[0] == "-h") return {std::nullopt, true};
     if (args[0] == "--version") return {std::nullopt, false, true};
-    if (args[0] != "table" && args[0] != "riseset" && args[0] != "print" && args[0] != "almanac" &&
-        args[0] != "chart" && args[0] != "moon" && args[0] != "eclipses" && args[0] != "day" &&
-        args[0] != "moon-calendar")
-        return {"unknown command " + EscapedInQuotes(args[0])};
+    if (FindCommandHelp(args[0]) == nullptr) return {"unknown command " + EscapedInQuotes(args[0])};
     options.command = std::string(args[0]);
+    const bool takesOperands = options.command == "places";
 
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") return {std::nullopt, true};
-        if (arg.size() < 3 || arg.substr(0, 2) != "--") return {"unexpected argument " + EscapedInQuotes(arg)};
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) return {std::nullopt, true};
+        if (optionsEnded || arg.size() < 3 || arg.substr(0, 2) != "--") {
+            if (!takesOperands) return {"unexpected argument " + EscapedInQuotes(arg)};
+            options.operands.emplace_back(arg);
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
         if (name == "yes") {
@@ -266,14 +234,19 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.yes = true;
             continue;
         }
+        if (name == "print" && options.command == "chart") {
+            if (equals != std::string_view::npos) return {"--print takes no value"};
+            options.chart.print = true;
+            continue;
+        }
         if (name == "visible" && options.command == "eclipses") {
             if (equals != std::string_view::npos) return {"--visible takes no value"};
             options.eclipses.visibleOnly = true;
             continue;
         }
-        if (name == "print" && options.command == "chart") {
-            if (equals != std::string_view::npos) return {"--print takes no value"};
-            options.chart.print = true;
+        if (name == "all" && options.command == "places") {
+            if (equals != std::string_view::npos) return {"--all takes no value"};
+            options.allPlaces = true;
             continue;
         }
         if (!IsValueOption(name)) return {"unknown option --" + EscapedForMessage(name) + " for " + options.command};
@@ -290,68 +263,56 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
     return {};
 }
 
-// The given options over the texts the dialogs would show, through each dialog's OK handling.
-bool ApplyEntries(const Options& options, AppSettings& settings, UserPrompt& prompt) {
-    bool accepted = true;
-    if (options.HasObserverInput()) {
-        ObserverEntry entry = ObserverEntryFromSettings(settings);
-        if (options.latitude) {
-            entry.latitudeDegrees = options.latitude->degrees;
-            entry.latitudeMinutes = options.latitude->minutes;
-            entry.latitudeHemisphere = options.latitude->hemisphere;
-        }
-        if (options.longitude) {
-            entry.longitudeDegrees = options.longitude->degrees;
-            entry.longitudeMinutes = options.longitude->minutes;
-            entry.longitudeHemisphere = options.longitude->hemisphere;
-        }
-        if (options.timeZone) entry.timeZone = *options.timeZone;
-        accepted = CheckObserverEntry(entry, settings, prompt).accepted && accepted;
+// The observer options over the texts the dialog would show, through its OK handling.
+bool ApplyObserverEntry(const Options& options, const std::optional<std::string>& zoneText, AppSettings& settings,
+                        UserPrompt& prompt) {
+    if (!options.observer.latitude && !options.observer.longitude && !zoneText) return true;
+    ObserverEntry entry = ObserverEntryFromSettings(settings);
+    FillObserverEntry(options.observer, entry);
+    if (zoneText) entry.timeZone = *zoneText;
+    return CheckObserverEntry(entry, settings, prompt).accepted;
+}
+
+std::string DateFieldText(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
+}
+
+// The time of day options over the dialog's texts, the date today in the observer's zone
+// unless --date names another.
+bool ApplyTimeOfDayEntry(const Options& options, AppSettings& settings, UserPrompt& prompt) {
+    TimeOfDayEntry entry = TimeOfDayEntryFromSettings(settings);
+    const RelativeDay* relative = options.date ? std::get_if<RelativeDay>(&*options.date) : nullptr;
+    if (options.date && relative == nullptr) {
+        const DateFields& date = std::get<DateFields>(*options.date);
+        entry.year = date.year;
+        entry.month = date.month;
+        entry.day = date.day;
+    } else {
+        const sky::CivilDate day =
+            DaysAfter(TodayIn(*ZoneFor(options.sky, settings).rule), relative ? relative->days : 0);
+        entry.year = DateFieldText(day.year, 4);
+        entry.month = DateFieldText(day.month, 2);
+        entry.day = DateFieldText(day.day, 2);
     }
-    if (options.HasTimeOfDayInput()) {
-        TimeOfDayEntry entry = TimeOfDayEntryFromSettings(settings);
-        if (options.date) {
-            entry.year = options.date->year;
-            entry.month = options.date->month;
-            entry.day = options.date->day;
-        }
-        if (options.startHour) entry.startHour = *options.startHour;
-        if (options.stopHour) entry.stopHour = *options.stopHour;
-        if (options.increment) entry.increment = *options.increment;
-        accepted = CheckTimeOfDayEntry(entry, settings, prompt).accepted && accepted;
-    }
-    return accepted;
+    if (options.startHour) entry.startHour = *options.startHour;
+    if (options.stopHour) entry.stopHour = *options.stopHour;
+    if (options.increment) entry.increment = *options.increment;
+    return CheckTimeOfDayEntry(entry, settings, prompt).accepted;
 }
 
 // The zone the observer check expects for the longitude in force, as its text.
 std::string EstimatedZoneText(const Options& options, const AppSettings& settings) {
-    float longitude = settings.observer.longitude;
-    if (options.longitude) {
-        longitude = ParseReal(options.longitude->degrees) + ParseReal(options.longitude->minutes) / 60;
-        if (options.longitude->hemisphere == "W" || options.longitude->hemisphere == "w") longitude = -longitude;
-    }
+    const float longitude = options.observer.longitude ? static_cast<float>(options.observer.longitude->value)
+                                                       : settings.observer.longitude;
     return FormatFixed(DerivedTimeZone(longitude), 0, 0);
 }
 
-std::string RecordsCsv(const RecordCollector& collector) {
-    std::string text;
-    for (const RecordField& field : kRecordFields) text += (text.empty() ? "" : ",") + std::string(field.Key());
-    text += '\n';
-    for (const PositionRecord& record : collector.Records()) {
-        for (std::size_t k = 0; k < record.size(); ++k) text += (k == 0 ? "" : ",") + RealText(record[k], false);
-        text += '\n';
-    }
-    return text;
-}
-
-Json RecordsJson(const RecordCollector& collector) {
-    Json records = Json::array();
-    for (const PositionRecord& record : collector.Records()) {
-        Json object = Json::object();
-        for (std::size_t k = 0; k < record.size(); ++k) object[std::string(kRecordFields[k].Key())] = JsonReal(record[k]);
-        records.push_back(std::move(object));
-    }
-    return records;
+// Who made an output, for its header.
+OutputContext Context(const Options& options, const AppSettings& settings) {
+    const bool precise = options.sky.precise || options.command == "almanac";
+    return ContextOf(options.command, precise, settings.observer, options.sky.Height(), options.sky.zoneName,
+                     options.observer.place);
 }
 
 int WriteOutput(const std::string& path, const std::string& content, UserPrompt& prompt, std::ostream& err) {
@@ -374,8 +335,9 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
     RecordCollector collector;
     const bool complete = RunPositionTable(settings, table, prompt, &collector, model);
     std::string content;
-    if (options.format == FileFormat::Csv) content = RecordsCsv(collector);
-    if (options.format == FileFormat::Json) content = JsonText(RecordsJson(collector));
+    if (options.format == FileFormat::Csv) content = TableCsv(settings, collector.Records());
+    if (options.format == FileFormat::Json)
+        content = JsonText(TableDocument(Context(options, settings), settings, collector.Records()));
     // The results file as saved, or with plain line feeds on standard output.
     if (options.format == FileFormat::Text) content = ResultsText(table, options.output ? LineEnds::File : LineEnds::Plain);
 
@@ -386,28 +348,6 @@ int RunTable(const Options& options, AppSettings& settings, UserPrompt& prompt, 
         out << content;
     }
     return status != 0 ? status : (complete ? 0 : 1);
-}
-
-// The report's texts, then its flags.
-Json RiseSetJson(const RiseSetFields& fields, const RiseSetResult& result) {
-    Json report = Json::object();
-    report["moonRise"] = fields.moonRise;
-    report["moonSet"] = fields.moonSet;
-    report["sunRise"] = fields.sunRise;
-    report["sunSet"] = fields.sunSet;
-    report["moonRiseAzimuth"] = fields.moonRiseAzimuth;
-    report["moonSetAzimuth"] = fields.moonSetAzimuth;
-    report["sunRiseAzimuth"] = fields.sunRiseAzimuth;
-    report["sunSetAzimuth"] = fields.sunSetAzimuth;
-    report["noMoonRise"] = result.noMoonRise;
-    report["noMoonSet"] = result.noMoonSet;
-    report["noSunRise"] = result.noSunRise;
-    report["noSunSet"] = result.noSunSet;
-    report["moonAlwaysUp"] = result.moonAlwaysUp;
-    report["moonNeverUp"] = result.moonNeverUp;
-    report["sunAlwaysUp"] = result.sunAlwaysUp;
-    report["sunNeverUp"] = result.sunNeverUp;
-    return report;
 }
 
 int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
@@ -427,7 +367,7 @@ int RunRiseSet(const Options& options, AppSettings& settings, UserPrompt& prompt
         return 0;
     }
 
-    out << JsonText(RiseSetJson(fields, result));
+    out << JsonText(RiseSetDocument(Context(options, settings), settings, result, fields));
     return 0;
 }
 
@@ -453,91 +393,31 @@ std::string RealText(float value, bool json) {
     return std::string(buffer, result.ptr);
 }
 
-std::string UsageText() {
-    const auto formats = [](Offer offer) { return "[--format " + FormatNames(offer, "|") + "]"; };
-    return "usage: quorva                     the desktop program\n"
-           "       quorva table [options] [--output FILE] " +
-           formats(Offer::TableOutput) +
-           "\n"
-           "       quorva riseset [options] " +
-           formats(Offer::RiseSetOutput) +
-           "\n"
-           "       quorva print [options] [--output FILE" +
-           std::string(InfoOf(FileFormat::Pdf).extension) +
-           "]\n"
-           "       quorva almanac [observer options] --from DATE [--to DATE] " +
-           formats(Offer::AlmanacOutput) +
-           "\n"
-           "       quorva eclipses [observer options] --from DATE [--to DATE] [--kind solar|lunar|all]\n"
-           "                [--visible] " +
-           formats(Offer::EclipsesOutput) + " [--picture N --output FILE" + ExtensionList(Offer::EclipsePicture, "|") +
-           " [--size WxH]]\n"
-           "       quorva chart [options] --output FILE" +
-           ExtensionList(Offer::ChartPicture, "|") +
-           " [--size WxH] | --print\n"
-           "       quorva moon [options] [--output FILE [--size WxH]] " +
-           formats(Offer::MoonOutput) +
-           "\n"
-           "       quorva day [observer options] --date DATE --output FILE" +
-           ExtensionList(Offer::SkyPicture, "|") +
-           " [--size WxH]\n"
-           "       quorva moon-calendar [observer options] --month YYYY-MM --output FILE" +
-           ExtensionList(Offer::SkyPicture, "|") +
-           "\n"
-           "                     [--size WxH]\n"
-           "       quorva --help | --version\n"
-           "\n"
-           "table    Moon and Sun positions at each step of the day, as in the results file\n"
-           "riseset  moonrise, moonset, sunrise and sunset with their azimuths\n"
-           "print    the table's pages on the default printer, or as a PDF with --output\n"
-           "almanac  one row per local day: rise, set, transit and twilight of the Sun and the\n"
-           "         Moon, the Moon's phase and its quarters, from the precise engine\n"
-           "eclipses  every solar and lunar eclipse from --from to --to: its kind, greatest\n"
-           "          instant and place, magnitude, and what the observer sees: contacts,\n"
-           "          magnitude, obscuration, the body's place and the horizon's cut-offs\n"
-           "chart    the chart window's elevations and azimuths against local time, as a\n"
-           "         picture (720x688 unless --size says otherwise) or printed (--print)\n"
-           "moon     the eight views of the Moon: their samples, or the picture as FILE\n"
-           "         (" +
-           ExtensionChoice(Offer::MoonPicture) +
-           "; 720x669 unless --size says otherwise)\n"
-           "day      the day's altitudes and azimuths of the Sun and the Moon over day, twilight\n"
-           "         and night, from the precise engine (1000x640 unless --size says otherwise)\n"
-           "moon-calendar  the month's Moons in a calendar, each lit as seen at its transit\n"
-           "         (980x760 unless --size says otherwise); weeks start as the locale says\n"
-           "\n"
-           "options (each also as --option=value):\n"
-           "  --lat DEG[:MIN]N|S   latitude, e.g. 32:19N\n"
-           "  --lon DEG[:MIN]E|W   longitude, e.g. 106:47W\n"
-           "  --zone HOURS         time zone, e.g. -7 or 5.5; -25 derives it from the longitude\n"
-           "  --date Y-M-D         date, e.g. 1994-06-21\n"
-           "  --start HOUR         first local standard hour\n"
-           "  --stop HOUR          last local standard hour\n"
-           "  --step MINUTES       minutes between rows\n"
-           "  --output FILE        write the results file (CR LF lines) to FILE\n"
-           "  --model precise|spec precise: apparent places, almanac events and the Moon's\n"
-           "                       views on the IAU's standard routines; spec (the default):\n"
-           "                       the built-in engine\n"
-           "  --tz AREA/CITY       zone by name, daylight saving included (instead of --zone)\n"
-           "  --height METRES      height above the ellipsoid for the precise engine, default 0\n"
-           "  --from, --to DATE    first and last local day of the almanac or the eclipses,\n"
-           "                       YYYY-MM-DD\n"
-           "  --month YYYY-MM      the month of the Moon calendar\n"
-           "  --kind solar|lunar|all  the eclipses listed (all unless given)\n"
-           "  --visible            only eclipses with some part above the observer's horizon\n"
-           "  --picture N          eclipse N as listed drawn to --output (.png, .svg or .pdf):\n"
-           "                       the Sun and the Moon at greatest, or the Moon through the shadow\n"
-           "  --size WxH           chart or Moon picture size in pixels (each side 1 to 10000)\n"
-           "  --print              print the chart on the default printer\n"
-           "  --yes                answer Yes to every question, e.g. replace FILE\n"
-           "\n"
-           "Start values come from MYLOCALE.INI or the built-in defaults. Messages go to\n"
-           "standard error; a question is answered No unless --yes is given.\n"
-           "\n"
-           "Quorva " QUORVA_VERSION
-           " is free software under the GNU General Public License, version 3\n"
-           "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
+std::string UsageText() { return GeneralHelpText(); }
+
+namespace {
+
+// The content on standard output, or in the --output file after the overwrite question.
+int Deliver(const Options& options, const std::string& content, UserPrompt& prompt, std::ostream& out,
+            std::ostream& err) {
+    if (!options.output) {
+        out << content;
+        return 0;
+    }
+    return WriteOutput(*options.output, content, prompt, err);
 }
+
+// The checks of the options that go together, before anything is computed; the error text.
+std::optional<std::string> CombinationError(const Options& options) {
+    if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput())
+        return options.command + " takes --from and --to, not --date, --start, --stop or --step";
+    if (options.command == "places" && options.operands.empty()) return "places needs a QUERY, e.g. Sydney";
+    if (options.command == "print" && options.output && !EndsWithIgnoringAsciiCase(*options.output, ".pdf"))
+        return EscapedForMessage(*options.output) + ": print writes a PDF, so the name ends in .pdf";
+    return std::nullopt;
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, Backend* backend) {
     std::vector<std::string_view> args;
@@ -550,28 +430,34 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     Options options;
     const ParseOutcome parsed = ParseArguments(args, options);
     if (parsed.helpShown) {
-        out << UsageText();
+        const CommandHelpEntry* command = FindCommandHelp(options.command);
+        out << (command != nullptr ? CommandHelpText(*command) : UsageText());
         return 0;
     }
     if (parsed.versionShown) {
         out << "quorva " << QUORVA_VERSION << '\n';
         return 0;
     }
+    const std::string tryHelp =
+        "\nTry 'quorva " + (options.command.empty() ? std::string() : options.command + " ") + "--help' for more information.\n";
     if (parsed.error) {
-        err << "quorva: " << *parsed.error << "\nTry 'quorva --help' for more information.\n";
+        err << "quorva: " << *parsed.error << tryHelp;
         return 2;
     }
-
-    if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput()) {
-        err << "quorva: " << options.command << " takes --from and --to, not --date, --start, --stop or --step\n";
+    if (std::optional<std::string> error = CombinationError(options)) {
+        err << "quorva: " << *error << tryHelp;
         return 2;
     }
     // The picture's date is the almanac's, not the time of day's.
     SkyPictureRequest picture;
+    std::optional<int> pictureDays;
     if (options.command == "day" || options.command == "moon-calendar") {
         if (options.date) {
-            picture.date = ParseAlmanacDate(options.date->year + "-" + options.date->month + "-" + options.date->day);
-            if (!picture.date) {
+            if (const DateFields* fields = std::get_if<DateFields>(&*options.date))
+                picture.date = ParseAlmanacDate(fields->year + "-" + fields->month + "-" + fields->day);
+            else
+                pictureDays = std::get<RelativeDay>(*options.date).days;  // from today, once the zone is known
+            if (!picture.date && !pictureDays) {
                 err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
                 return 2;
             }
@@ -592,22 +478,57 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         }
     }
     ConsolePrompt prompt(err, options.yes);
+    if (options.command == "places") {
+        std::string query;
+        for (const std::string& word : options.operands) query += (query.empty() ? "" : " ") + word;
+        std::string content;
+        const int status = RunPlaces(query, options.allPlaces, options.format == FileFormat::Json, content, err);
+        if (status != 0) return status;
+        return Deliver(options, content, prompt, out, err);
+    }
+
     AppSettings settings;
     InitSettings(settings, LocaleFilePath(), prompt);
-    // The observer check sees the zone the longitude suggests; the named zone replaces it after.
-    const bool zoneGiven = options.timeZone.has_value();
-    if (options.sky.zoneName && !zoneGiven) options.timeZone = EstimatedZoneText(options, settings);
-    if (!ApplyEntries(options, settings, prompt)) return 2;
+    if (std::optional<std::string> error = ResolvePlace(options.observer, options.sky, err)) {
+        err << "quorva: " << *error << '\n';
+        return 2;
+    }
+    const bool ranged = options.command == "almanac" || options.command == "eclipses";
+    const bool precise = options.sky.precise || ranged;
+    // The zone of a place saved as the default position, for the engine that keeps zones by name,
+    // while no option names another position or zone.
+    if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty())
+        options.sky.zoneName = settings.observer.zoneName;
+    if (!precise) NoteRoundedCoordinates(options.observer, err);
+    // The observer check sees the zone the longitude suggests where the zone comes by name or is
+    // one only the precise engine takes; the zone itself replaces it after.
+    const bool zoneGiven = options.observer.zone.has_value();
+    std::optional<std::string> zoneText;
+    if (options.observer.zone) zoneText = options.observer.zone->text;
+    const bool wideZone = zoneGiven && precise && IsWideZone(options.observer.zone->hours);
+    if ((options.sky.zoneName && !zoneGiven) || wideZone) zoneText = EstimatedZoneText(options, settings);
+    bool accepted = ApplyObserverEntry(options, zoneText, settings, prompt);
+    if (accepted) ApplyFullObserver(options.observer, precise, settings);
+    if (!ranged) accepted = ApplyTimeOfDayEntry(options, settings, prompt) && accepted;
+    if (!accepted) return 2;
+    if (options.command == "almanac")
+        if (std::optional<std::string> error = DefaultAlmanacRange(options.sky, *ZoneFor(options.sky, settings).rule)) {
+            err << "quorva: " << *error << '\n';
+            return 2;
+        }
     if (std::optional<std::string> error = PrepareSkyRequest(options.command, zoneGiven, options.sky, settings, err)) {
         err << "quorva: " << *error << '\n';
         return 2;
     }
 
-    const sky::PreciseSky precise(options.sky.Height());
-    const SkyModel* model = options.sky.precise ? &precise : nullptr;
+    const sky::PreciseSky preciseSky(options.sky.Height());
+    const SkyModel* model = options.sky.precise ? &preciseSky : nullptr;
     if (options.command == "almanac") {
-        return RunAlmanac(options.sky, settings, options.format, out, err);
+        std::ostringstream rows;
+        const int status = RunAlmanac(options.sky, settings, options.format, Context(options, settings), rows, err);
+        return status != 0 ? status : Deliver(options, rows.str(), prompt, out, err);
     }
+    if (pictureDays) picture.date = DaysAfter(TodayIn(*ZoneFor(options.sky, settings).rule), *pictureDays);
     if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "moon-calendar")
         return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
@@ -617,9 +538,11 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);
     if (options.command == "moon")
-        return RunMoon({options.output, options.size, options.format == FileFormat::Json}, settings, prompt, out, err,
-                       backend, model);
-    return RunRiseSet(options, settings, prompt, out, model);
+        return RunMoon({options.output, options.size, options.format == FileFormat::Json}, Context(options, settings), settings,
+                       prompt, out, err, backend, model);
+    std::ostringstream report;
+    RunRiseSet(options, settings, prompt, report, model);
+    return Deliver(options, report.str(), prompt, out, err);
 }
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 
 #include "app/Backend.h"
 #include "cli/CommandLine.h"
+#include "cli/OutputDocuments.h"
 #include "files/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
@@ -28,18 +29,8 @@ float LitSide(const MoonSample& sample) {
 
 }  // namespace
 
-std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_view model) {
+std::string MoonSamplesText(const MoonSamples& samples, std::string_view model) {
     const bool named = model != MoonModelName(nullptr);
-    if (json) {
-        Json rows = Json::array();
-        for (const MoonSample& s : samples)
-            rows.push_back(Json{{"clock", s.clock},
-                                {"tiltAngle", JsonReal(s.tiltAngle)},
-                                {"phaseAngle", JsonReal(s.phaseAngle)},
-                                {"skyColour", s.skyColour},
-                                {"litSide", JsonReal(LitSide(s))}});
-        return JsonText(named ? Json{{"model", model}, {"samples", rows}} : rows);
-    }
     std::string text = named ? "model: " + std::string(model) + "\n" : std::string();
     text += "clock  tiltAngle  phaseAngle  skyColour  litSide\n";
     for (const MoonSample& s : samples) {
@@ -51,12 +42,12 @@ std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_v
     return text;
 }
 
-int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err, Backend* backend, const SkyModel* model) {
+int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
+            std::ostream& out, std::ostream& err, Backend* backend, const SkyModel* model) {
     MoonSamples samples;
     ComputeMoonSamples(settings, samples, model);
     if (!options.output) {
-        out << MoonSamplesText(samples, options.json, MoonModelName(model));
+        out << (options.json ? JsonText(MoonDocument(context, settings, samples)) : MoonSamplesText(samples, MoonModelName(model)));
         return 0;
     }
     const std::optional<FileFormat> format = FormatOfFileName(*options.output, Offer::MoonPicture);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/OutputDocument.h"
 #include "moonview/MoonPicture.h"
 #include "moonview/MoonSamples.h"
 
@@ -25,12 +26,11 @@ struct MoonCommandOptions {
 
 // The samples from model (nullptr: the built-in engine); the picture is drawn through backend.
 // Exit status: 0 done, 1 not written, 2 refused input.
-int RunMoon(const MoonCommandOptions& options, AppSettings& settings, UserPrompt& prompt, std::ostream& out,
-            std::ostream& err, Backend* backend, const SkyModel* model = nullptr);
+int RunMoon(const MoonCommandOptions& options, const OutputContext& context, AppSettings& settings, UserPrompt& prompt,
+            std::ostream& out, std::ostream& err, Backend* backend, const SkyModel* model = nullptr);
 
-// The samples as text lines or a JSON array, with the lit side as drawn. Samples of a model
-// other than the built-in engine's name it: a first text line "model: NAME", or in JSON an
-// object {"model": NAME, "samples": [...]}.
-std::string MoonSamplesText(const MoonSamples& samples, bool json, std::string_view model = "spec");
+// The samples as text lines, with the lit side as drawn. Samples of a model other than the
+// built-in engine's name it on a first line "model: NAME".
+std::string MoonSamplesText(const MoonSamples& samples, std::string_view model = "spec");
 
 }  // namespace quorva

@@ -6,6 +6,8 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/ArgumentForms.h"
+#include "cli/ObserverOptions.h"
 #include "almanac/AlmanacInputs.h"
 #include "almanac/AlmanacOutput.h"
 #include "almanac/IanaZone.h"
@@ -19,6 +21,8 @@ namespace quorva {
 
 namespace {
 
+constexpr int kMostDays = 3660;
+
 std::string Malformed(std::string_view name, std::string_view value, std::string_view expected) {
     return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
            std::string(expected) + ")";
@@ -31,12 +35,21 @@ std::string DateText(const TimeOfDaySettings& time) {
 
 }  // namespace
 
+std::optional<std::string> DefaultAlmanacRange(SkyRequest& request, const sky::ZoneRule& zone) {
+    if ((request.to || request.toDays) && request.days) return "--to and --days exclude each other";
+    const sky::CivilDate today = TodayIn(zone);
+    if (!request.from) request.from = DaysAfter(today, request.fromDays.value_or(0));
+    if (request.toDays) request.to = DaysAfter(today, *request.toDays);
+    if (request.days) request.to = DaysAfter(*request.from, *request.days - 1);
+    return std::nullopt;
+}
+
 ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings) {
     return ResolveAlmanacZone(request.zoneName, settings.observer);
 }
 
 bool IsSkyOption(std::string_view name) {
-    return name == "model" || name == "tz" || name == "height" || name == "from" || name == "to";
+    return name == "model" || name == "tz" || name == "height" || name == "from" || name == "to" || name == "days";
 }
 
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,
@@ -53,9 +66,20 @@ std::optional<std::string> ApplySkyOption(std::string_view command, std::string_
         request.heightMetres = ParseAlmanacHeight(value);
         if (!request.heightMetres) return Malformed(name, value, "metres from -500 to 20000, e.g. 1200");
     } else if ((name == "from" || name == "to") && almanac) {
+        const std::variant<RelativeDay, DateFields, std::string> relative = ParseDateArgument(value);
+        if (const RelativeDay* day = std::get_if<RelativeDay>(&relative)) {
+            (name == "from" ? request.fromDays : request.toDays) = day->days;
+            return std::nullopt;
+        }
         std::optional<sky::CivilDate> date = ParseAlmanacDate(value);
-        if (!date) return Malformed(name, value, "a date YYYY-MM-DD from 1800 to 2200");
+        if (!date) return Malformed(name, value, "a date YYYY-MM-DD from 1800 to 2200, today, tomorrow or yesterday");
         (name == "from" ? request.from : request.to) = date;
+    } else if (name == "days" && almanac) {
+        int days = 0;
+        const std::from_chars_result r = std::from_chars(value.data(), value.data() + value.size(), days);
+        if (r.ec != std::errc{} || r.ptr != value.data() + value.size() || days < 1 || days > kMostDays)
+            return Malformed(name, value, "a number of days from 1 to " + std::to_string(kMostDays));
+        request.days = days;
     } else {
         return "unknown option --" + EscapedForMessage(name) + " for " + std::string(command);
     }

@@ -21,6 +21,8 @@ struct SkyRequest {
     std::optional<std::string> zoneName;  // --tz Area/City
     std::optional<double> heightMetres;   // --height, above the WGS84 ellipsoid
     std::optional<sky::CivilDate> from, to;
+    std::optional<int> fromDays, toDays;  // today, tomorrow or yesterday: days from today
+    std::optional<int> days;              // --days, instead of --to
 
     double Height() const { return heightMetres.value_or(0); }
 };
@@ -35,6 +37,10 @@ ObserverZone ZoneFor(const SkyRequest& request, const AppSettings& settings);
 // Takes one of the options above for the command; the error text when it is refused.
 std::optional<std::string> ApplySkyOption(std::string_view command, std::string_view name, std::string_view value,
                                           SkyRequest& request);
+
+// The almanac's range in the observer's zone: --from today unless given, --to --from unless
+// given or --days says how many. The error text when the range is refused.
+std::optional<std::string> DefaultAlmanacRange(SkyRequest& request, const sky::ZoneRule& zone);
 
 // After the observer and time of day options: refuses options that do not go together and, for
 // table and riseset, puts the named zone's offset at local noon of the date into the settings

@@ -31,6 +31,7 @@ enum class Offer : std::uint16_t {
     PicWrite = 1 << 7,        // the chart's picture writer, by code
     EclipsesOutput = 1 << 8,  // quorva eclipses --format
     EclipsePicture = 1 << 9,  // quorva eclipses --picture N --output, by extension
+    PlacesOutput = 1 << 11,   // quorva places --format
     // quorva day and moon-calendar --output, the day view's and the Moon calendar's Save As
     SkyPicture = 1 << 10,
 };
@@ -55,12 +56,12 @@ struct FormatInfo {
 // In the order usage texts, messages and type lists name them.
 inline constexpr std::array<FormatInfo, 10> kFileFormats{{
     {FileFormat::Text, "text", ".txt", -1,
-     Offers(
-         {Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput})},
+     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput,
+             Offer::PlacesOutput})},
     {FileFormat::Csv, "csv", ".csv", -1, Offers({Offer::TableOutput, Offer::AlmanacOutput, Offer::EclipsesOutput})},
     {FileFormat::Json, "json", ".json", -1,
-     Offers(
-         {Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput})},
+     Offers({Offer::TableOutput, Offer::RiseSetOutput, Offer::AlmanacOutput, Offer::MoonOutput, Offer::EclipsesOutput,
+             Offer::PlacesOutput})},
     {FileFormat::Bmp, "bmp", ".bmp", 4, Offers({Offer::MoonPicture, Offer::PicWrite})},
     {FileFormat::Wmf, "wmf", ".wmf", 3, Offers({Offer::MoonPicture})},       // placeable metafile
     {FileFormat::PlainWmf, "wfm", ".wfm", 2, Offers({Offer::MoonPicture})},  // plain metafile

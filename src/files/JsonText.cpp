@@ -55,12 +55,21 @@ Json JsonDecimal(std::string_view text) {
     return value;
 }
 
+// A member's value: inline, but a list of objects (the rows of a document) one item a line.
+std::string MemberValue(const Json& value) {
+    if (!value.is_array() || value.empty() || !value.front().is_object()) return OneLine(value);
+    std::string text = "[";
+    for (auto it = value.begin(); it != value.end(); ++it) text += (it == value.begin() ? "\n    " : ",\n    ") + OneLine(*it);
+    return text + "\n  ]";
+}
+
 std::string JsonText(const Json& value) {
     if (!value.is_structured() || value.empty()) return OneLine(value) + "\n";
     const bool object = value.is_object();
     std::string text = object ? "{" : "[";
     for (auto it = value.begin(); it != value.end(); ++it)
-        text += (it == value.begin() ? "\n  " : ",\n  ") + (object ? Key(it.key()) : std::string()) + OneLine(it.value());
+        text += (it == value.begin() ? "\n  " : ",\n  ") +
+                (object ? Key(it.key()) + MemberValue(it.value()) : OneLine(it.value()));
     return text + (object ? "\n}\n" : "\n]\n");
 }
 

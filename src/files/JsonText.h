@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+// The enumerator FileFormat::Json comes first: declared after the alias below, it would shadow it.
+#include "files/FileFormats.h"
+
 namespace quorva {
 
 // Keys stay in the order they were added.
@@ -19,7 +22,8 @@ Json JsonReal(float value);
 Json JsonDecimal(std::string_view text);
 
 // The value as the outputs lay it out: an array or object at the top has one member per line,
-// two blanks in; everything inside a member stays on its line, items after ", " and values
+// two blanks in, and a member of an object that is a list of objects one object per line, four
+// blanks in; everything else inside a member stays on its line, items after ", " and values
 // after ": ". Then a line feed. Strings are escaped by the library (bytes that are not UTF-8
 // replaced, not refused); a number is its shortest decimal.
 std::string JsonText(const Json& value);

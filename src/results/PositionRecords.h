@@ -18,22 +18,23 @@ struct RecordField {
     std::optional<Column> column;  // the table column that shows the field, rounded
     std::string_view ownKey;       // the key of a field no column shows
     float (*value)(const RunStep& step, const BodyPositions& positions);
+    std::string_view unit;         // as the CSV heading ends: "deg", "hhmm"; empty for a code
 
     constexpr std::string_view Key() const { return column ? InfoOf(*column).key : ownKey; }
 };
 
 inline constexpr std::array<RecordField, 11> kRecordFields{{
-    {Column::LocalTime, {}, [](const RunStep& s, const BodyPositions&) { return s.localClock; }},
-    {Column::UniversalTime, {}, [](const RunStep& s, const BodyPositions&) { return s.utClock; }},
-    {Column::SunAzimuth, {}, [](const RunStep&, const BodyPositions& p) { return p.sunAzimuth; }},
-    {Column::SunElevation, {}, [](const RunStep&, const BodyPositions& p) { return p.sunElevation; }},
-    {Column::MoonAzimuth, {}, [](const RunStep&, const BodyPositions& p) { return p.moonAzimuth; }},
-    {Column::MoonElevation, {}, [](const RunStep&, const BodyPositions& p) { return p.moonElevation; }},
-    {std::nullopt, "moonRightAscension", [](const RunStep&, const BodyPositions& p) { return p.moonRightAscension; }},
-    {std::nullopt, "moonDeclination", [](const RunStep&, const BodyPositions& p) { return p.moonDeclination; }},
-    {Column::MoonPhase, {}, [](const RunStep&, const BodyPositions& p) { return p.phaseAngle; }},
-    {std::nullopt, "eclipseCode", [](const RunStep&, const BodyPositions& p) { return p.eclipseCode; }},
-    {std::nullopt, "tiltAngle", [](const RunStep&, const BodyPositions& p) { return p.tiltAngle; }},
+    {Column::LocalTime, {}, [](const RunStep& s, const BodyPositions&) { return s.localClock; }, "hhmm"},
+    {Column::UniversalTime, {}, [](const RunStep& s, const BodyPositions&) { return s.utClock; }, "hhmm"},
+    {Column::SunAzimuth, {}, [](const RunStep&, const BodyPositions& p) { return p.sunAzimuth; }, "deg"},
+    {Column::SunElevation, {}, [](const RunStep&, const BodyPositions& p) { return p.sunElevation; }, "deg"},
+    {Column::MoonAzimuth, {}, [](const RunStep&, const BodyPositions& p) { return p.moonAzimuth; }, "deg"},
+    {Column::MoonElevation, {}, [](const RunStep&, const BodyPositions& p) { return p.moonElevation; }, "deg"},
+    {std::nullopt, "moonRightAscension", [](const RunStep&, const BodyPositions& p) { return p.moonRightAscension; }, "deg"},
+    {std::nullopt, "moonDeclination", [](const RunStep&, const BodyPositions& p) { return p.moonDeclination; }, "deg"},
+    {Column::MoonPhase, {}, [](const RunStep&, const BodyPositions& p) { return p.phaseAngle; }, "deg"},
+    {std::nullopt, "eclipseCode", [](const RunStep&, const BodyPositions& p) { return p.eclipseCode; }, ""},
+    {std::nullopt, "tiltAngle", [](const RunStep&, const BodyPositions& p) { return p.tiltAngle; }, "deg"},
 }};
 
 using PositionRecord = std::array<float, kRecordFields.size()>;

@@ -166,7 +166,8 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
         const float utClock = MinutesToClock(utMinutes);
         const Instant instant = ClockToInstant(utClock, date);
         const BodyPositions positions =
-            model != nullptr ? model->Positions(date, utClock, position.longitude, position.latitude)
+            model != nullptr ? model->Positions(date, utClock, static_cast<float>(PreciseLongitude(position)),
+                                                static_cast<float>(PreciseLatitude(position)))
                              : ComputePositions(instant.daysSinceJ2000, instant.utHours, position.longitude,
                                                 position.latitude);
 

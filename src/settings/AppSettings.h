@@ -3,7 +3,9 @@
 // The one record of current inputs and run state.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace quorva {
@@ -27,7 +29,19 @@ struct ObserverPosition {
     float longitude = -106.78f;  // signed decimal degrees, east positive
     float latitude = 32.32f;     // signed decimal degrees, north positive
     float timeZone = -7.0f;      // hours ahead of UT; −25 asks for the zone from the longitude
+    std::string zoneName;        // IANA name of the place chosen by name ("Europe/Zurich"); empty: none
+    // The full position of the place chosen by name, signed degrees, for the precise engine; NaN
+    // when the degrees and minutes above are all there is.
+    double placeLatitude = std::numeric_limits<double>::quiet_NaN();
+    double placeLongitude = std::numeric_limits<double>::quiet_NaN();
 };
+
+// The position the precise engine computes with: a named place's full one, else the degrees and
+// minutes the built-in engine takes.
+inline double PreciseLatitude(const ObserverPosition& p) { return std::isnan(p.placeLatitude) ? p.latitude : p.placeLatitude; }
+inline double PreciseLongitude(const ObserverPosition& p) {
+    return std::isnan(p.placeLongitude) ? p.longitude : p.placeLongitude;
+}
 
 // A timeZone at or below this marker is replaced by the zone derived from the longitude.
 constexpr float kDerivedTimeZoneMarker = -25.0f;

@@ -2,6 +2,7 @@
 #include "settings/ObserverChecks.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Real.h"
 #include "settings/AppSettings.h"
@@ -207,6 +208,9 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
         observer.longitude = longitude;
         observer.latitude = latitude;
         observer.timeZone = timeZone.value;
+        // A position typed in is no longer the named place's.
+        observer.zoneName.clear();
+        observer.placeLatitude = observer.placeLongitude = std::numeric_limits<double>::quiet_NaN();
         settings.runState.riseSetStale = true;
         settings.runState.moonViewComputed = false;
     }

@@ -134,6 +134,20 @@ const std::array<LocaleKey, 7> kLocaleKeys{{
     {"timzon", kNoLimit, &ObserverPosition::timeZoneText, AcceptedTimeZone, "-11 to 12, or -25"},
 }};
 
+// The IANA zone of a place chosen by name: letters, digits and "/_+-", as the tz database names them.
+constexpr std::string_view kZoneNameKey = "Zonename";
+constexpr std::size_t kLongestZoneName = 64;
+
+bool IsZoneName(std::string_view text) {
+    if (text.empty() || text.size() > kLongestZoneName) return false;
+    for (char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_' ||
+              c == '+' || c == '-'))
+            return false;
+    return true;
+}
+
+
 // The value as it comes through the 5-character buffer; nullopt when absent.
 std::optional<std::string> ReadLocaleValue(std::string_view content, std::string_view key) {
     std::string value = ReadProfileString(content, kLocaleSection, key).value_or("?");
@@ -244,7 +258,17 @@ bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosit
     observer.latitudeHemisphere.resize(1);
     observer.longitudeSecondsText = "00";
     observer.latitudeSecondsText = "00";
+    // A zone name that is not one is left out, as if the key were not there.
+    const std::string zoneName = ReadProfileString(content, kLocaleSection, kZoneNameKey).value_or("");
+    observer.zoneName = IsZoneName(zoneName) ? zoneName : std::string();
     return true;
+}
+
+std::string LocaleFileText(const ObserverPosition& observer) {
+    std::string text = "[" + std::string(kLocaleSection) + "]\n";
+    for (const LocaleKey& key : kLocaleKeys) text += std::string(key.name) + "=" + std::string(TrimBlanks(observer.*key.text)) + "\n";
+    if (IsZoneName(observer.zoneName)) text += std::string(kZoneNameKey) + "=" + observer.zoneName + "\n";
+    return text;
 }
 
 void ApplyObserverTexts(ObserverPosition& observer) {

@@ -32,6 +32,10 @@ bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosit
 // otherwise one message names each refused key and value.
 bool LocaleValuesAccepted(const ObserverPosition& observer, UserPrompt& prompt);
 
+// The settings file for the observer: the [Quorva] section with the seven keys, and the IANA
+// zone of a place chosen by name under Zonename.
+std::string LocaleFileText(const ObserverPosition& observer);
+
 // Observer texts to numbers, texts rewritten.
 void ApplyObserverTexts(ObserverPosition& observer);
 void SetBuiltInObserverDefaults(ObserverPosition& observer);

@@ -110,7 +110,7 @@ void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPromp
     const TimeOfDaySettings& time = settings.timeOfDay;
     const JulianDate dayStart = MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
     const SkyTrack track(dayStart.Plus(-0.5), 2);
-    const Site site(Observer{position.latitude, position.longitude, heightMetres_});
+    const Site site(Observer{PreciseLatitude(position), PreciseLongitude(position), heightMetres_});
     const DayEvents events = FindDayEvents(track, site, dayStart, dayStart.Plus(1));
 
     FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, dayStart,

@@ -82,12 +82,14 @@ TEST(DayPictureTest, MarksLieOnTheCurvesAtTheCommandLinesTimes) {
         ASSERT_TRUE(sun && moon);
 
         int checked = 0;
-        for (const char* column : {"sunrise", "sunset", "sunTransit", "moonrise", "moonset", "moonTransit"}) {
+        for (const char* column : {"sunrise_time", "sunset_time", "sun_transit_time", "moonrise_time", "moonset_time",
+                                   "moon_transit_time"}) {
             const std::string& cell = row.at(column);
             if (cell.empty()) continue;
             SCOPED_TRACE(column);
-            // Hours since local midnight; the day of the March change is an hour short after 02:00.
-            double hours = Hours(cell.substr(0, 8));
+            // Hours since local midnight of the first time's ISO text ("2024-06-21T05:25:03-04:00");
+            // the day of the March change is an hour short after 02:00.
+            double hours = Hours(cell.substr(cell.find('T') + 1, 8));
             if (std::string(date) == "2024-03-10" && hours >= 3) hours -= 1;
             const double x = layout.X(hours);
             const bool isMoon = std::string(column).rfind("moon", 0) == 0;
@@ -99,7 +101,7 @@ TEST(DayPictureTest, MarksLieOnTheCurvesAtTheCommandLinesTimes) {
                     e && std::fabs(e->cx - x) <= kOnePixel && std::fabs(e->cy - *y) <= kOnePixel)
                     mark = e;
             EXPECT_NE(mark, nullptr) << "no mark at " << x << ", " << *y;
-            if (std::string(column).find("Transit") == std::string::npos) {
+            if (std::string(column).find("transit") == std::string::npos) {
                 // A rise or set: the centre within a degree of the horizon.
                 EXPECT_NEAR((*y - layout.Y(0)) / (layout.Y(1) - layout.Y(0)), -0.4, 0.6);
             }

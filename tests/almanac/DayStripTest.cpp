@@ -105,15 +105,22 @@ TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
     // Sunrise on 2024-03-10 07:14:53 EDT is 11:14:53 UTC; the New Moon at 05:00 EDT is 09:00 UTC.
     EXPECT_NE(read.out.find("Sunrise 2024-03-10 11:14:53"), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("New Moon 2024-03-10 09:0"), std::string::npos);
-    // As many entries as the CSV has event times.
-    const test::CommandOutcome csv =
+    // As many entries as the JSON has rises, sets and quarters.
+    const test::CommandOutcome json =
         test::RunQuorva({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",
-                         "2024-03-09", "--to", "2024-03-11", "--format", "csv"});
-    std::size_t times = 0;
-    for (char c : csv.out) times += c == ':';
-    // Each time has two colons, each offset one; quarters in the CSV are to the minute (one).
+                         "2024-03-09", "--to", "2024-03-11", "--format", "json"});
+    const std::string jsonPath = dir.File("rows.json");
+    FILE* jsonFile = std::fopen(jsonPath.c_str(), "wb");
+    std::fwrite(json.out.data(), 1, json.out.size(), jsonFile);
+    std::fclose(jsonFile);
+    const test::ShellOutcome counted = test::RunShell(
+        "/usr/bin/python3 -c \"import json,sys; d=json.load(open(sys.argv[1])); "
+        "print(sum(len(day['events'][k]) for day in d['days'] for k in ('sunrise','sunset','moonrise','moonset'))"
+        " + sum(len(day['quarters']) for day in d['days']))\" " +
+        test::ShellQuoted(jsonPath));
+    ASSERT_EQ(counted.status, 0);
     const std::size_t events = static_cast<std::size_t>(std::count(read.out.begin(), read.out.end(), '\n'));
-    EXPECT_EQ(events, (times - 3 - 1) / 2 + 1);
+    EXPECT_EQ(std::to_string(events) + "\n", counted.out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <charconv>
@@ -68,7 +69,7 @@ protected:
     }
     void TearDown() override { config_.reset(); }
 
-    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
     Outcome Run(const char* command, const std::vector<std::string>& options) {
         std::vector<std::string> args{command};
@@ -206,15 +207,19 @@ TEST_F(CommandLineTest, OptionsReachTheTable) {
 
 TEST_F(CommandLineTest, UsageErrorsGiveStatusTwoAndAShortMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"table", "--lat", "32:19"},          {"table", "--lat", "N"},
-        {"table", "--lon", "106:47:00W"},     {"table", "--lat", "32:19\xC3\x91"},
+        {"table", "--lat", "32:19:x"},        {"table", "--lat", "N"},
+        {"table", "--lon", "106:47:00:00W"},  {"table", "--lat", "32:19\xC3\x91"},
+        {"table", "--lat", "-32:19N"},        {"table", "--lat", "32\xC2\xB0" "19\xE2\x80\xB2" "5\xE2\x80\xB3" "5N"},
+        {"table", "--date", "24-3-1"},        {"table", "--zone", "+5:3"},
+        {"table", "--zone", "+05:60"},        {"places"},
+        {"print", "--output", "pages.txt"},   {"table", "--", "--date"},
         {"table", "--date", "1994/06/21"},    {"table", "--date", "1994-06"},
         {"table", "--date", "94-6-21-1"},     {"table", "--zone", "abc"},
         {"table", "--zone", "1e3"},           {"table", "--start", "6.5"},
         {"table", "--step", ""},              {"table", "--lat"},
         {"table", "--bogus", "1"},            {"table", "--yes=1"},
         {"table", "stray"},                   {"table", "--format", "xml"},
-        {"riseset", "--format", "csv"},       {"riseset", "--output", "x.txt"},
+        {"riseset", "--format", "csv"},       {"riseset", "--size", "1x1"},
         {"table", "--output="},               {"frobnicate"},
         {"--lat", "32:19N", "table"},         {"table", "-"},
     };
@@ -318,71 +323,114 @@ TEST_F(CommandLineTest, ARefusedSettingsFileIsNamedAndTheBuiltInObserverComputes
     ExpectSameLines(outcome.out, GoldenWithLineFeeds());
 }
 
+// Columns of a UTF-8 line: one per character.
+std::size_t Columns(const std::string& line) {
+    std::size_t columns = 0;
+    for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"table", "--help"}, {"riseset", "--lat", "1N", "--help"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
-        const Outcome outcome = Run(args);
+    struct Case { std::vector<std::string> args; std::vector<std::string> present, absent; };
+    const Case cases[] = {
+        // The general help names every option once, and every command's formats on its usage line.
+        {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help", "--step MINUTES",
+                      "--model precise|spec", "quorva almanac [options] [--format text|csv|json|ics]",
+                      "GPL-3.0-or-later"}, {}},
+        {{"-h"}, {"quorva almanac"}, {}},
+        {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "formats (--format): text, csv or json",
+                               "exit status: 0"}, {"--size", "--days"}},
+        {{"riseset", "--lat", "1N", "-h"}, {"usage: quorva riseset", "text or json", "--date"}, {"--step", "csv"}},
+        {{"almanac", "--help"}, {"--days N", "--from DATE", "--tz", "text, csv, json or ics"}, {"--date", "--model"}},
+        {{"places", "--help"}, {"--all", "QUERY"}, {"--place", "--lat"}},
+        {{"print", "--help"}, {"FILE.pdf"}, {"formats"}},
+        {{"chart", "--help"}, {"--print", "--size WxH", ".png, .svg or .pdf"}, {"--format"}},
+        {{"moon", "--help"}, {"--size WxH", "text or json"}, {"--step"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Outcome outcome = Run(c.args);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.out.rfind("usage: quorva", 0), 0u);
-        EXPECT_NE(outcome.out.find("--format text|csv|json"), std::string::npos);
         EXPECT_EQ(outcome.err, "");
+        for (const std::string& text : c.present) EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+        for (const std::string& text : c.absent) EXPECT_EQ(outcome.out.find(text), std::string::npos) << text;
+        for (const std::string& line : Lines(outcome.out)) EXPECT_LE(Columns(line), 80u) << line;
     }
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quorva 2.2\n");
 }
 
-const std::vector<std::string> kRecordFields{"localClock",  "utClock",       "sunAzimuth",
-                                             "sunElevation", "moonAzimuth",   "moonElevation",
-                                             "moonRightAscension", "moonDeclination", "phaseAngle",
-                                             "eclipseCode", "tiltAngle"};
+const std::vector<std::string> kRecordFields{"localClock", "localTime", "utClock", "utcTime", "sunAzimuth",
+                                             "sunElevation", "moonAzimuth", "moonElevation", "moonRightAscension",
+                                             "moonDeclination", "phaseAngle", "eclipseCode", "tiltAngle"};
 
-TEST_F(CommandLineTest, CsvHasAHeaderAndOneFullPrecisionRecordPerDataRow) {
+// The lines of a CSV text ended by CR LF, without them.
+std::vector<std::string> CsvLines(const std::string& text) {
+    std::vector<std::string> lines = Lines(text);
+    for (std::string& line : lines) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << line;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    }
+    return lines;
+}
+
+TEST_F(CommandLineTest, CsvHasAHeaderWithUnitsAndOneFullPrecisionRecordPerDataRow) {
     const Outcome outcome = Run({"table", "--format", "csv"});
     ASSERT_EQ(outcome.status, 0);
-    const std::vector<std::string> lines = Lines(outcome.out);
+    const std::vector<std::string> lines = CsvLines(outcome.out);
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(Split(lines[0], ','), kRecordFields);
+    EXPECT_EQ(lines[0], "local_clock_hhmm,local_time,ut_clock_hhmm,utc_time,sun_azimuth_deg,sun_elevation_deg,"
+                        "moon_azimuth_deg,moon_elevation_deg,moon_right_ascension_deg,moon_declination_deg,"
+                        "phase_angle_deg,eclipse_code,tilt_angle_deg");
     for (std::size_t r = 1; r < lines.size(); ++r) {
         const std::vector<std::string> fields = Split(lines[r], ',');
-        ASSERT_EQ(fields.size(), 11u) << lines[r];
-        for (const std::string& field : fields) {
+        ASSERT_EQ(fields.size(), 13u) << lines[r];
+        for (std::size_t k : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+            const std::string& field = fields[k];
             float value = 0;
             const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
             EXPECT_TRUE(error == std::errc() && end == field.data() + field.size()) << field;
         }
         EXPECT_EQ(fields[0], std::to_string(500 + 100 * r));
     }
-    EXPECT_EQ(Split(lines[13], ',')[1], "2500") << "Universal Time of local 1800, before the reduction";
+    // Local 1800 at UTC-7 is 0100 of the next UT day, as the text's Global column shows it.
+    EXPECT_EQ(Split(lines[13], ',')[1], "1994-06-21T18:00:00-07:00");
+    EXPECT_EQ(Split(lines[13], ',')[2], "100");
+    EXPECT_EQ(Split(lines[13], ',')[3], "1994-06-22T01:00:00Z");
+    const std::vector<std::string> table = Lines(Run({"table"}).out);
+    EXPECT_EQ(table[18].substr(16, 7), "    100");
     // The cells are these values rounded: the Moon's azimuth of the first row.
     float moonAzimuth = 0;
-    const std::string first = Split(lines[1], ',')[4];
+    const std::string first = Split(lines[1], ',')[6];
     std::from_chars(first.data(), first.data() + first.size(), moonAzimuth);
-    const std::vector<std::string> table = Lines(Run({"table"}).out);
     EXPECT_EQ(std::stof(table[6].substr(23, 7)), std::nearbyint(moonAzimuth));
 }
 
-TEST_F(CommandLineTest, JsonIsAnArrayOfRecordsWithTheFieldsInOrder) {
+TEST_F(CommandLineTest, JsonIsOneDocumentWithTheRecordsInOrder) {
     const fs::path path = File("records.json");
     const Outcome outcome = Run({"table", "--format=json", "--output", path.string()});
     ASSERT_EQ(outcome.status, 0);
-    const std::vector<std::string> lines = Lines(ReadBytes(path));
-    ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines.front(), "[");
-    EXPECT_EQ(lines.back(), "]");
-    for (std::size_t r = 1; r + 1 < lines.size(); ++r) {
-        const std::string& line = lines[r];
-        EXPECT_EQ(line.rfind("  {\"localClock\": ", 0), 0u) << line;
-        EXPECT_EQ(line.substr(line.size() - (r + 2 < lines.size() ? 2 : 1)), r + 2 < lines.size() ? "}," : "}");
-        std::size_t at = 0;
-        for (const std::string& field : kRecordFields) {
-            const std::size_t next = line.find("\"" + field + "\": ", at);
-            ASSERT_NE(next, std::string::npos) << field << " in " << line;
-            at = next;
-        }
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadBytes(path));
+    EXPECT_EQ(document["schema"], 1);
+    EXPECT_EQ(document["command"], "table");
+    EXPECT_EQ(document["model"], "spec");
+    EXPECT_EQ(document["date"], "1994-06-21");
+    EXPECT_EQ(document["observer"]["zone"], -7);
+    // The built-in record's own numbers, which the observer column shows as 32.3 N 106.8 W.
+    EXPECT_EQ(document["observer"]["latitude"], 32.32);
+    EXPECT_EQ(document["observer"]["longitude"], -106.78);
+    const nlohmann::ordered_json& rows = document["rows"];
+    ASSERT_EQ(rows.size(), 15u);
+    for (const nlohmann::ordered_json& row : rows) {
+        std::vector<std::string> keys;
+        for (const auto& item : row.items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, kRecordFields);
     }
-    EXPECT_NE(lines[1].find("\"utClock\": 1300,"), std::string::npos);
+    EXPECT_EQ(rows[0]["utClock"], 1300);
+    EXPECT_EQ(rows[0]["localTime"], "1994-06-21T06:00:00-07:00");
+    EXPECT_EQ(rows[12]["utClock"], 100);
 }
 
 TEST_F(CommandLineTest, RiseSetTextHasFourEventLines) {
@@ -406,31 +454,33 @@ TEST_F(CommandLineTest, RiseSetTextHasFourEventLines) {
 TEST_F(CommandLineTest, RiseSetJsonAndTheNoEventCase) {
     Outcome outcome = Run({"riseset", "--format", "json"});
     ASSERT_EQ(outcome.status, 0);
-    const char* const keys[] = {"moonRise", "moonSet", "sunRise", "sunSet", "moonRiseAzimuth", "moonSetAzimuth",
-                                "sunRiseAzimuth", "sunSetAzimuth", "noMoonRise", "noMoonSet", "noSunRise",
-                                "noSunSet", "moonAlwaysUp", "moonNeverUp", "sunAlwaysUp", "sunNeverUp"};
-    std::size_t at = 0;
-    for (const char* key : keys) {
-        const std::size_t next = outcome.out.find("\"" + std::string(key) + "\": ", at);
-        ASSERT_NE(next, std::string::npos) << key;
-        at = next;
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
+    const std::vector<std::string> text = Lines(Run({"riseset"}).out);
+    const char* const events[] = {"moonrise", "moonset", "sunrise", "sunset"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(events[i]);
+        const nlohmann::ordered_json& event = document[events[i]];
+        // The clock text and the azimuth as the text output shows them, the time in full.
+        EXPECT_EQ(event["clock"], text[i].substr(12, 4));
+        EXPECT_EQ(std::lround(event["azimuth"].get<double>()), std::stol(text[i].substr(28, 3)));
+        EXPECT_EQ(event["time"], "1994-06-21T" + text[i].substr(12, 2) + ":" + text[i].substr(14, 2) + ":00-07:00");
     }
-    EXPECT_NE(outcome.out.find("\"noSunRise\": false"), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunAlwaysUp\": false"), std::string::npos);
+    EXPECT_EQ(document["sunAlwaysUp"], false);
 
-    // 80° N in June: the Sun never sets; its events read NONE with blank azimuths.
+    // 80Â° N in June: the Sun never sets; its events are null.
     outcome = Run({"riseset", "--lat", "80N", "--format", "json"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.err.find("LAND OF THE MIDNIGHT SUN ?: Sun always above the horizon today.\n"),
               std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunRise\": \"NONE\""), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunSetAzimuth\": \"   \""), std::string::npos);
-    EXPECT_NE(outcome.out.find("\"sunAlwaysUp\": true"), std::string::npos);
+    document = nlohmann::ordered_json::parse(outcome.out);
+    for (const char* event : {"sunrise", "sunset"})
+        for (const char* key : {"time", "clock", "azimuth"}) EXPECT_TRUE(document[event][key].is_null()) << event << key;
+    EXPECT_EQ(document["sunAlwaysUp"], true);
 }
 
 TEST_F(CommandLineTest, TheProgramEndToEnd) {
     const fs::path path = File("e2e.txt");
-    const std::string command = std::string("'") + QUORVA_BINARY + "' table --output '" + path.string() +
+    const std::string command = std::string("'") + QUORVA_BINARY + "' table " + test::kSeedDateOption + " --output '" + path.string() +
                                 "' 2>'" + File("e2e.err").string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -464,13 +514,18 @@ TEST_F(CommandLineTest, MoonSamplesAsTextAndJson) {
 
     outcome = Run({"moon", "--date", "1994-06-14", "--format", "json"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const std::vector<std::string> json = Lines(outcome.out);
-    ASSERT_EQ(json.size(), 10u);
-    EXPECT_EQ(json.front(), "[");
-    EXPECT_EQ(json.back(), "]");
-    EXPECT_EQ(json[1].substr(0, 28), "  {\"clock\": 0, \"tiltAngle\": ");
-    EXPECT_NE(json[1].find("\"phaseAngle\": 999.9, \"skyColour\": 0, \"litSide\": null}"), std::string::npos);
-    EXPECT_NE(json[7].find("\"skyColour\": 11, \"litSide\": 3"), std::string::npos);  // 18:00, lit to the right
+    const nlohmann::ordered_json samples = nlohmann::ordered_json::parse(outcome.out)["samples"];
+    ASSERT_EQ(samples.size(), 8u);
+    // The Moon below the horizon: no phase, no tilt, no lit side; no sentinel value.
+    EXPECT_EQ(samples[0]["clock"], 0);
+    EXPECT_EQ(samples[0]["aboveHorizon"], false);
+    EXPECT_TRUE(samples[0]["phaseAngle"].is_null());
+    EXPECT_TRUE(samples[0]["litSide"].is_null());
+    EXPECT_EQ(samples[0]["skyColour"], 0);
+    // 18:00, day sky, lit to the right.
+    EXPECT_EQ(samples[6]["skyColour"], 11);
+    EXPECT_GT(std::cos(samples[6]["litSide"].get<double>() * 3.14159265358979 / 180), 0);
+    EXPECT_EQ(samples[6]["localTime"], "1994-06-14T18:00:00-07:00");
 }
 
 TEST_F(CommandLineTest, MoonPictureRefusalsWriteNothing) {

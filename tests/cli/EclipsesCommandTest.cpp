@@ -136,9 +136,10 @@ TEST_F(EclipsesCommandTest, AlmanacRowsGainTheDaysVisibleEclipses) {
     EXPECT_EQ(withEclipse, 1);
     const Outcome json = Run({"almanac", "--from", "2022-11-08", "--to", "2022-11-08", "--format", "json"}, newYork);
     EXPECT_EQ(Python("import json, sys\n"
-                     "print(json.load(open(sys.argv[1]))[0]['eclipses'])\n",
+                     "e = json.load(open(sys.argv[1]))['days'][0]['eclipses'][0]\n"
+                     "print(e['body'], e['kind'], e['seen'], e['greatest'], e['clock'])\n",
                      json.out),
-              "[{'body': 'lunar', 'kind': 'total', 'seen': 'total', 'greatest': '05:59:05'}]\n");
+              "lunar total total 2022-11-08T05:59:05-05:00 05:59\n");
 }
 
 // Either side of the date line the same eclipse falls on local days a day apart: P1 of

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CommandRun.h"
 #include "support/PrivateCups.h"
 #include "support/Shell.h"
 #include "support/TestEnvironment.h"
@@ -52,7 +53,12 @@ Outcome RunQuorva(const std::string& args, const TempDir& dir, const std::string
     fs::create_directories(home);
     const std::string env = prefix + "env HOME=" + ShellQuoted(home) + " XDG_CONFIG_HOME=" + ShellQuoted(home + "/.config") +
                             " CUPS_SERVER=" + ShellQuoted(cupsServer) + " ";
-    return RunCommand(env + ShellQuoted(QUORVA_BINARY) + " " + args, dir);
+    // The seed's date, which the expected rows are for, after the command's name.
+    const std::size_t command = args.find(' ');
+    const std::string dated = command == std::string::npos ? args + " " + test::kSeedDateOption
+                                                           : args.substr(0, command) + " " + test::kSeedDateOption +
+                                                                 args.substr(command);
+    return RunCommand(env + ShellQuoted(QUORVA_BINARY) + " " + dated, dir);
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -86,7 +92,8 @@ std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf, const TempDi
 
 // Every row of `quorva table` for the same options, blanks squeezed (a blank row is empty).
 std::vector<std::string> TableRows(const std::string& options, const TempDir& dir) {
-    const Outcome table = RunCommand(ShellQuoted(QUORVA_BINARY) + " table " + options, dir);
+    const Outcome table =
+        RunCommand(ShellQuoted(QUORVA_BINARY) + " table " + test::kSeedDateOption + " " + options, dir);
     EXPECT_EQ(table.status, 0) << table.err;
     std::vector<std::string> rows;
     std::istringstream in(table.out);

@@ -87,7 +87,7 @@ protected:
         std::vector<std::string> args{"table"};
         args.insert(args.end(), GetParam().begin(), GetParam().end());
         args.insert(args.end(), {"--format", format});
-        const test::CommandOutcome outcome = test::RunQuorva(args);
+        const test::CommandOutcome outcome = test::RunQuorvaOnSeedDate(args);
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         return outcome.out;
     }
@@ -97,13 +97,26 @@ private:
     std::optional<test::ScopedEnvironment> config_;
 };
 
+// The JSON keys of the table's rows, in order; the CSV columns follow the same order.
+std::vector<std::string> RowKeys(const std::string& json) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(json);
+    std::vector<std::string> keys;
+    for (const auto& item : document["rows"].front().items()) keys.push_back(item.key());
+    return keys;
+}
+
 TEST_P(RecordColumnsTest, EveryCsvValueIsItsCellInTheTextTable) {
     const std::vector<std::map<std::string, double>> cells = TextRows(Output("text"));
-    const std::vector<std::string> lines = Lines(Output("csv"));
+    std::vector<std::string> lines = Lines(Output("csv"));
     ASSERT_FALSE(lines.empty());
-    std::vector<std::string> keys;
-    for (std::istringstream header(lines[0]); keys.emplace_back(), std::getline(header, keys.back(), ',');) {}
-    keys.pop_back();
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The CSV headings name the JSON keys with their units, column by column.
+    const std::vector<std::string> keys = RowKeys(Output("json"));
+    std::vector<std::string> headings;
+    for (std::istringstream header(lines[0]); headings.emplace_back(), std::getline(header, headings.back(), ',');) {}
+    headings.pop_back();
+    ASSERT_EQ(headings.size(), keys.size());
     ASSERT_EQ(lines.size() - 1, cells.size());
     ASSERT_GE(cells.size(), 3u);
     std::size_t compared = 0;
@@ -126,7 +139,7 @@ TEST_P(RecordColumnsTest, EveryCsvValueIsItsCellInTheTextTable) {
 
 TEST_P(RecordColumnsTest, EveryJsonValueIsItsCellInTheTextTable) {
     const std::vector<std::map<std::string, double>> cells = TextRows(Output("text"));
-    const nlohmann::json records = nlohmann::json::parse(Output("json"));
+    const nlohmann::json records = nlohmann::json::parse(Output("json"))["rows"];
     ASSERT_TRUE(records.is_array());
     ASSERT_EQ(records.size(), cells.size());
     for (std::size_t r = 0; r < cells.size(); ++r) {

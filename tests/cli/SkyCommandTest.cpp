@@ -2,7 +2,9 @@
 // The precise sky on the command line: --model precise, --tz, --height and quorva almanac.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -32,15 +34,6 @@ int Seconds(const std::string& clock) {
     return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
 }
 
-// The first quoted value after a key, from a position on.
-std::string ValueAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
-    const std::size_t at = text.find("\"" + key + "\": ", from);
-    if (at == std::string::npos) return "";
-    std::size_t start = text.find_first_not_of("[ ", at + key.size() + 4);
-    if (text[start] == '"') ++start;
-    return text.substr(start, text.find_first_of("\",]}", start) - start);
-}
-
 // Each command runs with an empty configuration directory: the built-in defaults.
 class SkyCommandTest : public testing::Test {
 protected:
@@ -50,7 +43,7 @@ protected:
         config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
     }
 
-    Outcome Run(std::vector<std::string> args) { return test::RunQuorva(std::move(args)); }
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
 private:
     test::TempDir dir_{"sky-cli"};
@@ -116,10 +109,12 @@ TEST_F(SkyCommandTest, PreciseMoonSamplesAndPictureSayTheirModel) {
     const Outcome preciseJson = with({"--model", "precise", "--format", "json"});
     ASSERT_EQ(preciseJson.status, 0) << preciseJson.err;
     EXPECT_EQ(specJson.out, with({"--format", "json"}).out);
-    EXPECT_EQ(specJson.out.front(), '[');
-    EXPECT_EQ(ValueAfter(preciseJson.out, "model"), "precise");
-    EXPECT_EQ(preciseJson.out.rfind("{\n  \"model\": \"precise\",\n  \"samples\": [{\"clock\": 0, ", 0), 0u);
-    EXPECT_TRUE(preciseJson.out.ends_with("}]\n}\n")) << preciseJson.out;
+    const nlohmann::ordered_json specDocument = nlohmann::ordered_json::parse(specJson.out);
+    const nlohmann::ordered_json preciseDocument = nlohmann::ordered_json::parse(preciseJson.out);
+    EXPECT_EQ(specDocument["model"], "spec");
+    EXPECT_EQ(preciseDocument["model"], "precise");
+    ASSERT_EQ(preciseDocument["samples"].size(), 8u);
+    EXPECT_NE(preciseDocument["samples"], specDocument["samples"]);
 
     // The picture, by the program itself without a display.
     test::TempDir dir("moon-model");
@@ -158,31 +153,40 @@ TEST_F(SkyCommandTest, AlmanacJsonGivesEachDayItsOwnOffset) {
     const Outcome outcome = Run({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",
                                  "2024-03-09", "--to", "2024-03-10", "--format", "json"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const std::string& json = outcome.out;
-    const std::size_t second = json.find("\"date\": \"2024-03-10\"");
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(ValueAfter(json, "date"), "2024-03-09");
-    EXPECT_EQ(ValueAfter(json, "utcOffset"), "-05:00");
-    EXPECT_EQ(ValueAfter(json, "utcOffset", second), "-04:00");
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
+    EXPECT_EQ(document["command"], "almanac");
+    EXPECT_EQ(document["model"], "precise");
+    EXPECT_EQ(document["observer"]["zone"], "America/New_York");
+    const nlohmann::ordered_json& days = document["days"];
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0]["date"], "2024-03-09");
+    EXPECT_EQ(days[0]["utcOffset"], "-05:00");
+    EXPECT_EQ(days[1]["utcOffset"], "-04:00");
 
-    const char* const keys[] = {"date", "utcOffset", "sunrise", "sunset", "sunTransit", "civilDawn", "civilDusk",
-                                "nauticalDawn", "nauticalDusk", "astronomicalDawn", "astronomicalDusk", "moonrise",
-                                "moonset", "moonTransit", "sunTransitAltitude", "moonTransitAltitude", "sunAlways",
-                                "moonAlways", "moonIllumination", "moonPhase", "quarters"};
-    std::size_t at = second;
-    for (const char* key : keys) {
-        const std::size_t next = json.find("\"" + std::string(key) + "\": ", at);
-        ASSERT_NE(next, std::string::npos) << key;
-        at = next;
-    }
-    // The oracle library: sunrise 11:14:52 UTC, sunset 22:57:55 UTC on the 10th.
-    EXPECT_NEAR(Seconds(ValueAfter(json, "sunrise", second)), Seconds("07:14:52"), 60);
-    EXPECT_NEAR(Seconds(ValueAfter(json, "sunset", second)), Seconds("18:57:55"), 60);
-    EXPECT_EQ(ValueAfter(json, "sunAlways", second), "null");
-    EXPECT_EQ(ValueAfter(json, "moonPhase", second), "New Moon");
-    // Published: new Moon at 09:00 UTC.
-    EXPECT_NE(json.find("\"quarters\": [{\"phase\": \"New Moon\", \"time\": \"05:00\"}]", second), std::string::npos);
-    EXPECT_NE(json.find("\"quarters\": []"), std::string::npos);
+    std::vector<std::string> keys;
+    for (const auto& item : days[1]["events"].items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"sunrise", "sunset", "sunTransit", "civilDawn", "civilDusk",
+                                              "nauticalDawn", "nauticalDusk", "astronomicalDawn", "astronomicalDusk",
+                                              "moonrise", "moonset", "moonTransit"}));
+    // The oracle library: sunrise 11:14:52 UTC, sunset 22:57:55 UTC on the 10th, after the change.
+    const std::string sunrise = days[1]["events"]["sunrise"][0]["time"];
+    const std::string sunset = days[1]["events"]["sunset"][0]["time"];
+    EXPECT_EQ(sunrise.substr(0, 11) + sunrise.substr(19), "2024-03-10T-04:00");
+    EXPECT_NEAR(Seconds(sunrise.substr(11, 8)), Seconds("07:14:52"), 60);
+    EXPECT_NEAR(Seconds(sunset.substr(11, 8)), Seconds("18:57:55"), 60);
+    // Beside the time, the clock as the text shows it: to the nearest minute.
+    const int minute = (Seconds(sunrise.substr(11, 8)) + 30) / 60;
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", minute / 60 % 100, minute % 60);
+    EXPECT_EQ(days[1]["events"]["sunrise"][0]["clock"], clock);
+    EXPECT_TRUE(days[1]["sunAlways"].is_null());
+    EXPECT_EQ(days[1]["moonPhase"], "New Moon");
+    // Published: new Moon at 09:00 UTC, 05:00 EDT.
+    ASSERT_EQ(days[1]["quarters"].size(), 1u);
+    EXPECT_EQ(days[1]["quarters"][0]["phase"], "New Moon");
+    EXPECT_EQ(days[1]["quarters"][0]["clock"], "05:00");
+    EXPECT_EQ(days[1]["quarters"][0]["time"].get<std::string>().substr(0, 16), "2024-03-10T05:00");
+    EXPECT_TRUE(days[0]["quarters"].empty());
 }
 
 TEST_F(SkyCommandTest, AlmanacTextAndCsvAtThePolarDay) {
@@ -195,9 +199,10 @@ TEST_F(SkyCommandTest, AlmanacTextAndCsvAtThePolarDay) {
     std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0],
-              "date,utcOffset,sunrise,sunset,sunTransit,civilDawn,civilDusk,nauticalDawn,nauticalDusk,"
-              "astronomicalDawn,astronomicalDusk,moonrise,moonset,moonTransit,sunTransitAltitude,"
-              "moonTransitAltitude,sunAlways,moonAlways,moonIllumination,moonPhase,quarters,eclipses");
+              "date,utc_offset,sunrise_time,sunset_time,sun_transit_time,civil_dawn_time,civil_dusk_time,"
+              "nautical_dawn_time,nautical_dusk_time,astronomical_dawn_time,astronomical_dusk_time,moonrise_time,"
+              "moonset_time,moon_transit_time,sun_transit_altitude_deg,moon_transit_altitude_deg,sun_always,"
+              "moon_always,moon_illumination_fraction,moon_phase,quarters,eclipses\r");
     EXPECT_EQ(lines[1].substr(0, 20), "2024-06-20,+01:00,,,");
     EXPECT_NE(lines[1].find(",up,"), std::string::npos);
 
@@ -242,8 +247,10 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"table", "--model", "exact"}, "malformed value 'exact' for --model (expected precise or spec)"},
         {{"almanac", "--from", "2024-01-01", "--model", "precise"}, "unknown option --model for almanac"},
         {{"riseset", "--from", "2024-01-01"}, "unknown option --from for riseset"},
-        {{"almanac", "--from", "2024-01-01", "--output", "rows.txt"}, "unknown option --output for almanac"},
-        {{"almanac"}, "almanac needs --from DATE"},
+        {{"almanac", "--from", "2024-01-01", "--size", "1x1"}, "unknown option --size for almanac"},
+        {{"almanac", "--days", "0"}, "malformed value '0' for --days"},
+        {{"almanac", "--to", "2024-01-02", "--days", "2"}, "--to and --days exclude each other"},
+        {{"almanac", "--from", "24-1-1"}, "malformed value '24-1-1' for --from"},
         {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
         {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
         // The precise model refuses what the almanac refuses, under every command.

@@ -38,6 +38,7 @@ TEST(FileFormatsTest, TextsNameTheOfferedFormatsInOrder) {
     EXPECT_EQ(FormatNames(Offer::TableOutput, "|"), "text|csv|json");
     EXPECT_EQ(FormatNameChoice(Offer::RiseSetOutput), "text or json");
     EXPECT_EQ(FormatNameChoice(Offer::AlmanacOutput), "text, csv, json or ics");
+    EXPECT_EQ(FormatNameChoice(Offer::PlacesOutput), "text or json");
     EXPECT_EQ(ExtensionChoice(Offer::SkyPicture), ".png, .svg or .pdf");
     EXPECT_EQ(ExtensionChoice(Offer::MoonPicture), ".bmp, .wmf, .wfm, .png or .svg");
     EXPECT_EQ(ExtensionList(Offer::ChartPicture, "|"), ".png|.svg|.pdf");

@@ -46,6 +46,17 @@ TEST(JsonTextTest, TopLevelMembersOnTheirOwnLinesTheRestInline) {
                               "  {\"clock\": 300, \"list\": [], \"inner\": null}\n"
                               "]\n");
     EXPECT_EQ(JsonText(Json{{"b", 1}, {"a", "x"}}), "{\n  \"b\": 1,\n  \"a\": \"x\"\n}\n");
+    // A document: its rows one a line, lists of plain values inline.
+    EXPECT_EQ(JsonText(Json{{"schema", 1}, {"rows", rows}, {"list", Json::array({1, 2})}, {"none", Json::array()}}),
+              "{\n"
+              "  \"schema\": 1,\n"
+              "  \"rows\": [\n"
+              "    {\"clock\": 0, \"list\": [1, 2], \"inner\": {\"a\": true}},\n"
+              "    {\"clock\": 300, \"list\": [], \"inner\": null}\n"
+              "  ],\n"
+              "  \"list\": [1, 2],\n"
+              "  \"none\": []\n"
+              "}\n");
     EXPECT_EQ(JsonText(Json::array()), "[]\n");
     EXPECT_EQ(JsonText(Json::object()), "{}\n");
 }

@@ -20,4 +20,14 @@ CommandOutcome RunQuorva(std::vector<std::string> args) {
     return outcome;
 }
 
+CommandOutcome RunQuorvaOnSeedDate(std::vector<std::string> args) {
+    bool dated = args.empty();
+    for (const char* command : {"almanac", "places", "--help", "-h", "--version"})
+        if (!args.empty() && args.front() == command) dated = true;
+    for (const std::string& arg : args)
+        if (arg == "--date" || arg.rfind("--date=", 0) == 0 || arg == "--") dated = true;
+    if (!dated) args.insert(args.begin() + 1, kSeedDateOption);
+    return RunQuorva(std::move(args));
+}
+
 }  // namespace quorva::test

@@ -446,7 +446,8 @@ std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
     std::vector<sky::AlmanacDay> days;
     // In date order, whatever the table's sort.
     for (const AlmanacTableRow& row : model_->Rows()) days.push_back(row.day);
-    return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer);
+    return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer,
+                       AlmanacContext(request_->observer, request_->zoneName, std::nullopt));
 }
 
 void AlmanacWindow::SaveAs(FileFormat format) {

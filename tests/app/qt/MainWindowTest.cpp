@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "results/RiseSetReport.h"
@@ -24,6 +25,8 @@
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
@@ -83,7 +86,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     EXPECT_EQ(ActionTexts(bar[0]->menu()->actions()),
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
-              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky", "&Almanac..."}));
+              (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky",
+                                    QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac..."}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -93,6 +97,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     const QList<QAction*> help = bar[7]->menu()->actions();
     for (const Entry& entry : {Entry{file[0], 101}, Entry{file[1], 104}, Entry{file[3], 106}, Entry{file[5], 105},
                                Entry{control[0], 201}, Entry{control[1], 202}, Entry{control[2], 203},
+                               Entry{control[3], 204}, Entry{control[4], 205},
                                Entry{bar[2], 401},
                                Entry{bar[3], 610}, Entry{bar[4], 701}, Entry{bar[5], 901}, Entry{bar[6], 903},
                                Entry{help[0], 510}, Entry{help[1], 516}, Entry{help[3], 504}}) {
@@ -440,6 +445,23 @@ TEST_F(MainWindowTest, ScreenshotAfterADefaultRun) {
     QApplication::processEvents();
     const QString path = QDir(QString::fromLocal8Bit(directory)).filePath(QStringLiteral("main-window.png"));
     EXPECT_TRUE(window_->grab().save(path));
+}
+
+TEST_F(MainWindowTest, SavePositionAsDefaultWritesTheSettingsFileAfterAsking) {
+    test::TempDir dir("main-save-position");
+    ASSERT_TRUE(dir.Made());
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", dir.Path().c_str());
+    const std::filesystem::path file = dir.Path() / "quorva" / "MYLOCALE.INI";
+    window_->CommandAction(kSavePositionCommand)->trigger();
+    EXPECT_TRUE(prompt_.Boxes().empty());
+    EXPECT_EQ(test::ReadBytes(file),
+              "[Quorva]\nLongdeg=106\nLongmin=47\nLatdeg=32\nLatmin=19\nLongew=W\nLatns=N\ntimzon=-7\n");
+    // Once it is there, only Yes replaces it.
+    test::WriteBytes(file, "kept");
+    prompt_.QueueAnswer(Answer::No);
+    window_->CommandAction(kSavePositionCommand)->trigger();
+    ASSERT_EQ(prompt_.Captions(), std::vector<std::string>{"* File Already Exists! *"});
+    EXPECT_EQ(test::ReadBytes(file), "kept");
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/AlmanacCalendar.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+
+namespace quorva {
+
+namespace {
+
+using sky::EventKind;
+
+struct CalendarEvent {
+    EventKind kind;
+    const char* title;  // SUMMARY
+    const char* key;    // in the UID
+};
+
+constexpr CalendarEvent kEvents[] = {
+    {EventKind::Sunrise, "Sunrise", "sunrise"},
+    {EventKind::Sunset, "Sunset", "sunset"},
+    {EventKind::Moonrise, "Moonrise", "moonrise"},
+    {EventKind::Moonset, "Moonset", "moonset"},
+};
+
+// "20240308T115412Z", to the nearest second.
+std::string UtcStamp(const sky::JulianDate& utc) {
+    const sky::JulianDate rounded = utc.Plus(0.5 / 86400);
+    const sky::UtcCalendar day = sky::ToCalendar(rounded);
+    const int second = static_cast<int>(std::floor(day.seconds));
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", day.year, day.month, day.day, second / 3600,
+                  second / 60 % 60, second % 60);
+    return text;
+}
+
+std::string DateKey(const sky::CivilDate& date) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// "40.7128N-74.0060W" style: the observer to a ten-thousandth of a degree.
+std::string ObserverKey(const sky::Observer& observer) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f%c%.4f%c", std::fabs(observer.latitude), observer.latitude < 0 ? 'S' : 'N',
+                  std::fabs(observer.longitude), observer.longitude < 0 ? 'W' : 'E');
+    return text;
+}
+
+// TEXT values: backslash, semicolon, comma and line breaks escaped.
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        if (c == '\r') continue;
+        escaped += c;
+    }
+    return escaped;
+}
+
+// One content line, folded into lines of at most 75 octets, never inside a UTF-8 character.
+std::string Line(const std::string& text) {
+    std::string folded;
+    std::size_t start = 0, limit = 75;
+    while (text.size() - start > limit) {
+        std::size_t end = start + limit;
+        while (end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        folded += text.substr(start, end - start) + "\r\n ";
+        start = end;
+        limit = 74;  // the blank that starts a continuation counts
+    }
+    return folded + text.substr(start) + "\r\n";
+}
+
+std::string Event(const std::string& uid, const std::string& stamp, const sky::JulianDate& utc, const std::string& summary,
+                  const std::string& description) {
+    return Line("BEGIN:VEVENT") + Line("UID:" + uid) + Line("DTSTAMP:" + stamp) + Line("DTSTART:" + UtcStamp(utc)) +
+           Line("SUMMARY:" + Escaped(summary)) + Line("DESCRIPTION:" + Escaped(description)) +
+           Line("TRANSP:TRANSPARENT") + Line("END:VEVENT");
+}
+
+std::string Degrees(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+}  // namespace
+
+std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky::Observer& observer,
+                            const std::string& placeName, const sky::JulianDate& stamp) {
+    const std::string where = placeName.empty() ? std::string() : " in " + placeName;
+    const std::string observerKey = ObserverKey(observer);
+    const std::string stampText = UtcStamp(stamp);
+    std::string text = Line("BEGIN:VCALENDAR") + Line("VERSION:2.0") + Line("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
+                       Line("CALSCALE:GREGORIAN") + Line("METHOD:PUBLISH");
+    for (const sky::AlmanacDay& day : days) {
+        const std::string dateKey = DateKey(day.date);
+        for (const CalendarEvent& kind : kEvents) {
+            const std::vector<sky::SkyEvent>& events = day.events.Of(kind.kind);
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                const std::string uid =
+                    dateKey + "-" + kind.key + "-" + std::to_string(i + 1) + "-" + observerKey + "@quorva";
+                text += Event(uid, stampText, events[i].utc, std::string(kind.title) + where,
+                              std::string(kind.title) + " at azimuth " + Degrees(events[i].azimuth) + "\xC2\xB0");
+            }
+        }
+        for (std::size_t i = 0; i < day.quarters.size(); ++i) {
+            const std::string name = sky::QuarterName(day.quarters[i].quarter);
+            std::string key;
+            for (char c : name) key += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string uid = dateKey + "-" + key + "-" + std::to_string(i + 1) + "-" + observerKey + "@quorva";
+            text += Event(uid, stampText, day.quarters[i].utc, name + where, name);
+        }
+    }
+    return text + Line("END:VCALENDAR");
+}
+
+}  // namespace quorva

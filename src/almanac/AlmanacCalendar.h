@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// quorva almanac --format ics: the almanac's rises, sets and quarters as iCalendar events.
+
+#include <string>
+#include <vector>
+
+#include "sky/Almanac.h"
+
+namespace quorva {
+
+// An iCalendar (RFC 5545) file: one event for each sunrise, sunset, moonrise, moonset and
+// quarter of the days, at its UTC instant. The UID of an event depends only on what it is, its
+// local date and the observer, so that a second run updates the events a calendar imported;
+// DTSTAMP is stamp. placeName, when not empty, goes into each SUMMARY. CR LF lines, folded at
+// 75 octets.
+std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky::Observer& observer,
+                            const std::string& placeName, const sky::JulianDate& stamp);
+
+}  // namespace quorva

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "almanac/AlmanacDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "almanac/IanaZone.h"
+#include "sky/EclipseReport.h"
+#include "sky/Eclipses.h"
+
+namespace quorva {
+
+namespace {
+
+using sky::EventKind;
+
+std::string DateText(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+constexpr std::pair<const char*, EventKind> kAlmanacEvents[] = {
+    {"sunrise", EventKind::Sunrise},           {"sunset", EventKind::Sunset},
+    {"sunTransit", EventKind::SunTransit},     {"civilDawn", EventKind::CivilDawn},
+    {"civilDusk", EventKind::CivilDusk},       {"nauticalDawn", EventKind::NauticalDawn},
+    {"nauticalDusk", EventKind::NauticalDusk}, {"astronomicalDawn", EventKind::AstronomicalDawn},
+    {"astronomicalDusk", EventKind::AstronomicalDusk}, {"moonrise", EventKind::Moonrise},
+    {"moonset", EventKind::Moonset},           {"moonTransit", EventKind::MoonTransit},
+};
+constexpr const char* kAlmanacCsvEvents[] = {
+    "sunrise_time", "sunset_time", "sun_transit_time", "civil_dawn_time", "civil_dusk_time", "nautical_dawn_time",
+    "nautical_dusk_time", "astronomical_dawn_time", "astronomical_dusk_time", "moonrise_time", "moonset_time",
+    "moon_transit_time"};
+
+// Local clock of an instant as the text output shows it: "HH:MM", never past 23:59.
+std::string ClockText(const sky::JulianDate& utc, const sky::ZoneRule& zone) {
+    const int m = std::min(1439, static_cast<int>(std::floor(sky::ToLocal(utc, zone).seconds / 60 + 0.5)));
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
+    return text;
+}
+
+Json AlwaysValue(sky::Always always) {
+    if (always == sky::Always::Up) return "up";
+    if (always == sky::Always::Down) return "down";
+    return nullptr;
+}
+
+Json TransitAltitude(const sky::DayEvents& events, EventKind kind) {
+    if (events.Of(kind).empty()) return nullptr;
+    return events.Of(kind).front().elevation;
+}
+
+// The eclipses of the day: the body, the kind, what the observer sees, the greatest instant.
+Json Eclipses(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json list = Json::array();
+    for (const sky::EclipseEntry& e : day.eclipses)
+        list.push_back({{"body", e.solar ? "solar" : "lunar"},
+                        {"kind", e.solar ? sky::SolarKindName(e.solar->kind) : sky::LunarKindName(e.lunar->kind)},
+                        {"seen", e.solar ? sky::LocalKindName(e.solar->local->kind) : sky::LunarKindName(e.lunar->kind)},
+                        {"greatest", IsoLocalTime(e.Greatest(), zone)},
+                        {"clock", ClockText(e.Greatest(), zone)}});
+    return list;
+}
+
+Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
+    Json events = Json::object();
+    for (const auto& [name, kind] : kAlmanacEvents) {
+        Json list = Json::array();
+        for (const sky::SkyEvent& event : day.events.Of(kind))
+            list.push_back({{"time", IsoLocalTime(event.utc, zone)},
+                            {"clock", ClockText(event.utc, zone)},
+                            {"azimuth", event.azimuth},
+                            {"altitude", event.elevation}});
+        events[name] = list;
+    }
+    Json quarters = Json::array();
+    for (const sky::QuarterEvent& q : day.quarters)
+        quarters.push_back({{"phase", sky::QuarterName(q.quarter)},
+                            {"time", IsoLocalTime(q.utc, zone)},
+                            {"clock", ClockText(q.utc, zone)}});
+    return {{"date", DateText(day.date.year, day.date.month, day.date.day)},
+            {"utcOffset", UtcOffsetText(day.utcOffsetSeconds)},
+            {"events", events},
+            {"sunTransitAltitude", TransitAltitude(day.events, EventKind::SunTransit)},
+            {"moonTransitAltitude", TransitAltitude(day.events, EventKind::MoonTransit)},
+            {"sunAlways", AlwaysValue(day.events.sunAlways)},
+            {"moonAlways", AlwaysValue(day.events.moonAlways)},
+            {"moonIllumination", day.moonIllumination},
+            {"moonPhase", day.moonPhase},
+            {"quarters", quarters},
+            {"eclipses", Eclipses(day, zone)}};
+}
+
+}  // namespace
+
+Json AlmanacDocument(const OutputContext& context, const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
+    Json document = OutputHeader(context);
+    Json list = Json::array();
+    for (const sky::AlmanacDay& day : days) list.push_back(AlmanacDay(day, zone));
+    document["from"] = days.empty() ? Json(nullptr) : list.front()["date"];
+    document["to"] = days.empty() ? Json(nullptr) : list.back()["date"];
+    document["days"] = list;
+    return document;
+}
+
+std::string AlmanacCsv(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone) {
+    std::vector<std::string> headings{"date", "utc_offset"};
+    for (const char* name : kAlmanacCsvEvents) headings.push_back(name);
+    for (const char* name : {"sun_transit_altitude_deg", "moon_transit_altitude_deg", "sun_always", "moon_always",
+                             "moon_illumination_fraction", "moon_phase", "quarters", "eclipses"})
+        headings.push_back(name);
+    std::string text = CsvRow(headings);
+    for (const sky::AlmanacDay& day : days) {
+        const Json row = AlmanacDay(day, zone);
+        std::vector<std::string> cells{CsvValue(row["date"]), CsvValue(row["utcOffset"])};
+        // Several events of a kind on one day: their times one blank apart.
+        for (const auto& column : kAlmanacEvents) {
+            std::string times;
+            for (const Json& event : row["events"][column.first])
+                times += (times.empty() ? "" : " ") + event["time"].get<std::string>();
+            cells.push_back(CsvCell(times));
+        }
+        for (const char* key : {"sunTransitAltitude", "moonTransitAltitude", "sunAlways", "moonAlways",
+                                "moonIllumination", "moonPhase"})
+            cells.push_back(CsvValue(row[key]));
+        std::string quarters;
+        for (const Json& q : row["quarters"])
+            quarters += (quarters.empty() ? "" : "; ") + q["phase"].get<std::string>() + " " + q["time"].get<std::string>();
+        cells.push_back(CsvCell(quarters));
+        std::string eclipses;
+        for (const Json& e : row["eclipses"])
+            eclipses += (eclipses.empty() ? "" : "; ") + e["body"].get<std::string>() + " " + e["kind"].get<std::string>() +
+                        " " + e["greatest"].get<std::string>();
+        cells.push_back(CsvCell(eclipses));
+        text += CsvRow(cells);
+    }
+    return text;
+}
+
+}  // namespace quorva

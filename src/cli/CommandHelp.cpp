@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CommandHelp.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorva {
+
+namespace {
+
+struct OptionHelp {
+    std::string_view name, argument, text;  // text: lines after the first indented to the text column
+};
+
+// Each line of text within 56 columns, so that with the option's column it fits in 80.
+constexpr std::array kOptionHelp{
+    OptionHelp{"place", "NAME", "a place by name: \"Sydney\", \"Sydney, Nova Scotia\";\n"
+                                "its latitude, longitude and zone (see quorva places)"},
+    OptionHelp{"lat", "ANGLE", "latitude: 40.7128, -33.87, 40.7128N, 32:19N,\n40:43:30N or 40°43′30″N"},
+    OptionHelp{"lon", "ANGLE", "longitude: -74.006, 74.006W, 106:47W or 106°47′W"},
+    OptionHelp{"zone", "HOURS", "time zone: -7, 5.5, +05:30, UTC or Z; -25 derives it\n"
+                                "from the longitude; the spec model takes -11 to 12,\nthe precise one -12 to 14"},
+    OptionHelp{"tz", "AREA/CITY", "zone by name, daylight saving included"},
+    OptionHelp{"height", "METRES", "height above the ellipsoid (precise engine), default 0"},
+    OptionHelp{"date", "DATE", "YYYY-MM-DD, today, tomorrow or yesterday;\ndefault today in the zone"},
+    OptionHelp{"start", "HOUR", "first local standard hour"},
+    OptionHelp{"stop", "HOUR", "last local standard hour"},
+    OptionHelp{"step", "MINUTES", "minutes between rows"},
+    OptionHelp{"model", "precise|spec", "precise: apparent places, almanac events and the\n"
+                                        "Moon's views on the IAU's standard routines; spec\n(the default): the built-in engine"},
+    OptionHelp{"from", "DATE", "first local day: YYYY-MM-DD, today, tomorrow or\nyesterday; default today in the zone"},
+    OptionHelp{"to", "DATE", "last local day (default --from)"},
+    OptionHelp{"days", "N", "number of days from --from, instead of --to"},
+    OptionHelp{"month", "YYYY-MM", "the month of the Moon calendar"},
+    OptionHelp{"kind", "solar|lunar|all", "the eclipses listed (all unless given)"},
+    OptionHelp{"visible", "", "only eclipses with some part above the horizon"},
+    OptionHelp{"picture", "N", "eclipse N as listed drawn to --output: the Sun and the\n"
+                               "Moon at greatest, or the Moon through the shadow"},
+    OptionHelp{"format", "FORMAT", "output format, one of those the command names"},
+    OptionHelp{"output", "FILE", "write to FILE; - is standard output"},
+    OptionHelp{"size", "WxH", "picture size in pixels, each side 1 to 10000"},
+    OptionHelp{"print", "", "print on the default printer"},
+    OptionHelp{"all", "", "every match, not only the first 20"},
+    OptionHelp{"yes", "", "answer Yes to every question, e.g. replace FILE"},
+    OptionHelp{"help", "", "this help (also -h)"},
+};
+
+constexpr std::array<std::string_view, 6> kObserverOptions{"place", "lat", "lon", "zone", "tz", "height"};
+
+constexpr std::array<std::string_view, 9> kTableOptions{"date",   "start", "stop", "step", "model",
+                                                        "format", "output", "yes", "help"};
+constexpr std::array<std::string_view, 5> kRiseSetOptions{"date", "model", "format", "output", "help"};
+constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes", "help"};
+constexpr std::array<std::string_view, 6> kAlmanacOptions{"from", "to", "days", "format", "output", "help"};
+constexpr std::array<std::string_view, 9> kEclipsesOptions{"from", "to", "kind", "visible", "format",
+                                                           "picture", "output", "size", "help"};
+constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
+                                                         "output", "size",  "print", "yes",  "help"};
+constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 5> kDayOptions{"date", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "output", "size", "yes", "help"};
+constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "help"};
+
+constexpr std::array kCommands{
+    CommandHelpEntry{"table", "[options]",
+                     "Moon and Sun positions at each step of the day, as in the results file", kTableOptions,
+                     true, Offer::TableOutput, std::nullopt},
+    CommandHelpEntry{"riseset", "[options]", "moonrise, moonset, sunrise and sunset with their azimuths",
+                     kRiseSetOptions, true, Offer::RiseSetOutput, std::nullopt},
+    CommandHelpEntry{"print", "[options] [--output FILE.pdf]",
+                     "the table's pages on the default printer, or as a PDF with --output", kPrintOptions, true,
+                     std::nullopt, Offer::PdfFile},
+    CommandHelpEntry{"almanac", "[options] [--from DATE] [--to DATE | --days N]",
+                     "one row per local day: rise, set, transit and twilight of the Sun\n"
+                     "and the Moon, the Moon's phase and its quarters (precise engine)",
+                     kAlmanacOptions, true, Offer::AlmanacOutput, std::nullopt},
+    CommandHelpEntry{"eclipses", "[options] --from DATE [--to DATE] [--kind solar|lunar|all] [--visible]",
+                     "every solar and lunar eclipse from --from to --to: its kind, greatest\n"
+                     "instant and place, magnitude, and what the observer sees",
+                     kEclipsesOptions, true, Offer::EclipsesOutput, Offer::EclipsePicture},
+    CommandHelpEntry{"chart", "[options] --output FILE [--size WxH] | --print",
+                     "the chart window's elevations and azimuths against local time, as a\n"
+                     "picture (720x688 unless --size says otherwise) or printed (--print)",
+                     kChartOptions, true, std::nullopt, Offer::ChartPicture},
+    CommandHelpEntry{"moon", "[options] [--output FILE [--size WxH]]",
+                     "the eight views of the Moon: their samples, or the picture as FILE\n"
+                     "(720x669 unless --size says otherwise)",
+                     kMoonOptions, true, Offer::MoonOutput, Offer::MoonPicture},
+    CommandHelpEntry{"day", "[options] --date DATE --output FILE [--size WxH]",
+                     "the day's altitudes and azimuths of the Sun and the Moon over day,\n"
+                     "twilight and night, from the precise engine (1000x640 unless --size\n"
+                     "says otherwise)",
+                     kDayOptions, true, std::nullopt, Offer::SkyPicture},
+    CommandHelpEntry{"moon-calendar", "[options] --month YYYY-MM --output FILE [--size WxH]",
+                     "the month's Moons in a calendar, each lit as seen at its transit\n"
+                     "(980x760 unless --size says otherwise); weeks start as the locale\n"
+                     "says",
+                     kMoonCalendarOptions, true, std::nullopt, Offer::SkyPicture},
+    CommandHelpEntry{"places", "[--all] [--] QUERY",
+                     "places whose name begins with QUERY (\"Sydney\", \"Sydney, Australia\"),\n"
+                     "most populous first: name, state, country, position, zone, population",
+                     kPlacesOptions, false, Offer::PlacesOutput, std::nullopt},
+};
+
+const OptionHelp* FindOption(std::string_view name) {
+    for (const OptionHelp& option : kOptionHelp)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+constexpr std::size_t kTextColumn = 24;
+
+// "  --lat ANGLE           latitude: ...", continuation lines at the text column.
+std::string OptionLines(const OptionHelp& option) {
+    std::string head = "  --" + std::string(option.name);
+    if (!option.argument.empty()) head += " " + std::string(option.argument);
+    head += head.size() + 1 < kTextColumn ? std::string(kTextColumn - head.size(), ' ') : std::string("\n") +
+                                                                                            std::string(kTextColumn, ' ');
+    std::string text;
+    std::string_view rest = option.text;
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        text += (text.empty() ? head : std::string(kTextColumn, ' ')) + std::string(rest.substr(0, end)) + "\n";
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return text;
+}
+
+// The summary's lines, each after indent.
+std::string Indented(std::string_view text, std::string_view first, std::string_view indent) {
+    std::string lines;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        lines += std::string(lines.empty() ? first : indent) + std::string(text.substr(0, end)) + "\n";
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// "quorva NAME SYNOPSIS [--format a|b]" after lead. The general help keeps each form on one
+// line (the manual page and the completion read the formats there), so a form that would pass
+// 80 columns gives its synopsis as "[options]"; the command's own help wraps it instead.
+std::string SynopsisLines(const CommandHelpEntry& command, std::string_view lead, bool oneLine) {
+    const std::string start = std::string(lead) + "quorva " + std::string(command.name) + " ";
+    const std::string line = start + std::string(command.synopsis);
+    if (!command.formats) return line + "\n";
+    const std::string formats = "[--format " + FormatNames(*command.formats, "|") + "]";
+    if (line.size() + 1 + formats.size() <= 80) return line + " " + formats + "\n";
+    if (oneLine) return start + "[options] " + formats + "\n";
+    return line + "\n" + std::string(start.size(), ' ') + formats + "\n";
+}
+
+}  // namespace
+
+std::span<const std::string_view> ObserverOptionNames() { return kObserverOptions; }
+
+const CommandHelpEntry* FindCommandHelp(std::string_view command) {
+    for (const CommandHelpEntry& entry : kCommands)
+        if (entry.name == command) return &entry;
+    return nullptr;
+}
+
+std::string CommandHelpText(const CommandHelpEntry& command) {
+    std::string text = SynopsisLines(command, "usage: ", false) + "\n";
+    text += Indented(command.summary, "", "") + "\noptions (each also as --option=value; -- ends them):\n";
+    if (command.observer)
+        for (std::string_view name : kObserverOptions) text += OptionLines(*FindOption(name));
+    for (std::string_view name : command.ownOptions) text += OptionLines(*FindOption(name));
+    if (command.formats) text += "\nformats (--format): " + FormatNameChoice(*command.formats) + "\n";
+    if (command.files) text += "\nfiles (--output, by the name's extension): " + ExtensionChoice(*command.files) + "\n";
+    text += "\nexit status: 0 done; 1 not written, not printed or not complete;\n"
+            "2 a usage error, refused input or an unknown place\n";
+    return text;
+}
+
+std::string GeneralHelpText() {
+    std::string text = "usage: quorva                     the desktop program\n";
+    for (const CommandHelpEntry& command : kCommands)
+        text += SynopsisLines(command, "       ", true);
+    text += "       quorva COMMAND --help | --help | --version\n\n";
+    // The summaries at one column; a name too long for it has its summary on the next line.
+    constexpr std::size_t column = 10;
+    for (const CommandHelpEntry& command : kCommands) {
+        const bool fits = command.name.size() + 2 <= column;
+        const std::string name = fits ? std::string(command.name) + std::string(column - command.name.size(), ' ')
+                                      : std::string(command.name) + "\n" + std::string(column, ' ');
+        text += Indented(command.summary, name, std::string(column, ' '));
+    }
+    // Every option once, the observer options first: the manual page and the completion take
+    // their lists from here.
+    text += "\noptions (each also as --option=value; -- ends them):\n";
+    for (const OptionHelp& option : kOptionHelp) text += OptionLines(option);
+    text += "\nThe observer options (--place to --height) go with every command but places.\n"
+            "'quorva COMMAND --help' lists a command's options, formats and exit statuses.\n"
+            "Start values come from MYLOCALE.INI or the built-in defaults; the date is today.\n"
+            "Messages go to standard error; a question is answered No unless --yes is given.\n"
+            "\n"
+            "Quorva " QUORVA_VERSION " is free software under the GNU General Public License, version 3\n"
+            "or later (GPL-3.0-or-later); there is NO WARRANTY.\n";
+    return text;
+}
+
+}  // namespace quorva

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/OutputDocuments.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "almanac/IanaZone.h"
+#include "engine/AngleTime.h"
+#include "moonview/MoonGeometry.h"
+#include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "sky/EclipseReport.h"
+#include "sky/Eclipses.h"
+
+namespace quorva {
+
+namespace {
+
+using sky::EventKind;
+
+std::string DateText(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+std::string DateText(const TimeOfDaySettings& time) { return DateText(time.year, time.month, time.day); }
+
+// Minutes since midnight of an hhmm clock value: 1712 is 1032 minutes.
+double ClockMinutes(float clock) {
+    const double hours = std::trunc(static_cast<double>(clock) / 100);
+    return 60 * hours + (static_cast<double>(clock) - 100 * hours);
+}
+
+// The zone of the table and the rise and set report, in seconds east: the settings' fixed offset.
+int TableOffsetSeconds(const AppSettings& settings) {
+    const ObserverPosition& observer = settings.observer;
+    const float hours =
+        observer.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(observer.longitude) : observer.timeZone;
+    return static_cast<int>(std::lround(static_cast<double>(hours) * 3600));
+}
+
+// The row's members with their CSV headings, in order: each field of the record, and beside
+// the two clocks their instants.
+std::vector<std::pair<std::string, Json>> RecordMembers(const AppSettings& settings, const PositionRecord& record) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const int offset = TableOffsetSeconds(settings);
+    std::vector<std::pair<std::string, Json>> row;
+    for (std::size_t k = 0; k < kRecordFields.size(); ++k) {
+        const RecordField& field = kRecordFields[k];
+        const std::string key(field.Key());
+        const float value = record[k];
+        if (field.column == Column::LocalTime) {
+            row.emplace_back(key, JsonReal(value));
+            row.emplace_back("localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), offset));
+        } else if (field.column == Column::UniversalTime) {
+            // As the Global column shows it: negative east of Greenwich before the UT day begins.
+            row.emplace_back(key, JsonReal(RealMod(value, 2400)));
+            row.emplace_back("utcTime",
+                             IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), 0).substr(0, 19) + "Z");
+        } else {
+            row.emplace_back(key, JsonReal(value));
+        }
+    }
+    return row;
+}
+
+std::vector<std::string> TableHeadings() {
+    std::vector<std::string> headings;
+    for (const RecordField& field : kRecordFields) {
+        headings.push_back(CsvHeading(field.Key(), field.unit));
+        if (field.column == Column::LocalTime) headings.push_back("local_time");
+        if (field.column == Column::UniversalTime) headings.push_back("utc_time");
+    }
+    return headings;
+}
+
+}  // namespace
+
+Json TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<PositionRecord>& records) {
+    Json document = OutputHeader(context);
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    document["date"] = DateText(time);
+    document["zoneOffset"] = UtcOffsetText(TableOffsetSeconds(settings));
+    Json rows = Json::array();
+    for (const PositionRecord& record : records) {
+        Json row = Json::object();
+        for (auto& [key, value] : RecordMembers(settings, record)) row[key] = std::move(value);
+        rows.push_back(std::move(row));
+    }
+    document["rows"] = std::move(rows);
+    return document;
+}
+
+std::string TableCsv(const AppSettings& settings, const std::vector<PositionRecord>& records) {
+    std::string text = CsvRow(TableHeadings());
+    for (const PositionRecord& record : records) {
+        std::vector<std::string> cells;
+        for (const auto& member : RecordMembers(settings, record)) cells.push_back(CsvValue(member.second));
+        text += CsvRow(cells);
+    }
+    return text;
+}
+
+Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
+                     const RiseSetFields& fields) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const int offset = TableOffsetSeconds(settings);
+    const auto event = [&](const std::string& clockText, float clock, float azimuth) -> Json {
+        if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};
+        return {{"time", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(clock), offset)},
+                {"clock", clockText},
+                {"azimuth", JsonReal(azimuth)}};
+    };
+    Json document = OutputHeader(context);
+    document["date"] = DateText(time);
+    document["zoneOffset"] = UtcOffsetText(offset);
+    document["moonrise"] = event(fields.moonRise, result.moonRise, result.moonRiseAzimuth);
+    document["moonset"] = event(fields.moonSet, result.moonSet, result.moonSetAzimuth);
+    document["sunrise"] = event(fields.sunRise, result.sunRise, result.sunRiseAzimuth);
+    document["sunset"] = event(fields.sunSet, result.sunSet, result.sunSetAzimuth);
+    document["moonAlwaysUp"] = result.moonAlwaysUp;
+    document["moonNeverUp"] = result.moonNeverUp;
+    document["sunAlwaysUp"] = result.sunAlwaysUp;
+    document["sunNeverUp"] = result.sunNeverUp;
+    return document;
+}
+
+Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
+    const TimeOfDaySettings& time = settings.timeOfDay;
+    const int offset = TableOffsetSeconds(settings);
+    Json document = OutputHeader(context);
+    document["date"] = DateText(time);
+    document["zoneOffset"] = UtcOffsetText(offset);
+    Json list = Json::array();
+    for (const MoonSample& s : samples) {
+        const bool above = s.phaseAngle != kBelowHorizonPhase;
+        const bool lit = above && DiscIsDrawn(s.phaseAngle) && DiscHasFill(s.phaseAngle);
+        list.push_back(
+            {{"clock", s.clock},
+             {"localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(s.clock), offset)},
+             {"aboveHorizon", above},
+             {"tiltAngle", above ? JsonReal(s.tiltAngle) : Json(nullptr)},
+             {"phaseAngle", above ? JsonReal(s.phaseAngle) : Json(nullptr)},
+             {"skyColour", s.skyColour},
+             {"litSide", lit ? JsonReal(ChooseDiscDrawing(s.phaseAngle, s.tiltAngle, s.sunDirection).litSideDirection)
+                             : Json(nullptr)}});
+    }
+    document["samples"] = list;
+    return document;
+}
+
+
+}  // namespace quorva

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The schema 1 documents of each command (JSON) and their CSV tables: the header of
+// OutputDocument.h, then the data, numbers as numbers, absent values null.
+
+#include <string>
+#include <vector>
+
+#include "almanac/OutputDocument.h"
+#include "engine/Positions.h"
+#include "engine/RiseSet.h"
+#include "moonview/MoonSamples.h"
+#include "results/PositionRecords.h"
+#include "results/RiseSetReport.h"
+
+namespace quorva {
+
+struct AppSettings;
+
+Json TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<PositionRecord>& records);
+// One header row of names with units, then a row per record with the document's values.
+std::string TableCsv(const AppSettings& settings, const std::vector<PositionRecord>& records);
+
+// fields: the texts the report shows; an event they show as "NONE" is null.
+Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, const RiseSetResult& result,
+                     const RiseSetFields& fields);
+
+Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples);
+
+
+}  // namespace quorva

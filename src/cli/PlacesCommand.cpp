@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/PlacesCommand.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "cli/OutputDocuments.h"
+#include "places/Places.h"
+#include "settings/MessageText.h"
+#include "settings/TextNumber.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::size_t kShownPlaces = 20;
+
+// Characters of a UTF-8 text, for the columns.
+std::size_t Width(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Aligned(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths.push_back(0);
+            widths[c] = std::max(widths[c], Width(row[c]));
+        }
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += row[c] + (c + 1 < row.size() ? std::string(widths[c] - Width(row[c]) + 2, ' ') : "");
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+int RunPlaces(const std::string& query, bool all, bool json, std::string& content, std::ostream& err) {
+    const std::vector<Place> found = FindPlaces(query);
+    if (found.empty()) {
+        err << "quorva: no place's name begins with '" << EscapedForMessage(query) << "'\n";
+        return 2;
+    }
+    const std::size_t shown = all ? found.size() : std::min(found.size(), kShownPlaces);
+    if (json) {
+        nlohmann::ordered_json places = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < shown; ++i) {
+            const Place& p = found[i];
+            places.push_back({{"name", p.name},
+                              {"state", p.state},
+                              {"country", p.country},
+                              {"countryCode", p.countryCode},
+                              {"latitude", p.latitude},
+                              {"longitude", p.longitude},
+                              {"zone", p.zone},
+                              {"population", p.population}});
+        }
+        // No model, observer or conventions: places are no computation.
+        const nlohmann::ordered_json document = {{"quorva", QUORVA_VERSION}, {"schema", kOutputSchema},
+                                                 {"command", "places"},      {"model", nullptr},
+                                                 {"observer", nullptr},      {"conventions", nullptr},
+                                                 {"query", query},           {"matches", found.size()},
+                                                 {"places", places}};
+        content = JsonText(document);
+        return 0;
+    }
+    std::vector<std::vector<std::string>> rows{{"Name", "State", "Country", "Latitude", "Longitude", "Zone", "Population"}};
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Place& p = found[i];
+        rows.push_back({p.name, p.state, p.country, FormatFixed(p.latitude, 0, 4), FormatFixed(p.longitude, 0, 4), p.zone,
+                        std::to_string(p.population)});
+    }
+    content = Aligned(rows);
+    if (shown < found.size())
+        content += std::to_string(found.size() - shown) + " more (--all lists them)\n";
+    return 0;
+}
+
+}  // namespace quorva

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Save position as default": the observer written to the settings file read at start.
+
+#include <filesystem>
+
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+struct ObserverPosition;
+
+// Writes the observer (and the named place's zone) to file after the overwrite question,
+// making its folder when needed; a failure is one box. True when written.
+bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesystem::path& file, UserPrompt& prompt);
+
+}  // namespace quorva

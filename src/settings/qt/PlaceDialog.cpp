@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/qt/PlaceDialog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
+#include "settings/PlaceEntry.h"
+#include "settings/UserPrompt.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::size_t kListedPlaces = 100;
+
+QString Qs(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+std::optional<int> StandardOffsetMinutes(const std::string& zoneName, int year, int month, int day) {
+    const QTimeZone zone(QByteArray::fromStdString(zoneName));
+    if (!zone.isValid()) return std::nullopt;
+    const QDateTime noon(QDate(year, month, day), QTime(12, 0), zone);
+    return zone.standardTimeOffset(noon) / 60;
+}
+
+PlaceDialog::PlaceDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), settings_(settings), prompt_(prompt),
+      // The position goes through the observer dialog's checks, so their boxes are this dialog's.
+      promptOwner_(prompt, Owner::ObserverDialog, this), search_(new QLineEdit(this)), list_(new QTreeWidget(this)),
+      ok_(nullptr) {
+    setWindowTitle(QStringLiteral("Place"));
+    setModal(true);
+
+    QLabel* label = new QLabel(QStringLiteral("&Name:"), this);
+    label->setBuddy(search_);
+    search_->setAccessibleName(QStringLiteral("Place name"));
+    search_->setPlaceholderText(QStringLiteral("e.g. Sydney or Sydney, Nova Scotia"));
+    search_->installEventFilter(this);
+
+    list_->setColumnCount(4);
+    list_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("State"), QStringLiteral("Country"),
+                            QStringLiteral("Zone")});
+    list_->setRootIsDecorated(false);
+    list_->setAllColumnsShowFocus(true);
+    list_->setAccessibleName(QStringLiteral("Places"));
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->setMinimumSize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 14);
+
+    QDialogButtonBox* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setDefault(true);
+    ok_->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PlaceDialog::Choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(search_, &QLineEdit::textChanged, this, &PlaceDialog::Search);
+    connect(list_, &QTreeWidget::itemActivated, this, [this] { Choose(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { ok_->setEnabled(current != nullptr); });
+
+    QVBoxLayout* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(search_);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    setTabOrder(search_, list_);
+    search_->setFocus();
+}
+
+void PlaceDialog::Search(const QString& text) {
+    places_ = FindPlaces(text.toStdString(), kListedPlaces);
+    list_->clear();
+    for (const Place& place : places_)
+        list_->addTopLevelItem(new QTreeWidgetItem({Qs(place.name), Qs(place.state), Qs(place.country), Qs(place.zone)}));
+    if (!places_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+    ok_->setEnabled(!places_.empty());
+}
+
+bool PlaceDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(list_, &copy);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlaceDialog::Choose() {
+    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    if (row < 0 || static_cast<std::size_t>(row) >= places_.size()) return;
+    const Place& place = places_[static_cast<std::size_t>(row)];
+    const TimeOfDaySettings& time = settings_.timeOfDay;
+    const std::optional<int> offset = StandardOffsetMinutes(place.zone, time.year, time.month, time.day);
+    if (!offset) {
+        prompt_.Ask(Owner::ObserverDialog,
+                    "The zone " + place.zone + " of " + PlaceLabel(place) + " is not in this system's zone database.",
+                    "Place", Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    const CheckVerdict verdict = CheckObserverEntry(PlaceObserverEntry(place, *offset), settings_, prompt_);
+    if (!verdict.accepted) return;
+    settings_.observer.zoneName = place.zone;
+    settings_.observer.placeLatitude = place.latitude;
+    settings_.observer.placeLongitude = place.longitude;
+    accept();
+}
+
+}  // namespace quorva

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times as ISO 8601 texts, RFC 4180 cells and the iCalendar file's lines.
+
+#include "almanac/OutputDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "almanac/AlmanacCalendar.h"
+#include "sky/SkyTime.h"
+
+namespace quorva {
+namespace {
+
+TEST(OutputDocumentTest, LocalTimesRollIntoTheNextAndThePreviousDay) {
+    struct Case { int year, month, day; double minutes; int offsetSeconds; const char* expected; };
+    for (const Case& c : {Case{1994, 6, 21, 360, -25200, "1994-06-21T06:00:00-07:00"},
+                          Case{1994, 6, 21, 1500, 0, "1994-06-22T01:00:00+00:00"},
+                          Case{2024, 12, 31, 1440, 19800, "2025-01-01T00:00:00+05:30"},
+                          Case{2024, 3, 1, -60, -18000, "2024-02-29T23:00:00-05:00"},
+                          Case{2024, 3, 8, 414.2, -18000, "2024-03-08T06:54:12-05:00"},
+                          Case{2024, 3, 8, 1439.995, 0, "2024-03-09T00:00:00+00:00"},
+                          // Buenos Aires kept local mean time, 3 h 53 min 48 s behind, until 1894.
+                          Case{1880, 1, 1, 720, -14028, "1880-01-01T12:00:00-03:53:48"}}) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(IsoLocalTime(c.year, c.month, c.day, c.minutes, c.offsetSeconds), c.expected);
+    }
+    // 2000-01-01 12:00 UTC is JD 2451545.0; in a zone 13 hours ahead it is the next day's 01:00.
+    const sky::JulianDate noon{2451545.0, 0};
+    EXPECT_EQ(IsoUtcTime(noon), "2000-01-01T12:00:00Z");
+    EXPECT_EQ(IsoLocalTime(noon, sky::FixedZone(13)), "2000-01-02T01:00:00+13:00");
+}
+
+TEST(OutputDocumentTest, CsvCellsAreQuotedOnlyWhenTheyMustBe) {
+    EXPECT_EQ(CsvCell("plain"), "plain");
+    EXPECT_EQ(CsvCell("Sydney, Nova Scotia"), "\"Sydney, Nova Scotia\"");
+    EXPECT_EQ(CsvCell("the \"Moon\""), "\"the \"\"Moon\"\"\"");
+    EXPECT_EQ(CsvCell("two\nlines"), "\"two\nlines\"");
+}
+
+TEST(OutputDocumentTest, CalendarLinesAreEscapedFoldedAndEndWithCrLf) {
+    sky::AlmanacDay day;
+    day.date = {2024, 3, 10};
+    day.events.Of(sky::EventKind::Sunrise).push_back({sky::JulianDate{2451545.0, 0.25}, 97.4, -0.8});
+    day.quarters.push_back({sky::Quarter::Full, sky::JulianDate{2451545.0, 0.5}});
+    const std::string name = "Saint-Rémy-de-Provence; a place with a long name, to fold the summary line";
+    const std::string text = AlmanacCalendar({day}, sky::Observer{40.7128, -74.006, 0}, name, sky::JulianDate{2451545.0, 0});
+    EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", 0), 0u);
+    EXPECT_NE(text.find("UID:20240310-sunrise-1-40.7128N74.0060W@quorva\r\n"), std::string::npos);
+    EXPECT_NE(text.find("UID:20240310-full-moon-1-40.7128N74.0060W@quorva\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTAMP:20000101T120000Z\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTART:20000101T180000Z\r\n"), std::string::npos);
+    // Escaped, then folded: every line within 75 octets, a continuation starting with a blank.
+    std::string unfolded;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = text.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        unfolded += line.front() == ' ' ? line.substr(1) : "\n" + line;
+        start = end + 2;
+    }
+    EXPECT_NE(unfolded.find("\nSUMMARY:Sunrise in Saint-Rémy-de-Provence\\; a place with a long name\\, to fold the "
+                            "summary line\n"),
+              std::string::npos)
+        << unfolded;
+    EXPECT_EQ(text.substr(text.size() - 15), "END:VCALENDAR\r\n");
+}
+
+}  // namespace
+}  // namespace quorva

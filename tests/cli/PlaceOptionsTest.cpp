@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// --place, quorva places, and dates, coordinates and zones as people write them.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/CommandRun.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
+
+namespace quorva {
+namespace {
+
+using Outcome = test::CommandOutcome;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The civil date hours east of UTC now, as YYYY-MM-DD, from the system clock alone.
+std::string DateNow(int hoursEast, int daysLater = 0) {
+    const auto now = std::chrono::system_clock::now() + std::chrono::hours(hoursEast + 24 * daysLater);
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                  static_cast<unsigned>(day.day()));
+    return text;
+}
+
+class PlaceOptionsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.Made());
+        std::filesystem::create_directory(dir_.Path() / "config");
+        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
+    }
+
+    Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
+    std::string File(const std::string& name) const { return (dir_.Path() / name).string(); }
+
+private:
+    test::TempDir dir_{"place-cli"};
+    std::optional<test::ScopedEnvironment> config_;
+};
+
+TEST_F(PlaceOptionsTest, APlaceSetsThePositionAndTheNamedZone) {
+    const Outcome byName = Run({"riseset", "--place", "new york", "--date", "2024-03-08"});
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    const Outcome byHand =
+        Run({"riseset", "--lat", "40:43N", "--lon", "74:00W", "--tz", "America/New_York", "--date", "2024-03-08"});
+    EXPECT_EQ(byName.out, byHand.out);
+    EXPECT_TRUE(Has(byName.err, "quorva: place New York, United States of America: 40.7143, -74.0060, America/New_York\n"))
+        << byName.err;
+    EXPECT_TRUE(Has(byName.err, "quorva: America/New_York on 2024-03-08 is UTC-05:00\n"));
+    EXPECT_TRUE(Has(byName.err, "quorva: latitude 40.7143 taken as 40:43N for the spec model\n"));
+
+    // Sydney names two places; the larger is taken and standard error says so.
+    const Outcome sydney = Run({"table", "--place", "Sydney"});
+    ASSERT_EQ(sydney.status, 0) << sydney.err;
+    EXPECT_TRUE(Has(sydney.err, "Sydney, New South Wales, Australia: -33.8678, 151.2073, Australia/Sydney (the most "
+                                "populous of 2 places of that name)"))
+        << sydney.err;
+    EXPECT_TRUE(Has(sydney.out, "33.9 S")) << sydney.out;
+    EXPECT_TRUE(Has(sydney.out, "151.2 E"));
+    EXPECT_TRUE(Has(Run({"table", "--place", "Sydney, Nova Scotia"}).out, "46.1 N"));
+}
+
+TEST_F(PlaceOptionsTest, OptionsGivenBesideAPlaceWinEachForItsOwnValue) {
+    const Outcome latitude = Run({"table", "--place", "Sydney", "--lat", "10:00S"});
+    ASSERT_EQ(latitude.status, 0) << latitude.err;
+    EXPECT_TRUE(Has(latitude.out, "10.0 S"));
+    EXPECT_TRUE(Has(latitude.out, "151.2 E"));
+    // A zone given by hours or by name replaces the place's.
+    const Outcome hours = Run({"riseset", "--place", "Sydney", "--zone", "10"});
+    ASSERT_EQ(hours.status, 0) << hours.err;
+    EXPECT_FALSE(Has(hours.err, "Australia/Sydney on"));
+    const Outcome named = Run({"riseset", "--place", "Sydney", "--tz", "Australia/Brisbane"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(Has(named.err, "Australia/Brisbane on 1994-06-21 is UTC+10:00"));
+}
+
+TEST_F(PlaceOptionsTest, AnUnknownPlaceIsNamedWithStatusTwo) {
+    Outcome outcome = Run({"riseset", "--place", "Xyzzyplatz"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "quorva: no place named 'Xyzzyplatz'\n");
+    outcome = Run({"table", "--place", "Syd"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(Has(outcome.err, "2 begin so ('quorva places Syd' lists them)")) << outcome.err;
+    outcome = Run({"places", "Xyzzyplatz"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "quorva: no place's name begins with 'Xyzzyplatz'\n");
+}
+
+TEST_F(PlaceOptionsTest, PlacesListsMatchesMostPopulousFirst) {
+    const Outcome text = Run({"places", "Sydney"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = test::Lines(text.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Name", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Sydney  New South Wales  Australia", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Sydney  Nova Scotia      Canada", 0), 0u) << lines[2];
+
+    const Outcome json = Run({"places", "--format", "json", "S\xC3\xA3o", "Paulo"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["command"], "places");
+    EXPECT_EQ(document["schema"], 1);
+    EXPECT_EQ(document["places"][0]["name"], "S\xC3\xA3o Paulo");
+    EXPECT_EQ(document["places"][0]["zone"], "America/Sao_Paulo");
+    // S\xC3\xA3o Paulo: 23\xC2\xB0" "33'S 46\xC2\xB0" "38'W.
+    EXPECT_NEAR(document["places"][0]["latitude"].get<double>(), -23.55, 0.02);
+    EXPECT_NEAR(document["places"][0]["longitude"].get<double>(), -46.63, 0.02);
+
+    const std::size_t few = test::Lines(Run({"places", "San"}).out).size();
+    const std::size_t all = test::Lines(Run({"places", "San", "--all"}).out).size();
+    EXPECT_EQ(few, 1u + 20u + 1u);
+    EXPECT_GT(all, few);
+    EXPECT_TRUE(Has(Run({"places", "San"}).out, "more (--all lists them)\n"));
+    // After --, a word that looks like an option is part of the query.
+    EXPECT_EQ(Run({"places", "--", "--all"}).err, "quorva: no place's name begins with '--all'\n");
+}
+
+TEST_F(PlaceOptionsTest, TheDateIsTodayInTheObserversZoneUnlessGiven) {
+    // The built-in observer keeps UTC-7; New York's zone on the day is -5 or -4.
+    const Outcome today = test::RunQuorva({"riseset"});
+    ASSERT_EQ(today.status, 0) << today.err;
+    EXPECT_EQ(today.out, test::RunQuorva({"riseset", "--date", DateNow(-7)}).out);
+    EXPECT_EQ(test::RunQuorva({"riseset", "--date", "tomorrow"}).out,
+              test::RunQuorva({"riseset", "--date", DateNow(-7, 1)}).out);
+    EXPECT_EQ(test::RunQuorva({"riseset", "--date", "yesterday"}).out,
+              test::RunQuorva({"riseset", "--date", DateNow(-7, -1)}).out);
+    const Outcome sydney = test::RunQuorva({"almanac", "--place", "Sydney", "--format", "csv"});
+    ASSERT_EQ(sydney.status, 0) << sydney.err;
+    // Sydney is 10 or 11 hours ahead; one of the two dates, whichever the clock gives.
+    const std::string row = test::Lines(sydney.out).at(1);
+    EXPECT_TRUE(row.rfind(DateNow(10), 0) == 0 || row.rfind(DateNow(11), 0) == 0) << row;
+    EXPECT_EQ(test::Lines(sydney.out).size(), 2u);
+
+    const Outcome week = Run({"almanac", "--from", "2024-03-01", "--days", "7", "--format", "csv"});
+    ASSERT_EQ(week.status, 0) << week.err;
+    const std::vector<std::string> rows = test::Lines(week.out);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[7].substr(0, 10), "2024-03-07");
+}
+
+TEST_F(PlaceOptionsTest, DecimalCoordinatesRoundForTheSpecModelOnly) {
+    const Outcome spec = Run({"table", "--lat", "40.7128", "--lon", "-74.006", "--zone", "-5"});
+    ASSERT_EQ(spec.status, 0) << spec.err;
+    EXPECT_EQ(spec.err,
+              "quorva: latitude 40.7128 taken as 40:43N for the spec model\n"
+              "quorva: longitude -74.006 taken as 74:00W for the spec model\n");
+    EXPECT_EQ(spec.out, Run({"table", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).out);
+
+    const Outcome precise =
+        Run({"table", "--model", "precise", "--lat", "40.7128", "--lon", "-74.006", "--zone", "-5"});
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    EXPECT_EQ(precise.err, "");
+    const Outcome almanac = Run({"almanac", "--lat", "40.7128", "--lon", "-74.006", "--zone", "-5", "--from", "2024-03-08"});
+    ASSERT_EQ(almanac.status, 0) << almanac.err;
+    EXPECT_EQ(almanac.out.rfind("Almanac for 40.7128N 74.0060W", 0), 0u) << almanac.out;
+}
+
+TEST_F(PlaceOptionsTest, PacificZonesGoToThePreciseModelAndTheAlmanac) {
+    const Outcome almanac = Run({"almanac", "--lat", "13:50S", "--lon", "171:45W", "--zone", "+13:00", "--from", "2024-01-01"});
+    ASSERT_EQ(almanac.status, 0) << almanac.err;
+    EXPECT_TRUE(Has(almanac.out, "zone UTC+13:00")) << almanac.out;
+    const Outcome spec = Run({"table", "--zone", "13"});
+    EXPECT_EQ(spec.status, 2);
+    EXPECT_TRUE(Has(spec.err, "Time zone should be in range -11 to +12!"));
+    const Outcome kiritimati = Run({"riseset", "--model", "precise", "--lat", "1:52N", "--lon", "157:24W", "--zone", "14"});
+    EXPECT_EQ(kiritimati.status, 0) << kiritimati.err;
+    EXPECT_EQ(kiritimati.err, "");
+    const Outcome minus12 = Run({"riseset", "--model", "precise", "--lat", "0:12N", "--lon", "176:29W", "--zone", "-12"});
+    EXPECT_EQ(minus12.status, 0) << minus12.err;
+    // +05:30 is India's 5.5, with no question about the zone.
+    const Outcome india = Run({"riseset", "--lat", "28:37N", "--lon", "77:13E", "--zone", "+05:30"});
+    EXPECT_EQ(india.status, 0) << india.err;
+    EXPECT_EQ(india.out, Run({"riseset", "--lat", "28:37N", "--lon", "77:13E", "--zone", "5.5"}).out);
+    EXPECT_EQ(Run({"riseset", "--zone", "UTC", "--lon", "0:10W", "--lat", "51:30N"}).out,
+              Run({"riseset", "--zone", "0", "--lon", "0:10W", "--lat", "51:30N"}).out);
+}
+
+TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName) {
+    std::filesystem::create_directories(File("config/quorva"));
+    test::WriteBytes(File("config/quorva/MYLOCALE.INI"),
+                     "[Quorva]\nLongdeg=151\nLongmin=12\nLatdeg=33\nLatmin=52\nLongew=E\nLatns=S\ntimzon=10\n"
+                     "Zonename=Australia/Sydney\n");
+    const Outcome almanac = Run({"almanac", "--from", "2024-01-10"});
+    ASSERT_EQ(almanac.status, 0) << almanac.err;
+    EXPECT_EQ(almanac.out.rfind("Almanac for 33.8667S 151.2000E, height 0 m, zone Australia/Sydney;", 0), 0u);
+    // Summer time in January: the precise report keeps +11, the spec model its standard +10.
+    const Outcome precise = Run({"riseset", "--model", "precise", "--date", "2024-01-10"});
+    EXPECT_EQ(precise.err, "quorva: Australia/Sydney on 2024-01-10 is UTC+11:00\n");
+    EXPECT_EQ(Run({"riseset", "--date", "2024-01-10"}).err, "");
+    // A position given on the command line leaves the saved zone alone.
+    EXPECT_EQ(Run({"riseset", "--model", "precise", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).err, "");
+}
+
+TEST_F(PlaceOptionsTest, OutputDashIsStandardOutputAndPrintWritesOnlyPdfNames) {
+    const Outcome plain = Run({"table"});
+    EXPECT_EQ(Run({"table", "--output", "-"}).out, plain.out);
+    EXPECT_EQ(Run({"riseset", "--output=-"}).out, Run({"riseset"}).out);
+    const Outcome written = Run({"riseset", "--output", File("rise.txt")});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(test::ReadBytes(File("rise.txt")), Run({"riseset"}).out);
+
+    const Outcome print = Run({"print", "--output", File("pages.txt")});
+    EXPECT_EQ(print.status, 2);
+    EXPECT_TRUE(Has(print.err, "print writes a PDF, so the name ends in .pdf")) << print.err;
+    EXPECT_FALSE(std::filesystem::exists(File("pages.txt")));
+}
+
+}  // namespace
+}  // namespace quorva

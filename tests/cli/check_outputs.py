@@ -1,0 +1,324 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the program's machine-readable outputs with readers no one here wrote.
+
+Every JSON output is validated against its schema in docs/schema with jsonschema; every CSV is
+read back with the csv module and compared with the JSON of the same run value by value; the
+almanac's iCalendar file is parsed with icalendar and each event checked against the JSON.
+
+usage: check_outputs.py QUORVA_BINARY SCHEMA_DIR
+"""
+
+import csv
+import datetime
+import io
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+import jsonschema
+
+FAILURES = []
+
+
+def fail(message):
+    FAILURES.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+class Quorva:
+    def __init__(self, binary, config):
+        self.binary = binary
+        self.env = dict(os.environ, XDG_CONFIG_HOME=config)
+
+    def run(self, *args):
+        done = subprocess.run([self.binary, *args], env=self.env, capture_output=True, check=False)
+        if done.returncode != 0:
+            fail(f"{' '.join(args)}: status {done.returncode}: {done.stderr.decode(errors='replace')}")
+        return done.stdout.decode("utf-8")
+
+
+def validators(schema_dir):
+    schemas = {}
+    for path in pathlib.Path(schema_dir).glob("*.schema.json"):
+        schema = json.loads(path.read_text(encoding="utf-8"))
+        jsonschema.Draft202012Validator.check_schema(schema)
+        schemas[schema["$id"]] = schema
+    made = {}
+    for uri, schema in schemas.items():
+        resolver = jsonschema.RefResolver(base_uri=uri, referrer=schema, store=schemas)
+        name = uri.rsplit("/", 1)[1].split(".")[0]
+        made[name] = jsonschema.Draft202012Validator(schema, resolver=resolver,
+                                                     format_checker=jsonschema.FormatChecker())
+    return made
+
+
+def validate(validator_set, command, text, what):
+    try:
+        document = json.loads(text)
+    except json.JSONDecodeError as error:
+        fail(f"{what}: not JSON: {error}")
+        return None
+    errors = sorted(validator_set[command].iter_errors(document), key=lambda e: list(e.path))
+    for error in errors[:5]:
+        fail(f"{what}: {'/'.join(map(str, error.path))}: {error.message}")
+    if document.get("command") != command:
+        fail(f"{what}: command {document.get('command')!r}")
+    return document
+
+
+def csv_rows(text, what):
+    if text and not text.endswith("\r\n"):
+        fail(f"{what}: records do not end with CR LF")
+    rows = list(csv.reader(io.StringIO(text, newline=""), strict=True))
+    if not rows:
+        fail(f"{what}: no header")
+        return [], []
+    return rows[0], rows[1:]
+
+
+def same_number(cell, value, what):
+    if value is None:
+        if cell != "":
+            fail(f"{what}: CSV {cell!r} where JSON has null")
+        return
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        fail(f"{what}: JSON {value!r} is no number")
+        return
+    if cell == "" or float(cell) != float(value):
+        fail(f"{what}: CSV {cell!r} against JSON {value!r}")
+
+
+TABLE_COLUMNS = [("local_clock_hhmm", "localClock"), ("local_time", "localTime"), ("ut_clock_hhmm", "utClock"),
+                 ("utc_time", "utcTime"), ("sun_azimuth_deg", "sunAzimuth"), ("sun_elevation_deg", "sunElevation"),
+                 ("moon_azimuth_deg", "moonAzimuth"), ("moon_elevation_deg", "moonElevation"),
+                 ("moon_right_ascension_deg", "moonRightAscension"), ("moon_declination_deg", "moonDeclination"),
+                 ("phase_angle_deg", "phaseAngle"), ("eclipse_code", "eclipseCode"), ("tilt_angle_deg", "tiltAngle")]
+
+
+def check_table(quorva, validator_set, args):
+    what = "table " + " ".join(args)
+    document = validate(validator_set, "table", quorva.run("table", *args, "--format", "json"), what)
+    header, rows = csv_rows(quorva.run("table", *args, "--format", "csv"), what + " csv")
+    if document is None:
+        return
+    if header != [c for c, _ in TABLE_COLUMNS]:
+        fail(f"{what}: CSV header {header}")
+    if len(rows) != len(document["rows"]):
+        fail(f"{what}: {len(rows)} CSV rows, {len(document['rows'])} JSON rows")
+    for row, record in zip(rows, document["rows"]):
+        for (column, key), cell in zip(TABLE_COLUMNS, row):
+            if key.endswith("Time"):
+                if cell != record[key]:
+                    fail(f"{what}: {column} {cell!r} against {record[key]!r}")
+            else:
+                same_number(cell, record[key], f"{what}: {column}")
+        local = datetime.datetime.fromisoformat(record["localTime"])
+        utc = datetime.datetime.fromisoformat(record["utcTime"].replace("Z", "+00:00"))
+        if local != utc:
+            fail(f"{what}: local {record['localTime']} is not UTC {record['utcTime']}")
+        if int(record["utClock"]) % 2400 != utc.hour * 100 + utc.minute:
+            fail(f"{what}: utClock {record['utClock']} against {record['utcTime']}")
+    # The text's Global column shows the same clocks.
+    text_rows = [line.split() for line in quorva.run("table", *args).splitlines()[6:]]
+    text_clocks = [int(cells[1]) for cells in text_rows if len(cells) >= 7 and cells[0].isdigit()]
+    if text_clocks != [int(r["utClock"]) for r in document["rows"]]:
+        fail(f"{what}: utClock differs from the text's Global column")
+    return document
+
+
+def check_riseset(quorva, validator_set, args):
+    what = "riseset " + " ".join(args)
+    document = validate(validator_set, "riseset", quorva.run("riseset", *args, "--format", "json"), what)
+    text = quorva.run("riseset", *args).splitlines()
+    if document is None:
+        return None
+    for line, key in zip(text, ["moonrise", "moonset", "sunrise", "sunset"]):
+        clock = line[12:16]
+        event = document[key]
+        if clock == "NONE":
+            if event["time"] is not None:
+                fail(f"{what}: {key} NONE in the text, {event['time']} in JSON")
+        elif event["clock"] != clock or event["time"][11:16] != clock[:2] + ":" + clock[2:]:
+            fail(f"{what}: {key} {clock} in the text, {event} in JSON")
+    return document
+
+
+ALMANAC_EVENTS = [("sunrise_time", "sunrise"), ("sunset_time", "sunset"), ("sun_transit_time", "sunTransit"),
+                  ("civil_dawn_time", "civilDawn"), ("civil_dusk_time", "civilDusk"),
+                  ("nautical_dawn_time", "nauticalDawn"), ("nautical_dusk_time", "nauticalDusk"),
+                  ("astronomical_dawn_time", "astronomicalDawn"), ("astronomical_dusk_time", "astronomicalDusk"),
+                  ("moonrise_time", "moonrise"), ("moonset_time", "moonset"), ("moon_transit_time", "moonTransit")]
+
+
+def check_almanac(quorva, validator_set, args):
+    what = "almanac " + " ".join(args)
+    document = validate(validator_set, "almanac", quorva.run("almanac", *args, "--format", "json"), what)
+    header, rows = csv_rows(quorva.run("almanac", *args, "--format", "csv"), what + " csv")
+    calendar_text = quorva.run("almanac", *args, "--format", "ics")
+    if document is None:
+        return None
+    expected = ["date", "utc_offset"] + [c for c, _ in ALMANAC_EVENTS] + [
+        "sun_transit_altitude_deg", "moon_transit_altitude_deg", "sun_always", "moon_always",
+        "moon_illumination_fraction", "moon_phase", "quarters", "eclipses"]
+    if header != expected:
+        fail(f"{what}: CSV header {header}")
+    if len(rows) != len(document["days"]):
+        fail(f"{what}: {len(rows)} CSV rows, {len(document['days'])} days")
+    for row, day in zip(rows, document["days"]):
+        cells = dict(zip(header, row))
+        if cells["date"] != day["date"] or cells["utc_offset"] != day["utcOffset"]:
+            fail(f"{what}: {cells['date']} {cells['utc_offset']} against {day['date']} {day['utcOffset']}")
+        for column, key in ALMANAC_EVENTS:
+            times = [e["time"] for e in day["events"][key]]
+            if cells[column].split() != times:
+                fail(f"{what}: {day['date']} {column} {cells[column]!r} against {times}")
+        same_number(cells["sun_transit_altitude_deg"], day["sunTransitAltitude"], what + " sun transit")
+        same_number(cells["moon_transit_altitude_deg"], day["moonTransitAltitude"], what + " moon transit")
+        same_number(cells["moon_illumination_fraction"], day["moonIllumination"], what + " illumination")
+        for column, key in [("sun_always", "sunAlways"), ("moon_always", "moonAlways")]:
+            if cells[column] != (day[key] or ""):
+                fail(f"{what}: {column} {cells[column]!r} against {day[key]!r}")
+        if cells["moon_phase"] != day["moonPhase"]:
+            fail(f"{what}: moon_phase {cells['moon_phase']!r}")
+        quarters = "; ".join(q["phase"] + " " + q["time"] for q in day["quarters"])
+        if cells["quarters"] != quarters:
+            fail(f"{what}: quarters {cells['quarters']!r} against {quarters!r}")
+        eclipses = "; ".join(e["body"] + " " + e["kind"] + " " + e["greatest"] for e in day["eclipses"])
+        if cells["eclipses"] != eclipses:
+            fail(f"{what}: eclipses {cells['eclipses']!r} against {eclipses!r}")
+    check_calendar(calendar_text, document, what)
+    return document
+
+
+def check_calendar(text, document, what):
+    if not text.endswith("\r\n") or "\n" in text.replace("\r\n", ""):
+        fail(f"{what}: iCalendar lines do not all end with CR LF")
+    for line in text.split("\r\n"):
+        if len(line.encode("utf-8")) > 75:
+            fail(f"{what}: iCalendar line longer than 75 octets: {line!r}")
+    calendar = icalendar.Calendar.from_ical(text)
+    if str(calendar.get("VERSION")) != "2.0" or not calendar.get("PRODID"):
+        fail(f"{what}: VERSION or PRODID missing")
+    place = document["observer"]["place"]
+    expected = []
+    for day in document["days"]:
+        for key, title in [("sunrise", "Sunrise"), ("sunset", "Sunset"), ("moonrise", "Moonrise"),
+                           ("moonset", "Moonset")]:
+            expected += [(title, e["time"]) for e in day["events"][key]]
+        expected += [(q["phase"], q["time"]) for q in day["quarters"]]
+    events = list(calendar.walk("VEVENT"))
+    if len(events) != len(expected):
+        fail(f"{what}: {len(events)} events, {len(expected)} in the JSON")
+    uids = set()
+    for event, (title, time) in zip(events, expected):
+        start = event.decoded("DTSTART")
+        if start.tzinfo is None or start.utcoffset() != datetime.timedelta(0):
+            fail(f"{what}: DTSTART {start} is not UTC")
+        if abs((start - datetime.datetime.fromisoformat(time)).total_seconds()) > 1:
+            fail(f"{what}: {title} at {start}, the JSON says {time}")
+        summary = str(event.get("SUMMARY"))
+        wanted = title + (" in " + place["name"] if place else "")
+        if summary != wanted:
+            fail(f"{what}: SUMMARY {summary!r}, expected {wanted!r}")
+        if not event.get("DTSTAMP"):
+            fail(f"{what}: no DTSTAMP")
+        uids.add(str(event.get("UID")))
+    if len(uids) != len(events):
+        fail(f"{what}: UIDs are not unique")
+    return uids
+
+
+def main():
+    binary, schema_dir = sys.argv[1], sys.argv[2]
+    validator_set = validators(schema_dir)
+    with tempfile.TemporaryDirectory() as config:
+        quorva = Quorva(binary, config)
+        seed = ["--date", "1994-06-21"]
+        check_table(quorva, validator_set, seed)
+        check_table(quorva, validator_set, ["--date", "2024-03-10", "--place", "New York", "--model", "precise",
+                                            "--start", "0", "--stop", "24", "--step", "30"])
+        # East of Greenwich the Global column runs negative before the UT day begins.
+        sydney = check_table(quorva, validator_set, ["--date", "1994-06-21", "--place", "Sydney"])
+        if sydney and sydney["rows"][0]["utClock"] != -400:
+            fail(f"table at Sydney: utClock of 06:00 is {sydney['rows'][0]['utClock']}, the text shows -400")
+        check_table(quorva, validator_set, ["--date", "2024-12-21", "--zone", "5.5", "--lat", "28.6139",
+                                            "--lon", "77.209"])
+        # The zone from the longitude: a UT clock that leaves the date on both sides.
+        check_table(quorva, validator_set, ["--date", "1994-06-21", "--zone", "-25", "--lon", "170W",
+                                            "--start", "0", "--stop", "24", "--yes"])
+
+        check_riseset(quorva, validator_set, seed)
+        polar_day = check_riseset(quorva, validator_set, seed + ["--lat", "80N"])
+        polar_night = check_riseset(quorva, validator_set, ["--date", "1994-12-21", "--lat", "80N"])
+        if polar_day and (polar_day["sunrise"]["time"] is not None or not polar_day["sunAlwaysUp"]):
+            fail("riseset at 80N in June: the Sun should not rise or set")
+        if polar_night and (polar_night["sunrise"]["time"] is not None or not polar_night["sunNeverUp"]):
+            fail("riseset at 80N in December: the Sun should stay down")
+        check_riseset(quorva, validator_set, ["--date", "2024-03-10", "--place", "New York", "--model", "precise"])
+        # A month of the Moon in both models: days without a moonrise or a moonset (null, not NONE).
+        for model in ["spec", "precise"]:
+            missing = 0
+            for day in range(1, 32):
+                document = check_riseset(quorva, validator_set, ["--date", f"1994-07-{day:02d}", "--model", model])
+                missing += bool(document) and (document["moonrise"]["time"] is None or
+                                               document["moonset"]["time"] is None)
+            if missing == 0:
+                fail(f"riseset in July 1994 ({model}): no day without a moonrise or a moonset")
+
+        check_almanac(quorva, validator_set, ["--place", "Sydney", "--days", "7"])
+        # The change to summer time in New York, and the days before and after.
+        dst = check_almanac(quorva, validator_set, ["--place", "New York", "--from", "2024-03-09", "--days", "3"])
+        if dst and [d["utcOffset"] for d in dst["days"]] != ["-05:00", "-04:00", "-04:00"]:
+            fail("almanac across the change to summer time: offsets " + str([d["utcOffset"] for d in dst["days"]]))
+        # Local mean time, an offset with seconds: Buenos Aires in 1880.
+        lmt = check_almanac(quorva, validator_set, ["--lat", "34:36S", "--lon", "58:23W", "--tz",
+                                                    "America/Argentina/Buenos_Aires", "--from", "1880-01-01",
+                                                    "--days", "2"])
+        if lmt and lmt["days"][0]["utcOffset"] != "-03:53:48":
+            fail("almanac at Buenos Aires in 1880: offset " + lmt["days"][0]["utcOffset"])
+        # Tromsø through a year: polar day and night, moonless days and days with two moonrises.
+        year = check_almanac(quorva, validator_set, ["--lat", "69.6492", "--lon", "18.9553", "--tz", "Europe/Oslo",
+                                                     "--from", "2024-01-01", "--to", "2024-12-31"])
+        if year:
+            days = year["days"]
+            kinds = {
+                "polar day": any(d["sunAlways"] == "up" for d in days),
+                "polar night": any(d["sunAlways"] == "down" for d in days),
+                "a day without moonrise": any(not d["events"]["moonrise"] for d in days),
+                "a day with two moonrises": any(len(d["events"]["moonrise"]) >= 2 for d in days),
+            }
+            for kind, seen in kinds.items():
+                if not seen:
+                    fail("almanac at Tromsø in 2024: no " + kind)
+        # The UIDs of a second run are the same.
+        first = check_calendar(quorva.run("almanac", "--place", "Sydney", "--from", "2024-01-01", "--days", "2",
+                                          "--format", "ics"),
+                               json.loads(quorva.run("almanac", "--place", "Sydney", "--from", "2024-01-01",
+                                                     "--days", "2", "--format", "json")), "ics run 1")
+        second = check_calendar(quorva.run("almanac", "--place", "Sydney", "--from", "2024-01-01", "--days", "2",
+                                           "--format", "ics"),
+                                json.loads(quorva.run("almanac", "--place", "Sydney", "--from", "2024-01-01",
+                                                      "--days", "2", "--format", "json")), "ics run 2")
+        if first != second:
+            fail("the UIDs differ between two runs")
+
+        validate(validator_set, "moon", quorva.run("moon", "--date", "1994-06-14", "--format", "json"), "moon")
+        validate(validator_set, "moon", quorva.run("moon", "--place", "Sydney", "--date", "2024-01-01", "--model",
+                                                   "precise", "--format", "json"), "moon Sydney")
+        validate(validator_set, "places", quorva.run("places", "San", "--format", "json"), "places San")
+        validate(validator_set, "places", quorva.run("places", "--all", "--format", "json", "--", "Sydney"),
+                 "places Sydney")
+    if FAILURES:
+        print(f"{len(FAILURES)} failures", file=sys.stderr)
+        return 1
+    print("all outputs read back")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
