@@ -36,6 +36,7 @@
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
 #include "settings/AppSettings.h"
+#include "settings/qt/PlaceDialog.h"
 #include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
 
@@ -195,6 +196,9 @@ void AlmanacWindow::BuildInputs() {
     add(zone_);
     add(label(QStringLiteral("&Height (m)"), height_));
     add(height_);
+    placeButton_ = new QPushButton(QStringLiteral("&Place\u2026"));
+    placeButton_->setAccessibleName(QStringLiteral("Find a place by name"));
+    add(placeButton_);
     column = 0;
     const auto addBelow = [&](QWidget* widget, int span = 1) {
         grid->addWidget(widget, 1, column, 1, span);
@@ -245,6 +249,7 @@ void AlmanacWindow::BuildInputs() {
     setCentralWidget(central);
 
     connect(computeButton_, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(placeButton_, &QPushButton::clicked, this, [this] { ChoosePlace(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
     for (QLineEdit* edit :
          {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_})
@@ -301,6 +306,18 @@ void AlmanacWindow::Command(int id) {
         case kAlmanacMoonCalendarCommand: OpenMoonCalendar(); break;
         default: break;
     }
+}
+
+void AlmanacWindow::ChoosePlace() {
+    // Through the observer dialog's checks on a copy: the main window's observer stays as it is.
+    AppSettings chosen = settings_;
+    PlaceDialog dialog(chosen, prompt_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    AlmanacEntry entry = Entry();
+    const AlmanacEntry fromPlace = AlmanacEntryFromSettings(chosen, sky::CivilDate{2000, 1, 1});
+    entry.observer = fromPlace.observer;
+    entry.zone = chosen.observer.zoneName.empty() ? fromPlace.zone : chosen.observer.zoneName;
+    SetEntry(entry);
 }
 
 AlmanacEntry AlmanacWindow::Entry() const {

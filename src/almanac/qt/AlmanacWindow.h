@@ -47,6 +47,9 @@ public:
     ~AlmanacWindow() override;
 
     AlmanacEntry Entry() const;
+    // "Place…": a place by name fills the observer and the zone (its tz name).
+    void ChoosePlace();
+    QPushButton* PlaceButton() const { return placeButton_; }
     void SetEntry(const AlmanacEntry& entry);
 
     // Checks the entry and starts computing it, cancelling a computation under way; false with
@@ -110,6 +113,7 @@ private:
     QLineEdit *latitudeDegrees_, *latitudeMinutes_, *longitudeDegrees_, *longitudeMinutes_;
     QComboBox *latitudeHemisphere_, *longitudeHemisphere_;
     QLineEdit *zone_, *from_, *to_, *height_;
+    QPushButton* placeButton_ = nullptr;
     QPushButton *computeButton_, *cancelButton_;
     QProgressBar* progress_;
     QLabel *message_, *status_;

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,8 @@
 #include "almanac/qt/MoonCalendarWindow.h"
 #include "app/MainWindow.h"
 #include "settings/AppSettings.h"
+#include "settings/qt/ModalWatcher.h"
+#include "settings/qt/PlaceDialog.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
 #include "support/TestEnvironment.h"
@@ -102,6 +106,29 @@ protected:
     AppSettings settings;
     ScriptedPrompt prompt;
 };
+
+TEST_F(AlmanacWindowTest, PlaceFillsTheObserverAndItsZoneByName) {
+    AlmanacWindow window(settings, prompt);
+    const std::string before = settings.observer.latitudeDegreesText;
+    test::ModalWatcher choose([](QWidget* modal) {
+        auto* dialog = qobject_cast<PlaceDialog*>(modal);
+        if (dialog == nullptr) return;
+        QTest::keyClicks(dialog->SearchField(), QStringLiteral("Sydney, Australia"));
+        QTest::keyClick(dialog->SearchField(), Qt::Key_Return);
+    });
+    window.PlaceButton()->click();
+    ASSERT_TRUE(choose.Acted());
+    // Sydney, New South Wales: 33.8678 S 151.2073 E, 33:52 S 151:12 E to the minute.
+    const AlmanacEntry entry = window.Entry();
+    EXPECT_EQ(entry.observer.latitudeDegrees, "33");
+    EXPECT_EQ(entry.observer.latitudeMinutes, "52");
+    EXPECT_EQ(entry.observer.latitudeHemisphere, "S");
+    EXPECT_EQ(entry.observer.longitudeDegrees, "151");
+    EXPECT_EQ(entry.observer.longitudeMinutes, "12");
+    EXPECT_EQ(entry.observer.longitudeHemisphere, "E");
+    EXPECT_EQ(entry.zone, "Australia/Sydney");
+    EXPECT_EQ(settings.observer.latitudeDegreesText, before) << "the main window's observer stays";
+}
 
 TEST_F(AlmanacWindowTest, SavedFilesAreTheCommandLinesBytes) {
     test::TempDir dir("almanac-window");
