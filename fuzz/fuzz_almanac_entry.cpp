@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto rows = quorva::sky::ComputeAlmanac(request.observer, *request.zone, request.first, request.last);
     for (const quorva::FileFormat format :
          {quorva::FileFormat::Text, quorva::FileFormat::Csv, quorva::FileFormat::Json, quorva::FileFormat::Ics}) {
-        const std::string out = quorva::AlmanacRows(rows, *request.zone, format, request.Heading(), request.observer);
+        const std::string out =
+            quorva::AlmanacRows(rows, *request.zone, format, request.Heading(), request.observer,
+                                quorva::AlmanacContext(request.observer, request.zoneName, std::nullopt));
         fuzz::Require(!out.empty() && out.back() == '\n', "output ends with a line feed", out);
     }
     for (const auto& day : rows) {
