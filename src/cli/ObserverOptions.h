@@ -38,13 +38,13 @@ std::optional<std::string> ApplyObserverOption(std::string_view name, std::strin
 // place has the name.
 std::optional<std::string> ResolvePlace(ObserverOptions& options, SkyRequest& sky, std::ostream& err);
 
-// The zones the precise engine and the almanac take beyond the spec model's -11 to 12.
+// The zones the precise engine and the almanac take beyond the built-in model's -11 to 12.
 bool IsWideZone(double hours);  // -12 to 14, outside -11 to 12
 
 // The entry's fields from the options given; the zone when it is not a wide one.
 void FillObserverEntry(const ObserverOptions& options, ObserverEntry& entry);
 
-// For the spec model: one line on err for each coordinate rounded to whole minutes.
+// For the built-in model: one line on err for each coordinate rounded to whole minutes.
 void NoteRoundedCoordinates(const ObserverOptions& options, std::ostream& err);
 
 // After the observer check accepted the entry: the full coordinates for the precise engine and

@@ -194,7 +194,7 @@ TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName
     const Outcome almanac = Run({"almanac", "--from", "2024-01-10"});
     ASSERT_EQ(almanac.status, 0) << almanac.err;
     EXPECT_EQ(almanac.out.rfind("Almanac for 33.8667S 151.2000E, height 0 m, zone Australia/Sydney;", 0), 0u);
-    // Summer time in January: the precise report keeps +11, the spec model its standard +10.
+    // Summer time in January: the precise report keeps +11, the built-in model its standard +10.
     const Outcome precise = Run({"riseset", "--model", "precise", "--date", "2024-01-10"});
     EXPECT_EQ(precise.err, "quorva: Australia/Sydney on 2024-01-10 is UTC+11:00\n");
     EXPECT_EQ(Run({"riseset", "--date", "2024-01-10"}).err, "");
