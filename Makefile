@@ -35,14 +35,12 @@ test-normal:
 	cmake --build build -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen QUORVA_REQUIRE_PACKAGE=$(REQUIRE_PACKAGE) ctest --output-on-failure -j $(JOBS)
 
-# A test is run once more only when it fails here: LeakSanitizer's tracer can crash at the exit
-# of a Qt test with threads still winding down, after the test itself has passed.
 test-sanitize:
 	cmake -S . -B build-asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF \
 		-DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS) -LE package --repeat until-pass:2
+		ctest --output-on-failure -j $(JOBS) -LE package
 
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON \
