@@ -19,7 +19,7 @@ constexpr std::array kOptionHelp{
     OptionHelp{"lat", "ANGLE", "latitude: 40.7128, -33.87, 40.7128N, 32:19N,\n40:43:30N or 40°43′30″N"},
     OptionHelp{"lon", "ANGLE", "longitude: -74.006, 74.006W, 106:47W or 106°47′W"},
     OptionHelp{"zone", "HOURS", "time zone: -7, 5.5, +05:30, UTC or Z; -25 derives it\n"
-                                "from the longitude; the spec model takes -11 to 12,\nthe precise one -12 to 14"},
+                                "from the longitude; the built-in model takes -11 to 12,\nthe precise one -12 to 14"},
     OptionHelp{"tz", "AREA/CITY", "zone by name, daylight saving included"},
     OptionHelp{"height", "METRES", "height above the ellipsoid (precise engine), default 0"},
     OptionHelp{"date", "DATE", "YYYY-MM-DD, today, tomorrow or yesterday;\ndefault today in the zone"},

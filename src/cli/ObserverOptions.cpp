@@ -101,7 +101,7 @@ void NoteRoundedCoordinates(const ObserverOptions& options, std::ostream& err) {
     const auto note = [&](const std::optional<Coordinate>& coordinate, const char* what) {
         if (!coordinate || !coordinate->rounded) return;
         err << "quorva: " << what << " " << EscapedForMessage(coordinate->written) << " taken as "
-            << CoordinateFieldsText(*coordinate) << " for the spec model\n";
+            << CoordinateFieldsText(*coordinate) << " for the built-in model\n";
     };
     note(options.latitude, "latitude");
     note(options.longitude, "longitude");

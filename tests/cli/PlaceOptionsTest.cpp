@@ -57,7 +57,7 @@ TEST_F(PlaceOptionsTest, APlaceSetsThePositionAndTheNamedZone) {
     EXPECT_TRUE(Has(byName.err, "quorva: place New York, United States of America: 40.7143, -74.0060, America/New_York\n"))
         << byName.err;
     EXPECT_TRUE(Has(byName.err, "quorva: America/New_York on 2024-03-08 is UTC-05:00\n"));
-    EXPECT_TRUE(Has(byName.err, "quorva: latitude 40.7143 taken as 40:43N for the spec model\n"));
+    EXPECT_TRUE(Has(byName.err, "quorva: latitude 40.7143 taken as 40:43N for the built-in model\n"));
 
     // Sydney names two places; the larger is taken and standard error says so.
     const Outcome sydney = Run({"table", "--place", "Sydney"});
@@ -153,8 +153,8 @@ TEST_F(PlaceOptionsTest, DecimalCoordinatesRoundForTheSpecModelOnly) {
     const Outcome spec = Run({"table", "--lat", "40.7128", "--lon", "-74.006", "--zone", "-5"});
     ASSERT_EQ(spec.status, 0) << spec.err;
     EXPECT_EQ(spec.err,
-              "quorva: latitude 40.7128 taken as 40:43N for the spec model\n"
-              "quorva: longitude -74.006 taken as 74:00W for the spec model\n");
+              "quorva: latitude 40.7128 taken as 40:43N for the built-in model\n"
+              "quorva: longitude -74.006 taken as 74:00W for the built-in model\n");
     EXPECT_EQ(spec.out, Run({"table", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).out);
 
     const Outcome precise =
