@@ -10,23 +10,13 @@
 #include "graphics/GraphicsServer.h"
 #include "settings/AppSettings.h"
 #include "support/CallRecorder.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
+using test::Lines;
+using test::Words;
 
 double Number(const std::string& word) { return std::stod(word); }
 
