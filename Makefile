@@ -35,11 +35,14 @@ test-normal:
 	cmake --build build -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen QUORVA_REQUIRE_PACKAGE=$(REQUIRE_PACKAGE) ctest --output-on-failure -j $(JOBS)
 
+# intercept_tls_get_addr=0: the leak checker can misread a dynamic TLS block of a library Qt loads
+# (its glibc version guess) and its tracer then crashes at exit; without the interception it
+# scans less, so it can report more, never fewer, leaks.
 test-sanitize:
 	cmake -S . -B build-asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF \
 		-DQUORVA_WARNINGS_AS_ERRORS=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -LE package
 
 fuzz:

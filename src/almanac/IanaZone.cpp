@@ -94,6 +94,12 @@ std::unique_ptr<sky::ZoneRule> FindIanaZone(const std::string& name) {
     }
 }
 
+std::optional<int> NoonOffsetSeconds(const std::string& name, const sky::CivilDate& date) {
+    const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(name);
+    if (!zone) return std::nullopt;
+    return zone->OffsetSeconds(zone->LocalToUtc(date, 12 * 60));
+}
+
 std::string UtcOffsetText(int seconds) {
     char text[16];
     const int magnitude = std::abs(seconds);

@@ -15,7 +15,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "almanac/IanaZone.h"
 #include "almanac/qt/AlmanacWindow.h"
 #include "app/AboutDialog.h"
 #include "app/EclipseWindow.h"
@@ -42,6 +44,30 @@ const char* const kNothingToPlotText = "There is nothing to plot! Execute a 'Run
 const char* const kNoDataCaption = "QUORVA ERROR: NO DATA AVAILABLE! ";
 
 namespace {
+
+// With the precise sky, a place's tz name sets the offset in force on the settings' date,
+// daylight saving included, for one computation; the stored zone (its standard offset) returns.
+class PreciseZoneOffset {
+public:
+    PreciseZoneOffset(AppSettings& settings, bool precise) : settings_(settings) {
+        const ObserverPosition& observer = settings.observer;
+        if (!precise || observer.zoneName.empty()) return;
+        const TimeOfDaySettings& time = settings.timeOfDay;
+        const std::optional<int> offset = NoonOffsetSeconds(observer.zoneName, {time.year, time.month, time.day});
+        if (!offset) return;
+        saved_ = observer.timeZone;
+        settings.observer.timeZone = static_cast<float>(*offset) / 3600;
+    }
+    ~PreciseZoneOffset() {
+        if (saved_) settings_.observer.timeZone = *saved_;
+    }
+    PreciseZoneOffset(const PreciseZoneOffset&) = delete;
+    PreciseZoneOffset& operator=(const PreciseZoneOffset&) = delete;
+
+private:
+    AppSettings& settings_;
+    std::optional<float> saved_;
+};
 
 MainWindowGeometry MeasureScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -171,8 +197,10 @@ void MainWindow::Command(int id) {
         case kSavePositionCommand: SavePositionAsDefault(settings_.observer, LocaleFilePath(), prompt_); break;
         case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
-        case kMoonriseCommand:
+        case kMoonriseCommand: {
+            const PreciseZoneOffset zone(settings_, preciseSky_);
             ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());
+        }
             RepaintTable();
             ShowEclipsePictures();
             break;
@@ -244,7 +272,11 @@ void MainWindow::Run() {
         view_->SetTableShown(true);
     }
     Reset();
-    const bool completed = RunPositionTable(settings_, table_, prompt_, nullptr, Model());
+    bool completed = false;
+    {
+        const PreciseZoneOffset zone(settings_, preciseSky_);
+        completed = RunPositionTable(settings_, table_, prompt_, nullptr, Model());
+    }
     RepaintTable();
     view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));
     if (completed) ShowEclipsePictures();

@@ -3,7 +3,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "cli/ArgumentForms.h"
@@ -103,12 +103,12 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
     }
     if (!request.zoneName) return std::nullopt;
-    const std::unique_ptr<sky::ZoneRule> zone = FindIanaZone(*request.zoneName);
-    if (!zone) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
+    TimeOfDaySettings& time = settings.timeOfDay;
+    const std::optional<int> noonOffset = NoonOffsetSeconds(*request.zoneName, {time.year, time.month, time.day});
+    if (!noonOffset) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
     if (precise) return std::nullopt;
 
-    TimeOfDaySettings& time = settings.timeOfDay;
-    const int offset = zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, 12 * 60));
+    const int offset = *noonOffset;
     settings.observer.timeZone = static_cast<float>(offset) / 3600;
     settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
     err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';

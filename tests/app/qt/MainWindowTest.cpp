@@ -176,6 +176,31 @@ TEST_F(MainWindowTest, PreciseSkyIsOffAtStartAndSwitchesRunMoonriseAndTheTitle) 
     EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"1738", "0316", "0505", "1912"}));
 }
 
+TEST_F(MainWindowTest, ThePreciseSkyKeepsTimeByThePlacesZoneName) {
+    // New York in July, chosen by name: standard offset -5 for the built-in engine, the zone's
+    // -4 of daylight saving for the precise sky.
+    settings_.observer.latitude = 40.72f;
+    settings_.observer.longitude = -74;
+    settings_.observer.timeZone = -5;
+    settings_.observer.zoneName = "America/New_York";
+    settings_.timeOfDay.year = 2024;
+    settings_.timeOfDay.month = 7;
+    settings_.timeOfDay.day = 1;
+    const auto firstGlobalTime = [&] {
+        for (const TableRow& row : window_->Table().Rows())
+            if (row.cells[0] == "    600") return row.cells[1];
+        return std::string("no 06:00 row");
+    };
+    window_->Command(kRunCommand);
+    EXPECT_EQ(firstGlobalTime(), "   1100");
+    window_->CommandAction(kPreciseSkyCommand)->trigger();
+    EXPECT_EQ(firstGlobalTime(), "   1000");
+    // The rise and set report keeps the same clock (the command line's precise riseset for
+    // America/New_York gives these times).
+    EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"0144", "1630", "0529", "2031"}));
+    EXPECT_EQ(settings_.observer.timeZone, -5) << "the stored zone stays the standard one";
+}
+
 TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     // Hand values of Trunc(50 sx), Trunc(50 sy), Trunc(490 sx), Trunc(400 sy) for the usual test screens.
