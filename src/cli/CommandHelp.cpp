@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace quorva {
 
@@ -49,17 +51,17 @@ constexpr std::array<std::string_view, 6> kObserverOptions{"place", "lat", "lon"
 
 constexpr std::array<std::string_view, 9> kTableOptions{"date",   "start", "stop", "step", "model",
                                                         "format", "output", "yes", "help"};
-constexpr std::array<std::string_view, 5> kRiseSetOptions{"date", "model", "format", "output", "help"};
+constexpr std::array<std::string_view, 6> kRiseSetOptions{"date", "model", "format", "output", "yes", "help"};
 constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes", "help"};
-constexpr std::array<std::string_view, 6> kAlmanacOptions{"from", "to", "days", "format", "output", "help"};
-constexpr std::array<std::string_view, 9> kEclipsesOptions{"from", "to", "kind", "visible", "format",
-                                                           "picture", "output", "size", "help"};
+constexpr std::array<std::string_view, 7> kAlmanacOptions{"from", "to", "days", "format", "output", "yes", "help"};
+constexpr std::array<std::string_view, 11> kEclipsesOptions{"from", "to",     "days", "kind", "visible", "format",
+                                                            "picture", "output", "size", "yes",  "help"};
 constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                          "output", "size",  "print", "yes",  "help"};
 constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "yes", "help"};
 constexpr std::array<std::string_view, 5> kDayOptions{"date", "output", "size", "yes", "help"};
 constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "output", "size", "yes", "help"};
-constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "help"};
+constexpr std::array<std::string_view, 5> kPlacesOptions{"format", "all", "output", "yes", "help"};
 
 constexpr std::array kCommands{
     CommandHelpEntry{"table", "[options]",
@@ -74,7 +76,7 @@ constexpr std::array kCommands{
                      "one row per local day: rise, set, transit and twilight of the Sun\n"
                      "and the Moon, the Moon's phase and its quarters (precise engine)",
                      kAlmanacOptions, true, Offer::AlmanacOutput, std::nullopt},
-    CommandHelpEntry{"eclipses", "[options] --from DATE [--to DATE] [--kind solar|lunar|all] [--visible]",
+    CommandHelpEntry{"eclipses", "[options] [--from DATE] [--to DATE | --days N] [--kind solar|lunar|all] [--visible]",
                      "every solar and lunar eclipse from --from to --to: its kind, greatest\n"
                      "instant and place, magnitude, and what the observer sees",
                      kEclipsesOptions, true, Offer::EclipsesOutput, Offer::EclipsePicture},
@@ -142,14 +144,46 @@ std::string Indented(std::string_view text, std::string_view first, std::string_
 // "quorva NAME SYNOPSIS [--format a|b]" after lead. The general help keeps each form on one
 // line (the manual page and the completion read the formats there), so a form that would pass
 // 80 columns gives its synopsis as "[options]"; the command's own help wraps it instead.
+// The words of a synopsis, a bracketed group one word: "[--to DATE | --days N]".
+std::vector<std::string> SynopsisWords(std::string_view synopsis) {
+    std::vector<std::string> words;
+    std::string word;
+    int depth = 0;
+    for (char c : synopsis) {
+        if (c == ' ' && depth == 0) {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+            continue;
+        }
+        depth += c == '[' ? 1 : (c == ']' ? -1 : 0);
+        word += c;
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// The synopsis after lead and the command's name, with its formats: on one line of at most 80
+// columns for the general help ("[options]" standing for the rest when it is longer), or
+// wrapped at 80 under its first word.
 std::string SynopsisLines(const CommandHelpEntry& command, std::string_view lead, bool oneLine) {
+    constexpr std::size_t width = 80;
     const std::string start = std::string(lead) + "quorva " + std::string(command.name) + " ";
-    const std::string line = start + std::string(command.synopsis);
-    if (!command.formats) return line + "\n";
-    const std::string formats = "[--format " + FormatNames(*command.formats, "|") + "]";
-    if (line.size() + 1 + formats.size() <= 80) return line + " " + formats + "\n";
-    if (oneLine) return start + "[options] " + formats + "\n";
-    return line + "\n" + std::string(start.size(), ' ') + formats + "\n";
+    std::vector<std::string> words = SynopsisWords(command.synopsis);
+    if (command.formats) words.push_back("[--format " + FormatNames(*command.formats, "|") + "]");
+    std::string line = start;
+    for (const std::string& word : words) line += (line.size() == start.size() ? "" : " ") + word;
+    if (line.size() <= width) return line + "\n";
+    if (oneLine) return start + "[options]" + (command.formats ? " " + words.back() : std::string()) + "\n";
+    std::string text;
+    line = start;
+    for (const std::string& word : words) {
+        if (line.size() > start.size() && line.size() + 1 + word.size() > width) {
+            text += line + "\n";
+            line = std::string(start.size(), ' ');
+        }
+        line += (line.size() == start.size() ? "" : " ") + word;
+    }
+    return text + line + "\n";
 }
 
 }  // namespace

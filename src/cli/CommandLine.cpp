@@ -310,7 +310,7 @@ std::string EstimatedZoneText(const Options& options, const AppSettings& setting
 
 // Who made an output, for its header.
 OutputContext Context(const Options& options, const AppSettings& settings) {
-    const bool precise = options.sky.precise || options.command == "almanac";
+    const bool precise = options.sky.precise || options.command == "almanac" || options.command == "eclipses";
     return ContextOf(options.command, precise, settings.observer, options.sky.Height(), options.sky.zoneName,
                      options.observer.place);
 }
@@ -412,6 +412,9 @@ std::optional<std::string> CombinationError(const Options& options) {
     if ((options.command == "almanac" || options.command == "eclipses") && options.HasTimeOfDayInput())
         return options.command + " takes --from and --to, not --date, --start, --stop or --step";
     if (options.command == "places" && options.operands.empty()) return "places needs a QUERY, e.g. Sydney";
+    if (options.command == "eclipses" && options.output && !options.eclipses.picture &&
+        FormatOfFileName(*options.output, Offer::EclipsePicture))
+        return EscapedForMessage(*options.output) + " names a picture: --picture N chooses the eclipse drawn";
     if (options.command == "print" && options.output && !EndsWithIgnoringAsciiCase(*options.output, ".pdf"))
         return EscapedForMessage(*options.output) + ": print writes a PDF, so the name ends in .pdf";
     return std::nullopt;
@@ -511,7 +514,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (accepted) ApplyFullObserver(options.observer, precise, settings);
     if (!ranged) accepted = ApplyTimeOfDayEntry(options, settings, prompt) && accepted;
     if (!accepted) return 2;
-    if (options.command == "almanac")
+    if (ranged)
         if (std::optional<std::string> error = DefaultAlmanacRange(options.sky, *ZoneFor(options.sky, settings).rule)) {
             err << "quorva: " << *error << '\n';
             return 2;
@@ -532,8 +535,15 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (options.command == "day") return RunDay(picture, options.sky, settings, prompt, err, backend);
     if (options.command == "moon-calendar")
         return RunMoonCalendar(picture, options.sky, settings, prompt, err, backend);
-    if (options.command == "eclipses")
-        return RunEclipses(options.sky, options.eclipses, settings, options.format, prompt, backend, out, err);
+    if (options.command == "eclipses") {
+        if (options.eclipses.picture)
+            return RunEclipses(options.sky, options.eclipses, settings, options.format, Context(options, settings),
+                               prompt, backend, out, err);
+        std::ostringstream listing;
+        const int status = RunEclipses(options.sky, options.eclipses, settings, options.format,
+                                       Context(options, settings), prompt, backend, listing, err);
+        return status != 0 ? status : Deliver(options, listing.str(), prompt, out, err);
+    }
     if (options.command == "table") return RunTable(options, settings, prompt, out, err, model);
     if (options.command == "print") return RunPrint(options, settings, prompt, err, backend, model);
     if (options.command == "chart") return RunChartCommand(options.chart, settings, prompt, err, backend, model);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/EclipsesCommand.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "app/Backend.h"
 #include "almanac/IanaZone.h"
+#include "almanac/OutputDocument.h"
 #include "files/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
@@ -112,66 +114,9 @@ std::string TextEntry(const EclipseEntry& e, const ZoneRule& zone) {
     return text + "  " + sky::HorizonSentence(e, zone) + "\n";
 }
 
-constexpr const char* kCsvColumns[] = {"date",        "body",      "kind",      "greatestUtc",
-                                       "greatest",    "gamma",     "magnitude", "penumbralMagnitude",
-                                       "latitude",    "longitude", "localKind", "localMagnitude",
-                                       "obscuration", "P1",        "U1",        "U2",
-                                       "U3",          "U4",        "P4",        "C1",
-                                       "C2",          "C3",        "C4",        "visible",
-                                       "rises",       "sets"};
-
-std::string CsvCell(std::string text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-std::string CsvEntry(const EclipseEntry& e, const ZoneRule& zone) {
-    std::vector<std::string> cells(std::size(kCsvColumns));
-    const auto set = [&](const char* column, const std::string& value) {
-        for (std::size_t k = 0; k < std::size(kCsvColumns); ++k)
-            if (std::string(kCsvColumns[k]) == column) cells[k] = value;
-    };
-    set("date", DateText(sky::ToLocal(e.Greatest(), zone).date));
-    set("body", BodyName(e));
-    set("kind", KindName(e));
-    set("greatestUtc", UtcText(e.Greatest()));
-    set("greatest", LocalText(e.Greatest(), zone));
-    set("localKind", LocalKind(e));
-    if (e.solar) {
-        set("gamma", Fixed(e.solar->gamma, 4));
-        set("magnitude", Fixed(e.solar->magnitude, 4));
-        set("latitude", Fixed(e.solar->latitude, 3));
-        set("longitude", Fixed(e.solar->longitude, 3));
-        if (e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
-            set("localMagnitude", Fixed(e.solar->local->magnitude, 4));
-            set("obscuration", Fixed(e.solar->local->obscuration, 4));
-        }
-    } else {
-        set("gamma", Fixed(e.lunar->gamma, 4));
-        set("magnitude", Fixed(e.lunar->umbralMagnitude, 4));
-        set("penumbralMagnitude", Fixed(e.lunar->penumbralMagnitude, 4));
-    }
-    for (const sky::NamedContact& c : sky::ContactsOf(e))
-        if (c.name != "greatest") set(c.name.c_str(), LocalText(c.point.utc, zone));
-    set("visible", e.Visible() ? "yes" : "no");
-    std::string rises, sets;
-    if (const sky::Visibility* v = VisibilityOf(e)) {
-        for (const sky::HorizonCut& cut : v->cuts) {
-            std::string& into = cut.rising ? rises : sets;
-            into += (into.empty() ? "" : " ") + LocalText(cut.utc, zone);
-        }
-    }
-    set("rises", rises);
-    set("sets", sets);
-    std::string line;
-    for (std::size_t k = 0; k < cells.size(); ++k) line += (k == 0 ? "" : ",") + CsvCell(cells[k]);
-    return line + "\n";
-}
-
-Json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
+Json JsonEntry(const EclipseEntry& e, int number, const ZoneRule& zone) {
     Json j;
+    j["number"] = number;
     j["date"] = DateText(sky::ToLocal(e.Greatest(), zone).date);
     j["body"] = BodyName(e);
     j["kind"] = KindName(e);
@@ -193,10 +138,11 @@ Json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
     }
     Json here;
     here["kind"] = LocalKind(e);
-    if (e.solar && e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
-        here["magnitude"] = e.solar->local->magnitude;
-        here["obscuration"] = e.solar->local->obscuration;
-        here["moonSunRatio"] = e.solar->local->moonSunRatio;
+    if (e.solar) {
+        const bool seen = e.solar->local && e.solar->local->kind != sky::LocalKind::None;
+        here["magnitude"] = seen ? Json(e.solar->local->magnitude) : Json(nullptr);
+        here["obscuration"] = seen ? Json(e.solar->local->obscuration) : Json(nullptr);
+        here["moonSunRatio"] = seen ? Json(e.solar->local->moonSunRatio) : Json(nullptr);
     }
     here["visible"] = e.Visible();
     Json contacts = Json::array();
@@ -218,6 +164,77 @@ Json JsonEntry(const EclipseEntry& e, const ZoneRule& zone) {
     here["horizon"] = cuts;
     j["here"] = here;
     return j;
+}
+
+// A member of an object, null when it has none.
+Json MemberOr(const Json& object, const char* key) { return object.contains(key) ? object[key] : Json(nullptr); }
+
+constexpr const char* kContactNames[] = {"P1", "U1", "U2", "U3", "U4", "P4", "C1", "C2", "C3", "C4", "greatest"};
+
+// One CSV record per eclipse, taken from its JSON object so that both carry the same values:
+// the headings with their units, the contacts' local times, the rises and sets one blank apart.
+std::vector<std::pair<std::string, Json>> CsvFields(const Json& e) {
+    const Json& here = e["here"];
+    const Json durations = MemberOr(e, "durations");
+    const auto duration = [&](const char* key) { return durations.is_null() ? Json(nullptr) : durations[key]; };
+    std::vector<std::pair<std::string, Json>> fields = {
+        {"number", e["number"]},
+        {"date", e["date"]},
+        {"body", e["body"]},
+        {"kind", e["kind"]},
+        {"greatest_utc", e["greatest"]["utc"]},
+        {"greatest_local", e["greatest"]["local"]},
+        {"gamma", e["gamma"]},
+        {"central", MemberOr(e, "central")},
+        {"latitude_deg", MemberOr(e, "latitude")},
+        {"longitude_deg", MemberOr(e, "longitude")},
+        {"magnitude", MemberOr(e, "magnitude")},
+        {"umbral_magnitude", MemberOr(e, "umbralMagnitude")},
+        {"penumbral_magnitude", MemberOr(e, "penumbralMagnitude")},
+        {"penumbral_duration_min", duration("penumbralMinutes")},
+        {"umbral_duration_min", duration("umbralMinutes")},
+        {"total_duration_min", duration("totalMinutes")},
+        {"here_kind", here["kind"]},
+        {"here_magnitude", MemberOr(here, "magnitude")},
+        {"here_obscuration", MemberOr(here, "obscuration")},
+        {"here_moon_sun_ratio", MemberOr(here, "moonSunRatio")},
+        {"here_visible", here["visible"]},
+    };
+    for (const char* name : kContactNames) {
+        Json local = nullptr;
+        for (const Json& c : here["contacts"])
+            if (c["name"] == name) local = c["local"];
+        std::string heading = name;
+        for (char& c : heading) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        fields.emplace_back("here_" + heading + "_local", local);
+    }
+    for (const char* event : {"rise", "set"}) {
+        std::string times;
+        for (const Json& cut : here["horizon"])
+            if (cut["event"] == event) times += (times.empty() ? "" : " ") + cut["local"].get<std::string>();
+        fields.emplace_back(std::string("here_") + event + "s_local", times.empty() ? Json(nullptr) : Json(times));
+    }
+    return fields;
+}
+
+std::string CsvListing(const Json& eclipses) {
+    // The headings do not depend on the values: those of an entry with only the members every one has.
+    const Json skeleton = {{"number", 0},
+                           {"date", ""},
+                           {"body", ""},
+                           {"kind", ""},
+                           {"greatest", {{"utc", ""}, {"local", ""}}},
+                           {"gamma", 0},
+                           {"here", {{"kind", ""}, {"visible", false}, {"contacts", Json::array()}, {"horizon", Json::array()}}}};
+    std::vector<std::string> headings;
+    for (const auto& [heading, value] : CsvFields(skeleton)) headings.push_back(heading);
+    std::string text = CsvRow(headings);
+    for (const Json& e : eclipses) {
+        std::vector<std::string> cells;
+        for (const auto& [heading, value] : CsvFields(e)) cells.push_back(CsvValue(value));
+        text += CsvRow(cells);
+    }
+    return text;
 }
 
 // iCalendar text: backslash, semicolon, comma and line ends escaped.
@@ -315,29 +332,31 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
 }
 
 std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneRule& zone, FileFormat format,
-                           const std::string& heading) {
+                           const EclipseListingHeader& header) {
+    const auto objects = [&] {
+        Json list = Json::array();
+        for (std::size_t n = 0; n < entries.size(); ++n) list.push_back(JsonEntry(entries[n], static_cast<int>(n + 1), zone));
+        return list;
+    };
     switch (format) {
-        case FileFormat::Csv: {
-            std::string text;
-            for (const char* column : kCsvColumns) text += std::string(text.empty() ? "" : ",") + column;
-            text += "\n";
-            for (const EclipseEntry& e : entries) text += CsvEntry(e, zone);
-            return text;
-        }
+        case FileFormat::Csv: return CsvListing(objects());
         case FileFormat::Json: {
-            Json j;
-            j["heading"] = heading;
-            j["conventions"] = {
+            Json j = OutputHeader(header.context);
+            j["conventions"]["eclipses"] = {
                 {"times", kTimesConvention}, {"shadow", sky::kShadowConvention}, {"radii", sky::kRadiiConvention}};
-            Json list = Json::array();
-            for (const EclipseEntry& e : entries) list.push_back(JsonEntry(e, zone));
-            j["eclipses"] = list;
+            j["from"] = DateText(header.from);
+            j["to"] = DateText(header.to);
+            j["bodies"] = header.bodies == sky::EclipseBodies::Solar   ? "solar"
+                          : header.bodies == sky::EclipseBodies::Lunar ? "lunar"
+                                                                       : "all";
+            j["visibleOnly"] = header.visibleOnly;
+            j["eclipses"] = objects();
             return JsonText(j);
         }
         case FileFormat::Ics: {
             std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
                                IcsLine("PRODID:-//Quorva//Eclipses " QUORVA_VERSION "//EN") +
-                               IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(heading));
+                               IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(header.heading));
             for (const EclipseEntry& e : entries)
                 if (e.Visible()) text += IcsEvent(e, zone);
             return text + IcsLine("END:VCALENDAR");
@@ -345,7 +364,7 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         default: break;
     }
     std::string text =
-        heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" + sky::kRadiiConvention + "\n";
+        header.heading + "\n" + kTimesConvention + "\n" + sky::kShadowConvention + "\n" + sky::kRadiiConvention + "\n";
     if (entries.empty()) return text + "\nNo eclipses.\n";
     for (std::size_t n = 0; n < entries.size(); ++n)
         text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);
@@ -398,7 +417,8 @@ int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>
 }  // namespace
 
 int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, const AppSettings& settings,
-                FileFormat format, UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err) {
+                FileFormat format, const OutputContext& context, UserPrompt& prompt, Backend* backend,
+                std::ostream& out, std::ostream& err) {
     const ObserverZone zone = ZoneFor(skyRequest, settings);
     const sky::CivilDate first = *skyRequest.from;
     const sky::CivilDate last = skyRequest.to.value_or(first);
@@ -412,10 +432,11 @@ int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, co
     std::vector<EclipseEntry> entries = sky::FindEclipses(start, end, observer, request.bodies);
     if (request.visibleOnly) std::erase_if(entries, [](const EclipseEntry& e) { return !e.Visible(); });
     if (request.picture) return WritePicture(request, entries, *zone.rule, prompt, backend, err);
-    const std::string heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
-                                Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " +
-                                DateText(first) + " to " + DateText(last) + "; local times";
-    out << EclipseListing(entries, *zone.rule, format, heading);
+    EclipseListingHeader header{context, first, last, request.bodies, request.visibleOnly, ""};
+    header.heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
+                     Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " + DateText(first) +
+                     " to " + DateText(last) + "; local times";
+    out << EclipseListing(entries, *zone.rule, format, header);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/OutputDocument.h"
 #include "cli/SkyOptions.h"
 #include "files/FileFormats.h"
 #include "sky/Almanac.h"
@@ -32,13 +33,24 @@ struct EclipsesRequest {
 bool IsEclipsesValueOption(std::string_view name);
 std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::string_view value, EclipsesRequest& request);
 
-// The entries in a format; heading names the observer and the zone in Text.
+// What a listing says of itself: the schema 1 header's context and the search's range and
+// choices; heading names the observer and the zone in the text and the calendar.
+struct EclipseListingHeader {
+    OutputContext context;
+    sky::CivilDate from, to;
+    sky::EclipseBodies bodies = sky::EclipseBodies::All;
+    bool visibleOnly = false;
+    std::string heading;
+};
+
+// The entries in a format.
 std::string EclipseListing(const std::vector<sky::EclipseEntry>& entries, const sky::ZoneRule& zone, FileFormat format,
-                           const std::string& heading);
+                           const EclipseListingHeader& header);
 
 // Computes and writes the listing for the settings' observer from --from to --to, or with
 // --picture the picture of one of them to --output through the backend; the exit status.
 int RunEclipses(const SkyRequest& sky, const EclipsesRequest& request, const AppSettings& settings, FileFormat format,
-                UserPrompt& prompt, Backend* backend, std::ostream& out, std::ostream& err);
+                const OutputContext& context, UserPrompt& prompt, Backend* backend, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace quorva

@@ -346,6 +346,11 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         {{"print", "--help"}, {"FILE.pdf"}, {"formats"}},
         {{"chart", "--help"}, {"--print", "--size WxH", ".png, .svg or .pdf"}, {"--format"}},
         {{"moon", "--help"}, {"--size WxH", "text or json"}, {"--step"}},
+        // A synopsis longer than a line wraps under its first word.
+        {{"eclipses", "--help"}, {"[--to DATE | --days N]\n", "                       [--kind", "--picture N", "--yes"},
+         {"--date"}},
+        {{"day", "--help"}, {"--date DATE --output FILE"}, {"--format"}},
+        {{"moon-calendar", "--help"}, {"--month YYYY-MM"}, {"--format"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

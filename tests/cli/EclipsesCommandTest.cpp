@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,6 +48,12 @@ protected:
         return r.out;
     }
 
+    std::string File(const std::string& name) { return dir_.File(name); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
 private:
     test::TempDir dir_{"eclipses-cli"};
     std::optional<test::ScopedEnvironment> config_;
@@ -84,7 +92,7 @@ TEST_F(EclipsesCommandTest, JsonAndCsvReadBack) {
                      "h = e['here']\n"
                      "print(len(d['eclipses']), e['body'], e['kind'], round(e['umbralMagnitude'], 3), h['visible'],\n"
                      "      [c['name'] for c in h['contacts'] if c['up']], h['horizon'][0]['event'],\n"
-                     "      h['horizon'][0]['local'][:15], 'Danjon' in d['conventions']['shadow'])\n",
+                     "      h['horizon'][0]['local'][:15], 'Danjon' in d['conventions']['eclipses']['shadow'])\n",
                      json.out),
               "1 lunar total 1.359 True ['U4', 'P4'] rise 2022-11-08T17:2 True\n");
 
@@ -93,11 +101,12 @@ TEST_F(EclipsesCommandTest, JsonAndCsvReadBack) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(Python("import csv, sys\n"
                      "rows = list(csv.DictReader(open(sys.argv[1])))\n"
-                     "for r in rows: print(r['date'], r['body'], r['kind'], r['localKind'], r['obscuration'][:4],\n"
-                     "                     r['visible'], r['C1'][11:16], r['C2'] == '')\n",
+                     "for r in rows: print(r['number'], r['date'], r['body'], r['kind'], r['here_kind'],\n"
+                     "                     r['here_obscuration'][:4], r['here_visible'], r['here_c1_local'][11:16],\n"
+                     "                     r['here_c2_local'] == '')\n",
                      csv.out),
-              "2017-08-07 lunar partial partial  no  True\n"
-              "2017-08-21 solar total partial 0.81 yes 13:17 True\n");
+              "1 2017-08-07 lunar partial partial  false  True\n"
+              "2 2017-08-21 solar total partial 0.81 true 13:17 True\n");
 }
 
 TEST_F(EclipsesCommandTest, IcsHasOneEventPerVisibleEclipse) {
@@ -150,8 +159,8 @@ TEST_F(EclipsesCommandTest, TheDateLineSplitsTheLocalDays) {
         std::vector<std::string> observer;
         std::string expected;
     } sides[] = {
-        {{"--lat", "18:08S", "--lon", "178:26E", "--tz", "Pacific/Fiji"}, "2022-11-08 2022-11-08T20:02 yes\n"},
-        {{"--lat", "14:17S", "--lon", "170:42W", "--tz", "Pacific/Pago_Pago"}, "2022-11-07 2022-11-07T21:02 yes\n"},
+        {{"--lat", "18:08S", "--lon", "178:26E", "--tz", "Pacific/Fiji"}, "2022-11-08 2022-11-08T20:02 true\n"},
+        {{"--lat", "14:17S", "--lon", "170:42W", "--tz", "Pacific/Pago_Pago"}, "2022-11-07 2022-11-07T21:02 true\n"},
     };
     for (const auto& side : sides) {
         const Outcome csv =
@@ -159,10 +168,38 @@ TEST_F(EclipsesCommandTest, TheDateLineSplitsTheLocalDays) {
                 side.observer);
         ASSERT_EQ(csv.status, 0) << csv.err;
         EXPECT_EQ(Python("import csv, sys\n"
-                         "for r in csv.DictReader(open(sys.argv[1])): print(r['date'], r['P1'][:16], r['visible'])\n",
+                         "for r in csv.DictReader(open(sys.argv[1])):\n"
+                         "    print(r['date'], r['here_p1_local'][:16], r['here_visible'])\n",
                          csv.out),
                   side.expected);
     }
+}
+
+// As the almanac: --from is today in the observer's zone unless given, --days counts from it,
+// and --output takes the listing as it takes any command's output.
+TEST_F(EclipsesCommandTest, TheRangeStartsTodayAndTheListingGoesToOutput) {
+    const auto today = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+        return std::string(text);
+    };
+    const std::string before = today();
+    const Outcome r = Run({"eclipses", "--days", "30", "--format", "json"}, {"--lat", "0N", "--lon", "0E", "--zone", "0"});
+    const std::string after = today();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string from = Python("import json, sys\nprint(json.load(open(sys.argv[1]))['from'])\n", r.out);
+    EXPECT_TRUE(from == before + "\n" || from == after + "\n") << from;
+
+    const std::string file = File("april.csv");
+    const Outcome written = Run({"eclipses", "--from", "2024-04-01", "--to", "2024-04-30", "--format", "csv", "--output", file});
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(Python("import csv, sys\nfor r in csv.DictReader(open(sys.argv[1])): print(r['date'], r['here_kind'])\n",
+                     Contents(file)),
+              "2024-04-08 total\n");
 }
 
 TEST_F(EclipsesCommandTest, OptionsAreChecked) {
@@ -170,7 +207,8 @@ TEST_F(EclipsesCommandTest, OptionsAreChecked) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"eclipses"}, "eclipses needs --from DATE"},
+        {{"eclipses", "--from", "2024-04-01", "--output", "e.png"}, "e.png names a picture: --picture N chooses"},
+        {{"eclipses", "--from", "2024-04-01", "--to", "2024-04-30", "--days", "3"}, "--to and --days exclude"},
         {{"eclipses", "--from", "2024-01-01", "--kind", "comet"}, "for --kind (expected solar, lunar or all)"},
         {{"eclipses", "--from", "2024-01-01", "--format", "xml"}, "(expected text, csv, json or ics)"},
         {{"eclipses", "--from", "2024-01-01", "--visible=yes"}, "--visible takes no value"},

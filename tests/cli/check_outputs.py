@@ -233,6 +233,66 @@ def check_calendar(text, document, what):
     return uids
 
 
+ECLIPSE_COLUMNS = [("number", ("number",)), ("date", ("date",)), ("body", ("body",)), ("kind", ("kind",)),
+                   ("greatest_utc", ("greatest", "utc")), ("greatest_local", ("greatest", "local")),
+                   ("gamma", ("gamma",)), ("central", ("central",)), ("latitude_deg", ("latitude",)),
+                   ("longitude_deg", ("longitude",)), ("magnitude", ("magnitude",)),
+                   ("umbral_magnitude", ("umbralMagnitude",)), ("penumbral_magnitude", ("penumbralMagnitude",)),
+                   ("penumbral_duration_min", ("durations", "penumbralMinutes")),
+                   ("umbral_duration_min", ("durations", "umbralMinutes")),
+                   ("total_duration_min", ("durations", "totalMinutes")), ("here_kind", ("here", "kind")),
+                   ("here_magnitude", ("here", "magnitude")), ("here_obscuration", ("here", "obscuration")),
+                   ("here_moon_sun_ratio", ("here", "moonSunRatio")), ("here_visible", ("here", "visible"))]
+ECLIPSE_CONTACTS = ["P1", "U1", "U2", "U3", "U4", "P4", "C1", "C2", "C3", "C4", "greatest"]
+
+
+def member(document, path):
+    for key in path:
+        if not isinstance(document, dict) or key not in document:
+            return None
+        document = document[key]
+    return document
+
+
+def check_eclipses(quorva, validator_set, args):
+    what = "eclipses " + " ".join(args)
+    document = validate(validator_set, "eclipses", quorva.run("eclipses", *args, "--format", "json"), what)
+    header, rows = csv_rows(quorva.run("eclipses", *args, "--format", "csv"), what + " csv")
+    if document is None:
+        return None
+    expected = [c for c, _ in ECLIPSE_COLUMNS] + ["here_" + n.lower() + "_local" for n in ECLIPSE_CONTACTS] + [
+        "here_rises_local", "here_sets_local"]
+    if header != expected:
+        fail(f"{what}: CSV header {header}")
+    if len(rows) != len(document["eclipses"]):
+        fail(f"{what}: {len(rows)} CSV rows, {len(document['eclipses'])} eclipses")
+    for row, eclipse in zip(rows, document["eclipses"]):
+        cells = dict(zip(header, row))
+        label = f"{what}: eclipse {eclipse['number']}"
+        for column, path in ECLIPSE_COLUMNS:
+            value = member(eclipse, path)
+            if isinstance(value, bool):
+                if cells[column] != ("true" if value else "false"):
+                    fail(f"{label}: {column} {cells[column]!r} against {value!r}")
+            elif isinstance(value, (int, float)) or value is None:
+                same_number(cells[column], value, f"{label}: {column}")
+            elif cells[column] != value:
+                fail(f"{label}: {column} {cells[column]!r} against {value!r}")
+        contacts = {c["name"]: c["local"] for c in eclipse["here"]["contacts"]}
+        for name in ECLIPSE_CONTACTS:
+            if cells["here_" + name.lower() + "_local"] != contacts.get(name, ""):
+                fail(f"{label}: contact {name} {cells['here_' + name.lower() + '_local']!r}")
+        for column, event in [("here_rises_local", "rise"), ("here_sets_local", "set")]:
+            times = [c["local"] for c in eclipse["here"]["horizon"] if c["event"] == event]
+            if cells[column].split() != times:
+                fail(f"{label}: {column} {cells[column]!r} against {times}")
+        local = datetime.datetime.fromisoformat(eclipse["greatest"]["local"])
+        utc = datetime.datetime.fromisoformat(eclipse["greatest"]["utc"].replace("Z", "+00:00"))
+        if local != utc or eclipse["date"] != eclipse["greatest"]["local"][:10]:
+            fail(f"{label}: greatest {eclipse['greatest']} on {eclipse['date']}")
+    return document
+
+
 def main():
     binary, schema_dir = sys.argv[1], sys.argv[2]
     validator_set = validators(schema_dir)
@@ -306,6 +366,22 @@ def main():
                                                       "--days", "2", "--format", "json")), "ics run 2")
         if first != second:
             fail("the UIDs differ between two runs")
+
+        # A decade of every kind; New York, where some are under way at moonset or sunrise.
+        decade = check_eclipses(quorva, validator_set, ["--place", "New York", "--from", "2020-01-01",
+                                                        "--to", "2029-12-31"])
+        if decade:
+            kinds = {(e["body"], e["kind"]) for e in decade["eclipses"]}
+            for kind in [("solar", "total"), ("solar", "annular"), ("solar", "partial"), ("solar", "hybrid"),
+                         ("lunar", "total"), ("lunar", "partial"), ("lunar", "penumbral")]:
+                if kind not in kinds:
+                    fail(f"eclipses of 2020-2029: no {kind[1]} {kind[0]} eclipse")
+            if not any(e["here"]["horizon"] for e in decade["eclipses"]):
+                fail("eclipses of 2020-2029 at New York: none cut by the horizon")
+        check_eclipses(quorva, validator_set, ["--lat", "78:13N", "--lon", "15:39E", "--tz", "Arctic/Longyearbyen",
+                                               "--from", "2026-01-01", "--to", "2026-12-31", "--visible",
+                                               "--kind", "solar"])
+        check_eclipses(quorva, validator_set, ["--lat", "0N", "--lon", "0E", "--zone", "0", "--from", "2024-05-01", "--to", "2024-05-31"])
 
         validate(validator_set, "moon", quorva.run("moon", "--date", "1994-06-14", "--format", "json"), "moon")
         validate(validator_set, "moon", quorva.run("moon", "--place", "Sydney", "--date", "2024-01-01", "--model",
