@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/AlmanacCalendar.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace quorva {
 
@@ -39,6 +41,15 @@ std::string DateKey(const sky::CivilDate& date) {
     char text[48];
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
     return text;
+}
+
+// "20240308-sunrise-1-40.7128N-74.0060W@quorva": what the event is, its day, its place.
+std::string EventUid(const std::string& dateKey, std::string_view key, std::size_t number,
+                     const std::string& observerKey) {
+    std::string uid = dateKey;
+    uid.append("-").append(key).append("-").append(std::to_string(number));
+    uid.append("-").append(observerKey).append("@quorva");
+    return uid;
 }
 
 // "40.7128N-74.0060W" style: the observer to a ten-thousandth of a degree.
@@ -105,8 +116,7 @@ std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky:
         for (const CalendarEvent& kind : kEvents) {
             const std::vector<sky::SkyEvent>& events = day.events.Of(kind.kind);
             for (std::size_t i = 0; i < events.size(); ++i) {
-                const std::string uid =
-                    dateKey + "-" + kind.key + "-" + std::to_string(i + 1) + "-" + observerKey + "@quorva";
+                const std::string uid = EventUid(dateKey, kind.key, i + 1, observerKey);
                 text += Event(uid, stampText, events[i].utc, std::string(kind.title) + where,
                               std::string(kind.title) + " at azimuth " + Degrees(events[i].azimuth) + "\xC2\xB0");
             }
@@ -115,7 +125,7 @@ std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky:
             const std::string name = sky::QuarterName(day.quarters[i].quarter);
             std::string key;
             for (char c : name) key += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            const std::string uid = dateKey + "-" + key + "-" + std::to_string(i + 1) + "-" + observerKey + "@quorva";
+            const std::string uid = EventUid(dateKey, key, i + 1, observerKey);
             text += Event(uid, stampText, day.quarters[i].utc, name + where, name);
         }
     }

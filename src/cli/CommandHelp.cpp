@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 9> kTableOptions{"date",   "start", "stop
 constexpr std::array<std::string_view, 6> kRiseSetOptions{"date", "model", "format", "output", "yes", "help"};
 constexpr std::array<std::string_view, 8> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes", "help"};
 constexpr std::array<std::string_view, 7> kAlmanacOptions{"from", "to", "days", "format", "output", "yes", "help"};
-constexpr std::array<std::string_view, 11> kEclipsesOptions{"from", "to",     "days", "kind", "visible", "format",
+constexpr std::array<std::string_view, 11> kEclipsesOptions{"from",    "to",     "days", "kind", "visible", "format",
                                                             "picture", "output", "size", "yes",  "help"};
 constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                          "output", "size",  "print", "yes",  "help"};
@@ -64,9 +64,8 @@ constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "output"
 constexpr std::array<std::string_view, 5> kPlacesOptions{"format", "all", "output", "yes", "help"};
 
 constexpr std::array kCommands{
-    CommandHelpEntry{"table", "[options]",
-                     "Moon and Sun positions at each step of the day, as in the results file", kTableOptions,
-                     true, Offer::TableOutput, std::nullopt},
+    CommandHelpEntry{"table", "[options]", "Moon and Sun positions at each step of the day, as in the results file",
+                     kTableOptions, true, Offer::TableOutput, std::nullopt},
     CommandHelpEntry{"riseset", "[options]", "moonrise, moonset, sunrise and sunset with their azimuths",
                      kRiseSetOptions, true, Offer::RiseSetOutput, std::nullopt},
     CommandHelpEntry{"print", "[options] [--output FILE.pdf]",

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/Backend.h"
 #include "almanac/IanaZone.h"
 #include "almanac/OutputDocument.h"
+#include "app/Backend.h"
 #include "files/JsonText.h"
 #include "files/SaveFile.h"
 #include "graphics/GraphicsServer.h"
@@ -219,13 +219,14 @@ std::vector<std::pair<std::string, Json>> CsvFields(const Json& e) {
 
 std::string CsvListing(const Json& eclipses) {
     // The headings do not depend on the values: those of an entry with only the members every one has.
-    const Json skeleton = {{"number", 0},
-                           {"date", ""},
-                           {"body", ""},
-                           {"kind", ""},
-                           {"greatest", {{"utc", ""}, {"local", ""}}},
-                           {"gamma", 0},
-                           {"here", {{"kind", ""}, {"visible", false}, {"contacts", Json::array()}, {"horizon", Json::array()}}}};
+    const Json skeleton = {
+        {"number", 0},
+        {"date", ""},
+        {"body", ""},
+        {"kind", ""},
+        {"greatest", {{"utc", ""}, {"local", ""}}},
+        {"gamma", 0},
+        {"here", {{"kind", ""}, {"visible", false}, {"contacts", Json::array()}, {"horizon", Json::array()}}}};
     std::vector<std::string> headings;
     for (const auto& [heading, value] : CsvFields(skeleton)) headings.push_back(heading);
     std::string text = CsvRow(headings);
@@ -335,7 +336,8 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
                            const EclipseListingHeader& header) {
     const auto objects = [&] {
         Json list = Json::array();
-        for (std::size_t n = 0; n < entries.size(); ++n) list.push_back(JsonEntry(entries[n], static_cast<int>(n + 1), zone));
+        for (std::size_t n = 0; n < entries.size(); ++n)
+            list.push_back(JsonEntry(entries[n], static_cast<int>(n + 1), zone));
         return list;
     };
     switch (format) {
@@ -434,8 +436,8 @@ int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, co
     if (request.picture) return WritePicture(request, entries, *zone.rule, prompt, backend, err);
     EclipseListingHeader header{context, first, last, request.bodies, request.visibleOnly, ""};
     header.heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
-                     Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " + DateText(first) +
-                     " to " + DateText(last) + "; local times";
+                     Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " + DateText(first) + " to " +
+                     DateText(last) + "; local times";
     out << EclipseListing(entries, *zone.rule, format, header);
     return 0;
 }

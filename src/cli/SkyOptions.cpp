@@ -105,7 +105,9 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     if (!request.zoneName) return std::nullopt;
     TimeOfDaySettings& time = settings.timeOfDay;
     const std::optional<int> noonOffset = NoonOffsetSeconds(*request.zoneName, {time.year, time.month, time.day});
-    if (!noonOffset) return "unknown zone '" + EscapedForMessage(*request.zoneName) + "' for --tz (expected a name such as Europe/Paris)";
+    if (!noonOffset)
+        return "unknown zone '" + EscapedForMessage(*request.zoneName) +
+               "' for --tz (expected a name such as Europe/Paris)";
     if (precise) return std::nullopt;
 
     const int offset = *noonOffset;

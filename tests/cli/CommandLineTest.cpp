@@ -334,12 +334,14 @@ TEST_F(CommandLineTest, HelpAndVersion) {
     struct Case { std::vector<std::string> args; std::vector<std::string> present, absent; };
     const Case cases[] = {
         // The general help names every option once, and every command's formats on its usage line.
-        {{"--help"}, {"quorva table", "quorva places", "--place NAME", "COMMAND --help", "--step MINUTES",
-                      "--model precise|spec", "quorva almanac [options] [--format text|csv|json|ics]",
-                      "GPL-3.0-or-later"}, {}},
+        {{"--help"},
+         {"quorva table", "quorva places", "--place NAME", "COMMAND --help", "--step MINUTES", "--model precise|spec",
+          "quorva almanac [options] [--format text|csv|json|ics]", "GPL-3.0-or-later"},
+         {}},
         {{"-h"}, {"quorva almanac"}, {}},
-        {{"table", "--help"}, {"usage: quorva table", "--place NAME", "--step", "formats (--format): text, csv or json",
-                               "exit status: 0"}, {"--size", "--days"}},
+        {{"table", "--help"},
+         {"usage: quorva table", "--place NAME", "--step", "formats (--format): text, csv or json", "exit status: 0"},
+         {"--size", "--days"}},
         {{"riseset", "--lat", "1N", "-h"}, {"usage: quorva riseset", "text or json", "--date"}, {"--step", "csv"}},
         {{"almanac", "--help"}, {"--days N", "--from DATE", "--tz", "text, csv, json or ics"}, {"--date", "--model"}},
         {{"places", "--help"}, {"--all", "QUERY"}, {"--place", "--lat"}},
@@ -347,7 +349,8 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         {{"chart", "--help"}, {"--print", "--size WxH", ".png, .svg or .pdf"}, {"--format"}},
         {{"moon", "--help"}, {"--size WxH", "text or json"}, {"--step"}},
         // A synopsis longer than a line wraps under its first word.
-        {{"eclipses", "--help"}, {"[--to DATE | --days N]\n", "                       [--kind", "--picture N", "--yes"},
+        {{"eclipses", "--help"},
+         {"[--to DATE | --days N]\n", "                       [--kind", "--picture N", "--yes"},
          {"--date"}},
         {{"day", "--help"}, {"--date DATE --output FILE"}, {"--format"}},
         {{"moon-calendar", "--help"}, {"--month YYYY-MM"}, {"--format"}},

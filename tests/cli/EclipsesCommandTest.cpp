@@ -187,14 +187,16 @@ TEST_F(EclipsesCommandTest, TheRangeStartsTodayAndTheListingGoesToOutput) {
         return std::string(text);
     };
     const std::string before = today();
-    const Outcome r = Run({"eclipses", "--days", "30", "--format", "json"}, {"--lat", "0N", "--lon", "0E", "--zone", "0"});
+    const Outcome r =
+        Run({"eclipses", "--days", "30", "--format", "json"}, {"--lat", "0N", "--lon", "0E", "--zone", "0"});
     const std::string after = today();
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string from = Python("import json, sys\nprint(json.load(open(sys.argv[1]))['from'])\n", r.out);
     EXPECT_TRUE(from == before + "\n" || from == after + "\n") << from;
 
     const std::string file = File("april.csv");
-    const Outcome written = Run({"eclipses", "--from", "2024-04-01", "--to", "2024-04-30", "--format", "csv", "--output", file});
+    const Outcome written =
+        Run({"eclipses", "--from", "2024-04-01", "--to", "2024-04-30", "--format", "csv", "--output", file});
     ASSERT_EQ(written.status, 0) << written.err;
     EXPECT_EQ(written.out, "");
     EXPECT_EQ(Python("import csv, sys\nfor r in csv.DictReader(open(sys.argv[1])): print(r['date'], r['here_kind'])\n",
