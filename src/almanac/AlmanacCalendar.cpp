@@ -9,6 +9,54 @@
 
 namespace quorva {
 
+// "20240308T115412Z", to the nearest second.
+std::string CalendarUtcStamp(const sky::JulianDate& utc) {
+    const sky::JulianDate rounded = utc.Plus(0.5 / 86400);
+    const sky::UtcCalendar day = sky::ToCalendar(rounded);
+    const int second = static_cast<int>(std::floor(day.seconds));
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", day.year, day.month, day.day, second / 3600,
+                  second / 60 % 60, second % 60);
+    return text;
+}
+
+// "40.7128N74.0060W": the observer to a ten-thousandth of a degree.
+std::string CalendarObserverKey(const sky::Observer& observer) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f%c%.4f%c", std::fabs(observer.latitude), observer.latitude < 0 ? 'S' : 'N',
+                  std::fabs(observer.longitude), observer.longitude < 0 ? 'W' : 'E');
+    return text;
+}
+
+// TEXT values: backslash, semicolon, comma and line breaks escaped.
+std::string CalendarText(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        if (c == '\r') continue;
+        escaped += c;
+    }
+    return escaped;
+}
+
+// One content line, folded into lines of at most 75 octets, never inside a UTF-8 character.
+std::string CalendarLine(const std::string& text) {
+    std::string folded;
+    std::size_t start = 0, limit = 75;
+    while (text.size() - start > limit) {
+        std::size_t end = start + limit;
+        while (end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        folded += text.substr(start, end - start) + "\r\n ";
+        start = end;
+        limit = 74;  // the blank that starts a continuation counts
+    }
+    return folded + text.substr(start) + "\r\n";
+}
+
 namespace {
 
 using sky::EventKind;
@@ -26,17 +74,6 @@ constexpr CalendarEvent kEvents[] = {
     {EventKind::Moonset, "Moonset", "moonset"},
 };
 
-// "20240308T115412Z", to the nearest second.
-std::string UtcStamp(const sky::JulianDate& utc) {
-    const sky::JulianDate rounded = utc.Plus(0.5 / 86400);
-    const sky::UtcCalendar day = sky::ToCalendar(rounded);
-    const int second = static_cast<int>(std::floor(day.seconds));
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", day.year, day.month, day.day, second / 3600,
-                  second / 60 % 60, second % 60);
-    return text;
-}
-
 std::string DateKey(const sky::CivilDate& date) {
     char text[48];
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
@@ -52,48 +89,14 @@ std::string EventUid(const std::string& dateKey, std::string_view key, std::size
     return uid;
 }
 
-// "40.7128N-74.0060W" style: the observer to a ten-thousandth of a degree.
-std::string ObserverKey(const sky::Observer& observer) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f%c%.4f%c", std::fabs(observer.latitude), observer.latitude < 0 ? 'S' : 'N',
-                  std::fabs(observer.longitude), observer.longitude < 0 ? 'W' : 'E');
-    return text;
-}
 
-// TEXT values: backslash, semicolon, comma and line breaks escaped.
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
-        if (c == '\n') {
-            escaped += "\\n";
-            continue;
-        }
-        if (c == '\r') continue;
-        escaped += c;
-    }
-    return escaped;
-}
 
-// One content line, folded into lines of at most 75 octets, never inside a UTF-8 character.
-std::string Line(const std::string& text) {
-    std::string folded;
-    std::size_t start = 0, limit = 75;
-    while (text.size() - start > limit) {
-        std::size_t end = start + limit;
-        while (end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        folded += text.substr(start, end - start) + "\r\n ";
-        start = end;
-        limit = 74;  // the blank that starts a continuation counts
-    }
-    return folded + text.substr(start) + "\r\n";
-}
 
 std::string Event(const std::string& uid, const std::string& stamp, const sky::JulianDate& utc, const std::string& summary,
                   const std::string& description) {
-    return Line("BEGIN:VEVENT") + Line("UID:" + uid) + Line("DTSTAMP:" + stamp) + Line("DTSTART:" + UtcStamp(utc)) +
-           Line("SUMMARY:" + Escaped(summary)) + Line("DESCRIPTION:" + Escaped(description)) +
-           Line("TRANSP:TRANSPARENT") + Line("END:VEVENT");
+    return CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) + CalendarLine("DTSTAMP:" + stamp) + CalendarLine("DTSTART:" + CalendarUtcStamp(utc)) +
+           CalendarLine("SUMMARY:" + CalendarText(summary)) + CalendarLine("DESCRIPTION:" + CalendarText(description)) +
+           CalendarLine("TRANSP:TRANSPARENT") + CalendarLine("END:VEVENT");
 }
 
 std::string Degrees(double value) {
@@ -107,10 +110,10 @@ std::string Degrees(double value) {
 std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky::Observer& observer,
                             const std::string& placeName, const sky::JulianDate& stamp) {
     const std::string where = placeName.empty() ? std::string() : " in " + placeName;
-    const std::string observerKey = ObserverKey(observer);
-    const std::string stampText = UtcStamp(stamp);
-    std::string text = Line("BEGIN:VCALENDAR") + Line("VERSION:2.0") + Line("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
-                       Line("CALSCALE:GREGORIAN") + Line("METHOD:PUBLISH");
+    const std::string observerKey = CalendarObserverKey(observer);
+    const std::string stampText = CalendarUtcStamp(stamp);
+    std::string text = CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") + CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
+                       CalendarLine("CALSCALE:GREGORIAN") + CalendarLine("METHOD:PUBLISH");
     for (const sky::AlmanacDay& day : days) {
         const std::string dateKey = DateKey(day.date);
         for (const CalendarEvent& kind : kEvents) {
@@ -129,7 +132,7 @@ std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky:
             text += Event(uid, stampText, day.quarters[i].utc, name + where, name);
         }
     }
-    return text + Line("END:VCALENDAR");
+    return text + CalendarLine("END:VCALENDAR");
 }
 
 }  // namespace quorva

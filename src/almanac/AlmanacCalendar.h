@@ -14,6 +14,14 @@ namespace quorva {
 // local date and the observer, so that a second run updates the events a calendar imported;
 // DTSTAMP is stamp. placeName, when not empty, goes into each SUMMARY. CR LF lines, folded at
 // 75 octets.
+// The pieces every calendar of the program is made of: "20240308T115412Z" to the nearest
+// second; a TEXT value escaped; one content line folded at 75 octets, never inside a UTF-8
+// character, with CR LF; the observer in a UID ("40.7128N74.0060W").
+std::string CalendarUtcStamp(const sky::JulianDate& utc);
+std::string CalendarText(const std::string& text);
+std::string CalendarLine(const std::string& text);
+std::string CalendarObserverKey(const sky::Observer& observer);
+
 std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky::Observer& observer,
                             const std::string& placeName, const sky::JulianDate& stamp);
 

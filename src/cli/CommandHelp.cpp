@@ -87,7 +87,7 @@ constexpr std::array kCommands{
                      "the eight views of the Moon: their samples, or the picture as FILE\n"
                      "(720x669 unless --size says otherwise)",
                      kMoonOptions, true, Offer::MoonOutput, Offer::MoonPicture},
-    CommandHelpEntry{"day", "[options] --date DATE --output FILE [--size WxH]",
+    CommandHelpEntry{"day", "[options] [--date DATE] --output FILE [--size WxH]",
                      "the day's altitudes and azimuths of the Sun and the Moon over day,\n"
                      "twilight and night, from the precise engine (1000x640 unless --size\n"
                      "says otherwise)",

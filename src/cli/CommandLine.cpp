@@ -456,14 +456,19 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     std::optional<int> pictureDays;
     if (options.command == "day" || options.command == "moon-calendar") {
         if (options.date) {
-            if (const DateFields* fields = std::get_if<DateFields>(&*options.date))
-                picture.date = ParseAlmanacDate(fields->year + "-" + fields->month + "-" + fields->day);
-            else
+            if (const DateFields* fields = std::get_if<DateFields>(&*options.date)) {
+                const std::string text = fields->year + "-" + fields->month + "-" + fields->day;
+                picture.date = ParseAlmanacDate(text);
+                if (!picture.date) {
+                    err << "quorva: malformed value '" << EscapedForMessage(text)
+                        << "' for --date (expected a day of the calendar from 1800-01-01 to 2200-12-31)\n";
+                    return 2;
+                }
+            } else {
                 pictureDays = std::get<RelativeDay>(*options.date).days;  // from today, once the zone is known
-            if (!picture.date && !pictureDays) {
-                err << "quorva: malformed value for --date (expected a date YYYY-MM-DD from 1800 to 2200)\n";
-                return 2;
             }
+        } else if (options.command == "day") {
+            pictureDays = 0;  // today in the observer's zone
         }
         if (options.month) picture.date = options.month;
         if (options.HasTimeOfDayInput() && !(options.command == "day" && options.date && !options.startHour &&
@@ -497,7 +502,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         return 2;
     }
     const bool ranged = options.command == "almanac" || options.command == "eclipses";
-    const bool precise = options.sky.precise || ranged;
+    // The sky pictures, as the almanac and the eclipses, always use the precise engine.
+    const bool precise =
+        options.sky.precise || ranged || options.command == "day" || options.command == "moon-calendar";
     // The zone of a place saved as the default position, for the engine that keeps zones by name,
     // while no option names another position or zone.
     if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty())

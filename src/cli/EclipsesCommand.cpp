@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "almanac/AlmanacCalendar.h"
 #include "almanac/IanaZone.h"
 #include "almanac/OutputDocument.h"
 #include "app/Backend.h"
@@ -238,45 +239,9 @@ std::string CsvListing(const Json& eclipses) {
     return text;
 }
 
-// iCalendar text: backslash, semicolon, comma and line ends escaped.
-std::string IcsText(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '\\' || c == ';' || c == ',') escaped += '\\';
-        if (c == '\n') {
-            escaped += "\\n";
-            continue;
-        }
-        escaped += c;
-    }
-    return escaped;
-}
-
-// One content line folded at 75 octets, never inside a UTF-8 sequence, with CR LF.
-std::string IcsLine(const std::string& line) {
-    std::string folded;
-    std::size_t width = 0;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        const bool continuation = (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80;
-        if (width >= 74 && !continuation) {
-            folded += "\r\n ";
-            width = 1;
-        }
-        folded += line[k];
-        ++width;
-    }
-    return folded + "\r\n";
-}
-
-std::string IcsStamp(const JulianDate& utc) {
-    std::string text = UtcText(utc);
-    std::string stamp;
-    for (char c : text)
-        if (c != '-' && c != ':') stamp += c;
-    return stamp;
-}
-
-std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone) {
+// One eclipse as an event; its UID from the day, the body and the observer, so that a second
+// run updates the event a calendar imported, and two places' events stay apart.
+std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone, const EclipseListingHeader& header) {
     const std::vector<sky::NamedContact> contacts = sky::ContactsOf(e);
     std::string description;
     for (const sky::NamedContact& c : contacts)
@@ -284,10 +249,13 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone) {
     description += sky::HorizonSentence(e, zone);
     std::string summary = sky::EclipseTitle(e);
     if (e.solar && LocalKind(e) != KindName(e)) summary += " (" + LocalKind(e) + " here)";
+    if (header.context.place) summary += " in " + header.context.place->name;
+    const sky::Observer observer{header.context.latitude, header.context.longitude, header.context.heightMetres};
     const sky::LocalTime day = sky::ToLocal(e.Greatest(), zone);
-    std::string text = IcsLine("BEGIN:VEVENT");
-    text += IcsLine("UID:" + DateText(day.date) + "-" + BodyName(e) + "-eclipse@quorva");
-    text += IcsLine("DTSTAMP:" + IcsStamp(e.Greatest()));
+    std::string text = CalendarLine("BEGIN:VEVENT");
+    text += CalendarLine("UID:" + DateText(day.date) + "-" + BodyName(e) + "-eclipse-" + CalendarObserverKey(observer) +
+                         "@quorva");
+    text += CalendarLine("DTSTAMP:" + CalendarUtcStamp(e.Greatest()));
     // The part above the horizon: from the rise when it begins below, to the set when it ends below.
     JulianDate begin = contacts.front().point.utc, end = contacts.back().point.utc;
     if (const sky::Visibility* v = VisibilityOf(e)) {
@@ -296,11 +264,11 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone) {
             if (!cut.rising && !contacts.back().point.up) end = cut.utc;
         }
     }
-    text += IcsLine("DTSTART:" + IcsStamp(begin));
-    text += IcsLine("DTEND:" + IcsStamp(end));
-    text += IcsLine("SUMMARY:" + IcsText(summary));
-    text += IcsLine("DESCRIPTION:" + IcsText(description));
-    return text + IcsLine("END:VEVENT");
+    text += CalendarLine("DTSTART:" + CalendarUtcStamp(begin));
+    text += CalendarLine("DTEND:" + CalendarUtcStamp(end));
+    text += CalendarLine("SUMMARY:" + CalendarText(summary));
+    text += CalendarLine("DESCRIPTION:" + CalendarText(description));
+    return text + CalendarLine("END:VEVENT");
 }
 
 }  // namespace
@@ -356,12 +324,13 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
             return JsonText(j);
         }
         case FileFormat::Ics: {
-            std::string text = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
-                               IcsLine("PRODID:-//Quorva//Eclipses " QUORVA_VERSION "//EN") +
-                               IcsLine("CALSCALE:GREGORIAN") + IcsLine("X-WR-CALNAME:" + IcsText(header.heading));
+            std::string text = CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") +
+                               CalendarLine("PRODID:-//Quorva//Eclipses " QUORVA_VERSION "//EN") +
+                               CalendarLine("CALSCALE:GREGORIAN") +
+                               CalendarLine("X-WR-CALNAME:" + CalendarText(header.heading));
             for (const EclipseEntry& e : entries)
-                if (e.Visible()) text += IcsEvent(e, zone);
-            return text + IcsLine("END:VCALENDAR");
+                if (e.Visible()) text += IcsEvent(e, zone, header);
+            return text + CalendarLine("END:VCALENDAR");
         }
         default: break;
     }

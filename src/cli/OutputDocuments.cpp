@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "almanac/IanaZone.h"
@@ -10,6 +11,7 @@
 #include "moonview/MoonGeometry.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
+#include "settings/TextNumber.h"
 #include "sky/EclipseReport.h"
 #include "sky/Eclipses.h"
 
@@ -55,8 +57,9 @@ std::vector<std::pair<std::string, Json>> RecordMembers(const AppSettings& setti
             row.emplace_back(key, JsonReal(value));
             row.emplace_back("localTime", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), offset));
         } else if (field.column == Column::UniversalTime) {
-            // As the Global column shows it: negative east of Greenwich before the UT day begins.
-            row.emplace_back(key, JsonReal(RealMod(value, 2400)));
+            // As the Global column shows it, a whole clock (an offset with seconds leaves a
+            // fraction): negative east of Greenwich before the UT day begins.
+            row.emplace_back(key, Json(std::stoll(FormatFixed(RealMod(value, 2400), 1, 0))));
             row.emplace_back("utcTime",
                              IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), 0).substr(0, 19) + "Z");
         } else {

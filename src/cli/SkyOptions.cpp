@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -16,6 +17,7 @@
 #include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
 #include "sky/PreciseModel.h"
+#include "sky/SkyTime.h"
 
 namespace quorva {
 
@@ -29,8 +31,9 @@ std::string Malformed(std::string_view name, std::string_view value, std::string
 }
 
 std::string DateText(const TimeOfDaySettings& time) {
-    return FormatInt(time.year, 4) + "-" + (time.month < 10 ? "0" : "") + std::to_string(time.month) + "-" +
-           (time.day < 10 ? "0" : "") + std::to_string(time.day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
+    return text;
 }
 
 }  // namespace
@@ -98,9 +101,16 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
         (settings.timeOfDay.year < kFirstAlmanacYear || settings.timeOfDay.year > kLastAlmanacYear))
         return "--model precise takes dates from " + std::to_string(kFirstAlmanacYear) + " to " +
                std::to_string(kLastAlmanacYear) + ", not " + DateText(settings.timeOfDay);
+    if (request.precise && !precise &&
+        !sky::IsCalendarDay(settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day))
+        return "--model precise: the calendar has no " + DateText(settings.timeOfDay) + " (" +
+               std::to_string(settings.timeOfDay.year) + " is not a leap year)";
     if (ranged) {
         if (!request.from) return std::string(command) + " needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
+        if (request.to && request.to->year > kLastAlmanacYear)
+            return "--days runs past the last day the precise engine takes, " + std::to_string(kLastAlmanacYear) +
+                   "-12-31";
     }
     if (!request.zoneName) return std::nullopt;
     TimeOfDaySettings& time = settings.timeOfDay;

@@ -4,7 +4,10 @@
 #include <geonames.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace quorva {
 
@@ -93,7 +96,22 @@ std::string PlaceLabel(const Place& place) {
 
 std::string FoldedName(std::string_view text) {
     if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return {};
-    const std::string owned(text);
+    // Letters that people write without their stroke, which the transliteration below turns
+    // into two letters (ø gives oe) or into "?" (þ, đ, ħ): "Tromso" finds Tromsø.
+    static constexpr std::pair<std::string_view, std::string_view> kPlain[] = {
+        {"\xC3\xB8", "o"}, {"\xC3\x98", "O"}, {"\xC3\xBE", "th"}, {"\xC3\x9E", "Th"},
+        {"\xC4\x91", "d"}, {"\xC4\x90", "D"}, {"\xC4\xA7", "h"},  {"\xC4\xA6", "H"}};
+    std::string owned;
+    for (std::size_t k = 0; k < text.size();) {
+        const auto plain = std::find_if(std::begin(kPlain), std::end(kPlain),
+                                        [&](const auto& pair) { return text.substr(k).starts_with(pair.first); });
+        if (plain != std::end(kPlain)) {
+            owned += plain->second;
+            k += plain->first.size();
+        } else {
+            owned += text[k++];
+        }
+    }
     // The C locale's transliteration: ü gives u (not ue), the same for every user.
     gchar* ascii = g_str_to_ascii(owned.c_str(), "C");
     std::string folded = Text(ascii);

@@ -2,6 +2,7 @@
 #include "sky/PreciseModel.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Positions.h"
 #include "engine/RiseSet.h"
@@ -98,9 +99,17 @@ MoonLook PreciseSky::Moon(CalendarDate date, float utClock, float longitude, flo
 }
 
 std::optional<std::string> PreciseSky::Refusal(CalendarDate date) const {
-    if (date.year >= kPreciseFirstYear && date.year <= kPreciseLastYear) return std::nullopt;
-    return "The precise sky covers the years " + std::to_string(kPreciseFirstYear) + " to " +
-           std::to_string(kPreciseLastYear) + ", not " + std::to_string(date.year) + ".";
+    if (date.year < kPreciseFirstYear || date.year > kPreciseLastYear)
+        return "The precise sky covers the years " + std::to_string(kPreciseFirstYear) + " to " +
+               std::to_string(kPreciseLastYear) + ", not " + std::to_string(date.year) + ".";
+    // The built-in model's day check knows no century rule.
+    if (!IsCalendarDay(date.year, date.month, date.day)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "The calendar has no %04d-%02d-%02d: %d is not a leap year.", date.year,
+                      date.month, date.day, date.year);
+        return std::string(text);
+    }
+    return std::nullopt;
 }
 
 void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPrompt&) const {

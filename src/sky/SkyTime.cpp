@@ -17,8 +17,15 @@ constexpr double kTtMinusTai = 32.184;
 
 JulianDate MidnightUtc(int year, int month, int day) {
     double zeroPoint = 0, modified = 0;
-    if (eraCal2jd(year, month, day, &zeroPoint, &modified) < 0) return {};
+    // -3: a day the month does not have, the date computed all the same.
+    const int status = eraCal2jd(year, month, day, &zeroPoint, &modified);
+    if (status < 0 && status != -3) return {};
     return {zeroPoint, modified};
+}
+
+bool IsCalendarDay(int year, int month, int day) {
+    double zeroPoint = 0, modified = 0;
+    return day >= 1 && eraCal2jd(year, month, day, &zeroPoint, &modified) == 0;
 }
 
 UtcCalendar ToCalendar(const JulianDate& utc) {

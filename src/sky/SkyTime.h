@@ -20,8 +20,12 @@ inline double DaysBetween(const JulianDate& from, const JulianDate& to) {
     return (to.day - from.day) + (to.fraction - from.fraction);
 }
 
-// Julian date of 0:00 UTC on a Gregorian calendar date.
+// Julian date of 0:00 UTC on a Gregorian calendar date; a day past the month's end runs on
+// into the next month (29 February 1900 is 1 March).
 JulianDate MidnightUtc(int year, int month, int day);
+
+// The Gregorian calendar has the date: not 29 February 2100, not 31 April.
+bool IsCalendarDay(int year, int month, int day);
 
 // The UTC date of a Julian date, with the second of the day in [0, 86400).
 struct UtcCalendar {

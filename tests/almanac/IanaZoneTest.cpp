@@ -180,9 +180,9 @@ TEST(IanaZoneTest, CommandsTakeTheOffsetToTheSecondAndAfter2037) {
                                                         "--date", "1910-07-15", "--start", "10", "--stop", "10", "--format", "json"});
     ASSERT_EQ(table.status, 0) << table.err;
     EXPECT_NE(table.err.find("America/Nuuk on 1910-07-15 is UTC-03:26:56"), std::string::npos) << table.err;
-    const std::size_t at = table.out.find("\"utClock\": ");
-    ASSERT_NE(at, std::string::npos) << table.out;
-    EXPECT_NEAR(std::stod(table.out.substr(at + 11)), 1326.9333, 0.001) << table.out;
+    // The instant to the second; the clock as the Global column shows it, a whole 1327.
+    EXPECT_NE(table.out.find("\"utClock\": 1327, \"utcTime\": \"1910-07-15T13:26:56Z\""), std::string::npos)
+        << table.out;
 }
 
 }  // namespace

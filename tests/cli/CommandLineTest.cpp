@@ -352,7 +352,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         {{"eclipses", "--help"},
          {"[--to DATE | --days N]\n", "                       [--kind", "--picture N", "--yes"},
          {"--date"}},
-        {{"day", "--help"}, {"--date DATE --output FILE"}, {"--format"}},
+        {{"day", "--help"}, {"[--date DATE] --output FILE"}, {"--format"}},
         {{"moon-calendar", "--help"}, {"--month YYYY-MM"}, {"--format"}},
     };
     for (const Case& c : cases) {

@@ -91,7 +91,7 @@ TEST_F(PlaceOptionsTest, AnUnknownPlaceIsNamedWithStatusTwo) {
     EXPECT_EQ(outcome.err, "quorva: no place named 'Xyzzyplatz'\n");
     outcome = Run({"table", "--place", "Syd"});
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_TRUE(Has(outcome.err, "2 begin so ('quorva places Syd' lists them)")) << outcome.err;
+    EXPECT_TRUE(Has(outcome.err, "2 names begin so ('quorva places Syd' lists them)")) << outcome.err;
     outcome = Run({"places", "Xyzzyplatz"});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.err, "quorva: no place's name begins with 'Xyzzyplatz'\n");

@@ -260,7 +260,12 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"riseset", "--model", "precise", "--date", "1799-12-31"}, "--model precise takes dates from 1800 to 2200, not 1799-12-31"},
         {{"print", "--model", "precise", "--date", "2201-01-01"}, "--model precise takes dates from 1800 to 2200"},
         {{"chart", "--model", "precise", "--date", "2201-01-01", "--output", "c.png"}, "--model precise takes dates from 1800 to 2200"},
+        // The built-in model's day check has no century rule; the precise engine knows the calendar.
+        {{"riseset", "--model", "precise", "--date", "2100-02-29"},
+         "--model precise: the calendar has no 2100-02-29 (2100 is not a leap year)"},
+        {{"table", "--model", "precise", "--date", "1900-02-29"}, "the calendar has no 1900-02-29"},
         {{"almanac", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to is before --from"},
+        {{"almanac", "--from", "2200-01-01", "--days", "3660"}, "--days runs past the last day the precise engine takes, 2200-12-31"},
         {{"almanac", "--from", "2000-01-01", "--to", "2011-01-01"}, "at most 3660 days"},
         {{"almanac", "--from", "2024-01-01", "--date", "2024-01-01"}, "almanac takes --from and --to"},
         {{"almanac", "--from", "2024-01-01", "--tz", "Mars/Olympus"}, "unknown zone 'Mars/Olympus' for --tz"},

@@ -11,9 +11,11 @@
 namespace quorva {
 namespace {
 
-const char* const kPlace = " --lat 40:43N --lon 74:0W --tz America/New_York";
+// Decimal degrees, which the precise engine takes whole.
+const char* const kPlace = " --lat 40.7128 --lon -74.006 --tz America/New_York";
 
-std::string Quorva(const std::string& args) { return std::string(QUORVA_BINARY) + " " + args + " 2>/dev/null"; }
+// Standard error joins standard output, after the file's name.
+std::string Quorva(const std::string& args) { return std::string(QUORVA_BINARY) + " " + args + " 2>&1"; }
 
 TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
     if (!test::HaveTool("identify") || !test::HaveTool("pdfinfo")) GTEST_SKIP() << "no imagemagick or poppler";
@@ -25,13 +27,17 @@ TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
         {std::string("day") + kPlace + " --date 2024-03-10", "day.png", "PNG 1000x640"},
         {std::string("day") + kPlace + " --date 2024-06-21 --size 1600x900", "day.svg", " 1600x900 "},
         {std::string("day") + kPlace + " --date 2024-12-21", "day.pdf", "1000 x 640 pts"},
+        {std::string("day") + kPlace, "today.png", "PNG 1000x640"},  // the date defaults to today
         {std::string("moon-calendar") + kPlace + " --month 2024-03", "moon.png", "PNG 980x760"},
         {std::string("moon-calendar") + kPlace + " --month 2024-02 --size 700x600", "moon.pdf", "700 x 600 pts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const std::string path = dir.File(c.file);
-        ASSERT_EQ(test::RunShell(Quorva(c.args + " --output " + test::ShellQuoted(path))).status, 0);
+        const test::ShellOutcome run = test::RunShell(Quorva(c.args + " --output " + test::ShellQuoted(path)));
+        ASSERT_EQ(run.status, 0) << run.out;
+        // The precise engine takes the coordinates whole: nothing is rounded to minutes.
+        EXPECT_EQ(run.out.find("taken as"), std::string::npos) << run.out;
         const bool pdf = c.file.ends_with(".pdf");
         const std::string seen =
             test::RunShell((pdf ? "pdfinfo " : "identify ") + test::ShellQuoted(path) + " 2>&1").out;
@@ -50,9 +56,8 @@ TEST(SkyPictureCommandTest, RefusedRequestsSayWhy) {
     };
     const Case cases[] = {
         {{"day", "--date", "2024-03-10"}, "day needs --output FILE (.png, .svg or .pdf)"},
-        {{"day", "--output", "day.png"}, "day needs --date YYYY-MM-DD"},
         {{"day", "--date", "2024-03-10", "--output", "day.bmp"}, "day needs --output FILE"},
-        {{"day", "--date", "2023-02-29", "--output", "day.png"}, "malformed value for --date"},
+        {{"day", "--date", "2023-02-29", "--output", "day.png"}, "malformed value '2023-02-29' for --date (expected a day of the calendar"},
         {{"day", "--date", "2024-03-10", "--start", "3", "--output", "day.png"}, "day takes --date, not --start"},
         {{"moon-calendar", "--output", "moon.png"}, "moon-calendar needs --month YYYY-MM"},
         {{"moon-calendar", "--month", "2024-13", "--output", "moon.png"}, "malformed value '2024-13' for --month"},

@@ -126,7 +126,8 @@ def check_table(quorva, validator_set, args):
     # The text's Global column shows the same clocks.
     text_rows = [line.split() for line in quorva.run("table", *args).splitlines()[6:]]
     text_clocks = [int(cells[1]) for cells in text_rows if len(cells) >= 7 and cells[0].isdigit()]
-    if text_clocks != [int(r["utClock"]) for r in document["rows"]]:
+    if text_clocks != [r["utClock"] for r in document["rows"]] or not all(
+            isinstance(r["utClock"], int) for r in document["rows"]):
         fail(f"{what}: utClock differs from the text's Global column")
     return document
 
@@ -293,6 +294,35 @@ def check_eclipses(quorva, validator_set, args):
     return document
 
 
+def check_eclipse_calendar(quorva, args, place):
+    """The visible eclipses as events within their contacts; returns the UIDs."""
+    what = "eclipses ics " + " ".join(args)
+    document = json.loads(quorva.run("eclipses", *args, "--format", "json"))
+    try:
+        calendar = icalendar.Calendar.from_ical(quorva.run("eclipses", *args, "--format", "ics").encode("utf-8"))
+    except ValueError as error:
+        fail(f"{what}: not a calendar: {error}")
+        return []
+    events = list(calendar.walk("VEVENT"))
+    visible = [e for e in document["eclipses"] if e["here"]["visible"]]
+    if len(events) != len(visible):
+        fail(f"{what}: {len(events)} events for {len(visible)} visible eclipses")
+    uids = []
+    for event, eclipse in zip(events, visible):
+        uids.append(str(event["UID"]))
+        contacts = eclipse["here"]["contacts"]
+        first = datetime.datetime.fromisoformat(contacts[0]["utc"].replace("Z", "+00:00"))
+        last = datetime.datetime.fromisoformat(contacts[-1]["utc"].replace("Z", "+00:00"))
+        start, end = event["DTSTART"].dt, event["DTEND"].dt
+        if not first <= start <= end <= last:
+            fail(f"{what}: {eclipse['date']}: event {start}..{end} outside the contacts {first}..{last}")
+        if place and not str(event["SUMMARY"]).endswith(" in " + place):
+            fail(f"{what}: SUMMARY {event['SUMMARY']!r} does not name {place}")
+    if len(set(uids)) != len(uids):
+        fail(f"{what}: UIDs repeat: {uids}")
+    return uids
+
+
 def main():
     binary, schema_dir = sys.argv[1], sys.argv[2]
     validator_set = validators(schema_dir)
@@ -311,6 +341,14 @@ def main():
         # The zone from the longitude: a UT clock that leaves the date on both sides.
         check_table(quorva, validator_set, ["--date", "1994-06-21", "--zone", "-25", "--lon", "170W",
                                             "--start", "0", "--stop", "24", "--yes"])
+
+        # Local mean time: an offset with seconds leaves the UT clock a fraction the text rounds.
+        check_table(quorva, validator_set, ["--date", "1850-06-21", "--place", "New York", "--model", "precise"])
+        # The built-in model's 29 February of a century year is 1 March, and its times say so.
+        leap = check_table(quorva, validator_set, ["--date", "1900-02-29", "--lat", "40N", "--lon", "74W",
+                                                   "--zone", "-5"])
+        if leap and not leap["rows"][0]["localTime"].startswith("1900-03-01T"):
+            fail(f"table of 1900-02-29: local time {leap['rows'][0]['localTime']}")
 
         check_riseset(quorva, validator_set, seed)
         polar_day = check_riseset(quorva, validator_set, seed + ["--lat", "80N"])
@@ -378,6 +416,14 @@ def main():
                     fail(f"eclipses of 2020-2029: no {kind[1]} {kind[0]} eclipse")
             if not any(e["here"]["horizon"] for e in decade["eclipses"]):
                 fail("eclipses of 2020-2029 at New York: none cut by the horizon")
+        # Two places see one eclipse differently: their events keep apart in one calendar.
+        dallas = check_eclipse_calendar(quorva, ["--place", "Dallas", "--from", "2024-04-08"], "Dallas")
+        new_york = check_eclipse_calendar(quorva, ["--place", "New York", "--from", "2024-04-01", "--days", "30"],
+                                          "New York")
+        if not dallas or not new_york or set(dallas) & set(new_york):
+            fail(f"eclipses ics: UIDs of Dallas {dallas} and New York {new_york}")
+        check_eclipse_calendar(quorva, ["--lat", "40:43N", "--lon", "74:00W", "--tz", "America/New_York",
+                                        "--from", "2020-01-01", "--to", "2029-12-31"], None)
         check_eclipses(quorva, validator_set, ["--lat", "78:13N", "--lon", "15:39E", "--tz", "Arctic/Longyearbyen",
                                                "--from", "2026-01-01", "--to", "2026-12-31", "--visible",
                                                "--kind", "solar"])

@@ -61,5 +61,29 @@ TEST(PreciseModelTest, DatesOutsideItsYearsAreRefusedInTheRunAndTheReport) {
     }
 }
 
+// The built-in day check passes 29 February of every fourth year; the precise sky refuses the
+// century years the calendar skips, and keeps those it has.
+TEST(PreciseModelTest, ACenturysMissingLeapDayIsRefused) {
+    const sky::PreciseSky precise;
+    for (const int year : {1800, 1900, 2000, 2100, 2200}) {
+        SCOPED_TRACE(year);
+        const std::optional<std::string> refusal =
+            precise.Refusal({static_cast<std::int16_t>(year), 2, 29});
+        if (year == 2000) {
+            EXPECT_FALSE(refusal) << *refusal;
+        } else {
+            EXPECT_EQ(refusal, "The calendar has no " + std::to_string(year) + "-02-29: " + std::to_string(year) +
+                                   " is not a leap year.");
+        }
+        AppSettings settings;
+        settings.timeOfDay.year = static_cast<std::int16_t>(year);
+        settings.timeOfDay.month = 2;
+        settings.timeOfDay.day = 29;
+        ResultsTable table;
+        ScriptedPrompt prompt;
+        EXPECT_EQ(RunPositionTable(settings, table, prompt, nullptr, &precise), year == 2000);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
