@@ -9,6 +9,7 @@
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/PlaceEntry.h"
 #include "settings/TextNumber.h"
 #include "settings/UserPrompt.h"
 
@@ -27,20 +28,17 @@ public:
     std::vector<std::string> messages;
 };
 
-// Optional sign, digits, optional fraction: what --zone takes as hours.
-bool IsHours(std::string_view text) {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    bool digit = false, point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+// The value as a float holds it. Through memory: the optimiser was seen to drop the narrowing
+// of a double it had just loaded.
+double SinglePrecision(double value) {
+    volatile float narrowed = static_cast<float>(value);
+    return narrowed;
+}
+
+bool SamePosition(const ObserverEntry& a, const ObserverEntry& b) {
+    return a.latitudeDegrees == b.latitudeDegrees && a.latitudeMinutes == b.latitudeMinutes &&
+           a.latitudeHemisphere == b.latitudeHemisphere && a.longitudeDegrees == b.longitudeDegrees &&
+           a.longitudeMinutes == b.longitudeMinutes && a.longitudeHemisphere == b.longitudeHemisphere;
 }
 
 std::string Blanked(std::string text) {
@@ -54,7 +52,12 @@ std::string Blanked(std::string text) {
 AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const sky::CivilDate& today) {
     AlmanacEntry entry;
     entry.observer = ObserverEntryFromSettings(settings);
-    entry.zone = settings.observer.timeZoneText;
+    // A place's zone by its name, daylight saving included; else the hours as the observer
+    // dialog shows them, without the blanks its layout pads them with.
+    const ObserverPosition& position = settings.observer;
+    entry.zone = position.zoneName.empty() ? std::string(TrimmedBlanks(position.timeZoneText)) : position.zoneName;
+    if (!std::isnan(position.placeLatitude) && !std::isnan(position.placeLongitude))
+        entry.place = EntryPlace{position.placeLatitude, position.placeLongitude, std::nullopt, entry.observer};
     sky::CivilDate first{today.year, today.month, 1}, last = first;
     while (NextDate(last).month == today.month) last = NextDate(last);
     entry.from = AlmanacDateText(first);
@@ -68,18 +71,29 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
     AppSettings local = settings;
     ObserverEntry observer = entry.observer;
     std::optional<std::string> zoneName;
-    if (IsHours(entry.zone)) {
-        observer.timeZone = entry.zone;
-    } else {
-        // As --tz: the observer check sees the zone the longitude suggests.
-        if (entry.zone.empty() || entry.zone.size() > kLongestZoneName || !FindIanaZone(entry.zone)) {
-            check.messages.push_back("Unknown zone '" + EscapedForMessage(entry.zone) +
-                                     "': hours such as -5 or 5.5, or a name such as Europe/Paris.");
-        }
-        zoneName = entry.zone;
+    std::optional<double> wideHours;
+    const std::string zoneText(TrimmedBlanks(entry.zone));
+    // As --tz and a zone only the precise engine takes: the observer check sees the zone the
+    // longitude suggests.
+    const auto suggested = [&] {
         const float longitude = ParseReal(observer.longitudeDegrees) + ParseReal(observer.longitudeMinutes) / 60;
         const bool west = observer.longitudeHemisphere == "W" || observer.longitudeHemisphere == "w";
-        observer.timeZone = FormatFixed(DerivedTimeZone(west ? -longitude : longitude), 0, 0);
+        return FormatFixed(DerivedTimeZone(west ? -longitude : longitude), 0, 0);
+    };
+    if (const std::optional<ZoneHours> hours = ParseZoneHours(zoneText)) {
+        if (IsWideZone(hours->hours)) {
+            wideHours = hours->hours;
+            observer.timeZone = suggested();
+        } else {
+            observer.timeZone = hours->text;
+        }
+    } else {
+        if (zoneText.empty() || zoneText.size() > kLongestZoneName || !FindIanaZone(zoneText)) {
+            check.messages.push_back("Unknown zone '" + EscapedForMessage(zoneText) +
+                                     "': hours such as -5, 5.5 or +05:30, or a name such as Europe/Paris.");
+        }
+        zoneName = zoneText;
+        observer.timeZone = suggested();
     }
     CollectingPrompt prompt;
     if (!CheckObserverEntry(observer, local, prompt).accepted) {
@@ -97,9 +111,17 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
     if (!height) check.messages.push_back("Height: metres from -500 to 20000, e.g. 1200.");
     if (!check.messages.empty()) return check;
 
+    if (wideHours) local.observer.timeZone = static_cast<float>(*wideHours);
     AlmanacZone zone = ResolveAlmanacZone(zoneName, local.observer);
     AlmanacRequest request;
     request.observer = {local.observer.latitude, local.observer.longitude, *height};
+    // A named place's full position, as the command line's --place takes it (in single precision,
+    // as the settings hold it), while its fields are as it filled them.
+    if (entry.place && SamePosition(entry.observer, entry.place->filled)) {
+        request.observer.latitude = SinglePrecision(entry.place->latitude);
+        request.observer.longitude = SinglePrecision(entry.place->longitude);
+        request.place = entry.place->place;
+    }
     request.zone = std::move(zone.rule);
     request.zoneLabel = zone.label;
     request.zoneName = zoneName;

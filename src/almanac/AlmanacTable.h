@@ -4,11 +4,13 @@
 // the rows of its table.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "almanac/AlmanacOutput.h"
 #include "almanac/DayStrip.h"
+#include "places/Places.h"
 #include "settings/ObserverChecks.h"
 #include "sky/Almanac.h"
 
@@ -16,10 +18,19 @@ namespace quorva {
 
 struct AppSettings;
 
+// A place chosen by name: its full position, and the observer's fields as it filled them. The
+// full position holds while those fields stay as they are.
+struct EntryPlace {
+    double latitude = 0, longitude = 0;  // signed degrees
+    std::optional<Place> place;          // named when chosen in the window's own Place dialog
+    ObserverEntry filled;
+};
+
 // The window's fields as typed. zone is hours ("-5", "5.5") or a tz database name.
 struct AlmanacEntry {
     ObserverEntry observer;  // its timeZone is ignored: zone says it
     std::string zone, from, to, height;
+    std::optional<EntryPlace> place;
 };
 
 // The entry's texts when the window opens: the settings' observer and zone, the month of today.
@@ -31,6 +42,7 @@ struct AlmanacRequest {
     std::shared_ptr<const sky::ZoneRule> zone;
     std::string zoneLabel;
     std::optional<std::string> zoneName;  // the tz database's, when the zone is named
+    std::optional<Place> place;           // when the position is a named place's
     sky::CivilDate first, last;
     std::string Heading() const { return AlmanacHeading(observer, zoneLabel); }
 };

@@ -11,38 +11,11 @@ namespace quorva {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool AllDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (!IsDigit(c)) return false;
-    return true;
-}
-
-// Digits with an optional fraction: 7, 5.5, .5, 32.
-bool IsUnsignedDecimal(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return false;
-    return (whole.empty() || AllDigits(whole)) && (fraction.empty() || AllDigits(fraction));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
+std::string_view Trimmed(std::string_view text) { return TrimmedBlanks(text); }
+
+bool SameLetters(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(a, b); }
 
 // The parts of "40°43′30″", "40°43'30\"" or "40:43:30"; empty parts where the form ends early.
 struct Parts {
@@ -156,29 +129,6 @@ std::variant<Coordinate, std::string> ParseCoordinate(std::string_view text, Axi
 std::string CoordinateFieldsText(const Coordinate& coordinate) {
     return coordinate.degrees + ":" + (coordinate.minutes.size() < 2 ? "0" : "") + coordinate.minutes +
            coordinate.hemisphere;
-}
-
-std::optional<ZoneHours> ParseZoneHours(std::string_view text) {
-    text = Trimmed(text);
-    if (SameLetters(text, "Z") || SameLetters(text, "UTC") || SameLetters(text, "GMT")) return ZoneHours{0, "0"};
-    if (text.size() > 3 && (SameLetters(text.substr(0, 3), "UTC") || SameLetters(text.substr(0, 3), "GMT")))
-        text.remove_prefix(3);
-    if (text.empty()) return std::nullopt;
-    const bool negative = text.front() == '-';
-    const std::string_view unsignedText = (text.front() == '+' || text.front() == '-') ? text.substr(1) : text;
-    const std::size_t colon = unsignedText.find(':');
-    if (colon == std::string_view::npos) {
-        if (!IsUnsignedDecimal(unsignedText)) return std::nullopt;
-        // "+5" reads as 5; any other decimal is kept as written for the dialog's field.
-        const std::string written = text.front() == '+' ? std::string(unsignedText) : std::string(text);
-        return ZoneHours{static_cast<double>(ParseReal(written)), written};
-    }
-    const std::string_view hours = unsignedText.substr(0, colon), minutes = unsignedText.substr(colon + 1);
-    if (!AllDigits(hours) || hours.size() > 2 || !AllDigits(minutes) || minutes.size() != 2) return std::nullopt;
-    const int total = std::stoi(std::string(hours)) * 60 + std::stoi(std::string(minutes));
-    if (std::stoi(std::string(minutes)) >= 60) return std::nullopt;
-    const int signedTotal = negative ? -total : total;
-    return ZoneHours{signedTotal / 60.0, ZoneHoursText(signedTotal)};
 }
 
 std::variant<RelativeDay, DateFields, std::string> ParseDateArgument(std::string_view text) {

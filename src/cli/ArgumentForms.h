@@ -28,14 +28,6 @@ std::variant<Coordinate, std::string> ParseCoordinate(std::string_view text, Axi
 // "40:43N": the fields as one text.
 std::string CoordinateFieldsText(const Coordinate& coordinate);
 
-// A zone in hours east of Greenwich and the text the dialog's field takes for it.
-struct ZoneHours {
-    double hours = 0;
-    std::string text;  // "5.5" for "+05:30"; a decimal as given
-};
-
-// "-7", "5.5", "+05:30", "-03:30", "UTC", "Z", "UTC+05:30"; nullopt when none of them.
-std::optional<ZoneHours> ParseZoneHours(std::string_view text);
 
 // A day relative to today in the observer's zone: -1, 0 or 1.
 struct RelativeDay {

@@ -507,8 +507,13 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         options.sky.precise || ranged || options.command == "day" || options.command == "moon-calendar";
     // The zone of a place saved as the default position, for the engine that keeps zones by name,
     // while no option names another position or zone.
-    if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty())
-        options.sky.zoneName = settings.observer.zoneName;
+    if (precise && !options.observer.HasInput() && !options.sky.zoneName && !settings.observer.zoneName.empty()) {
+        if (FindIanaZone(settings.observer.zoneName))
+            options.sky.zoneName = settings.observer.zoneName;
+        else
+            err << "quorva: the zone '" << EscapedForMessage(settings.observer.zoneName)
+                << "' of MYLOCALE.INI is not in this system's zone database; its hours are used\n";
+    }
     if (!precise) NoteRoundedCoordinates(options.observer, err);
     // The observer check sees the zone the longitude suggests where the zone comes by name or is
     // one only the precise engine takes; the zone itself replaces it after.

@@ -82,8 +82,6 @@ std::optional<std::string> ResolvePlace(ObserverOptions& options, SkyRequest& sk
     return std::nullopt;
 }
 
-bool IsWideZone(double hours) { return hours >= -12 && hours <= 14 && (hours < -11 || hours > 12); }
-
 void FillObserverEntry(const ObserverOptions& options, ObserverEntry& entry) {
     if (options.latitude) {
         entry.latitudeDegrees = options.latitude->degrees;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/ArgumentForms.h"
+#include "settings/PlaceEntry.h"
 #include "places/Places.h"
 #include "sky/Almanac.h"
 
@@ -39,7 +40,6 @@ std::optional<std::string> ApplyObserverOption(std::string_view name, std::strin
 std::optional<std::string> ResolvePlace(ObserverOptions& options, SkyRequest& sky, std::ostream& err);
 
 // The zones the precise engine and the almanac take beyond the built-in model's -11 to 12.
-bool IsWideZone(double hours);  // -12 to 14, outside -11 to 12
 
 // The entry's fields from the options given; the zone when it is not a wide one.
 void FillObserverEntry(const ObserverOptions& options, ObserverEntry& entry);

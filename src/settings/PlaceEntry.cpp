@@ -37,4 +37,29 @@ ObserverEntry PlaceObserverEntry(const Place& place, int standardOffsetMinutes) 
     return entry;
 }
 
+std::optional<ZoneHours> ParseZoneHours(std::string_view text) {
+    text = TrimmedBlanks(text);
+    if (SameIgnoringAsciiCase(text, "Z") || SameIgnoringAsciiCase(text, "UTC") || SameIgnoringAsciiCase(text, "GMT")) return ZoneHours{0, "0"};
+    if (text.size() > 3 && (SameIgnoringAsciiCase(text.substr(0, 3), "UTC") || SameIgnoringAsciiCase(text.substr(0, 3), "GMT")))
+        text.remove_prefix(3);
+    if (text.empty()) return std::nullopt;
+    const bool negative = text.front() == '-';
+    const std::string_view unsignedText = (text.front() == '+' || text.front() == '-') ? text.substr(1) : text;
+    const std::size_t colon = unsignedText.find(':');
+    if (colon == std::string_view::npos) {
+        if (!IsUnsignedDecimal(unsignedText)) return std::nullopt;
+        // "+5" reads as 5; any other decimal is kept as written for the dialog's field.
+        const std::string written = text.front() == '+' ? std::string(unsignedText) : std::string(text);
+        return ZoneHours{static_cast<double>(ParseReal(written)), written};
+    }
+    const std::string_view hours = unsignedText.substr(0, colon), minutes = unsignedText.substr(colon + 1);
+    if (!AllDigits(hours) || hours.size() > 2 || !AllDigits(minutes) || minutes.size() != 2) return std::nullopt;
+    const int total = std::stoi(std::string(hours)) * 60 + std::stoi(std::string(minutes));
+    if (std::stoi(std::string(minutes)) >= 60) return std::nullopt;
+    const int signedTotal = negative ? -total : total;
+    return ZoneHours{signedTotal / 60.0, ZoneHoursText(signedTotal)};
+}
+
+bool IsWideZone(double hours) { return hours >= -12 && hours <= 14 && (hours < -11 || hours > 12); }
+
 }  // namespace quorva

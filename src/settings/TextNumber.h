@@ -25,6 +25,13 @@ std::string FormatTimeZone(float zone);
 // An integer right-aligned with blanks to at least width.
 std::string FormatInt(long value, int width);
 
+// One or more of 0 to 9 and nothing else.
+bool AllDigits(std::string_view text);
+// Digits with an optional fraction: 7, 5.5, .5, 32.
+bool IsUnsignedDecimal(std::string_view text);
+// The text without its leading and trailing blanks.
+std::string_view TrimmedBlanks(std::string_view text);
+
 // The first limit characters of a field's text with every blank removed.
 std::string ReadFieldText(std::string_view fieldText, std::size_t limit);
 // The text with a to z made A to Z; every other byte as it is.

@@ -50,24 +50,6 @@ TEST(ArgumentFormsTest, CoordinatesInEveryForm) {
     }
 }
 
-TEST(ArgumentFormsTest, ZonesAsHoursOffsetsAndUtc) {
-    struct Case { const char* text; double hours; const char* field; };
-    for (const Case& c : {Case{"-7", -7, "-7"}, Case{"5.5", 5.5, "5.5"}, Case{"+05:30", 5.5, "5.5"},
-                          Case{"-03:30", -3.5, "-3.5"}, Case{"+05:45", 5.75, "5.75"}, Case{"UTC", 0, "0"},
-                          Case{"z", 0, "0"}, Case{"UTC+14:00", 14, "14"}, Case{"+13", 13, "13"},
-                          Case{"-25", -25, "-25"}}) {
-        SCOPED_TRACE(c.text);
-        const std::optional<ZoneHours> zone = ParseZoneHours(c.text);
-        ASSERT_TRUE(zone);
-        EXPECT_DOUBLE_EQ(zone->hours, c.hours);
-        EXPECT_EQ(zone->text, c.field);
-    }
-    for (const char* refused : {"", "abc", "1e3", "+5:3", "+05:60", "05:30:00", "UTC+", "+-5"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_FALSE(ParseZoneHours(refused));
-    }
-}
-
 TEST(ArgumentFormsTest, DatesAreIsoWithFourDigitYearsOrRelativeDays) {
     EXPECT_EQ(std::get<RelativeDay>(ParseDateArgument("today")).days, 0);
     EXPECT_EQ(std::get<RelativeDay>(ParseDateArgument("Tomorrow")).days, 1);

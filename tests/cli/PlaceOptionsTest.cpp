@@ -200,6 +200,16 @@ TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName
     EXPECT_EQ(Run({"riseset", "--date", "2024-01-10"}).err, "");
     // A position given on the command line leaves the saved zone alone.
     EXPECT_EQ(Run({"riseset", "--model", "precise", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).err, "");
+
+    // A name the zone database does not know: said, and the saved hours serve.
+    test::WriteBytes(File("config/quorva/MYLOCALE.INI"),
+                     "[Quorva]\nLongdeg=151\nLongmin=12\nLatdeg=33\nLatmin=52\nLongew=E\nLatns=S\ntimzon=10\n"
+                     "Zonename=Mars/Olympus\n");
+    const Outcome unknown = Run({"almanac", "--from", "2024-01-10"});
+    EXPECT_EQ(unknown.status, 0) << unknown.err;
+    EXPECT_EQ(unknown.err, "quorva: the zone 'Mars/Olympus' of MYLOCALE.INI is not in this system's zone database; "
+                           "its hours are used\n");
+    EXPECT_TRUE(Has(unknown.out, "zone UTC+10:00")) << unknown.out;
 }
 
 TEST_F(PlaceOptionsTest, OutputDashIsStandardOutputAndPrintWritesOnlyPdfNames) {

@@ -316,7 +316,9 @@ void AlmanacWindow::ChoosePlace() {
     AlmanacEntry entry = Entry();
     const AlmanacEntry fromPlace = AlmanacEntryFromSettings(chosen, sky::CivilDate{2000, 1, 1});
     entry.observer = fromPlace.observer;
-    entry.zone = chosen.observer.zoneName.empty() ? fromPlace.zone : chosen.observer.zoneName;
+    entry.zone = fromPlace.zone;
+    entry.place = fromPlace.place;
+    if (entry.place) entry.place->place = dialog.Chosen();
     SetEntry(entry);
 }
 
@@ -332,6 +334,7 @@ AlmanacEntry AlmanacWindow::Entry() const {
     entry.from = Std(from_->text());
     entry.to = Std(to_->text());
     entry.height = Std(height_->text());
+    entry.place = place_;
     return entry;
 }
 
@@ -348,6 +351,7 @@ void AlmanacWindow::SetEntry(const AlmanacEntry& entry) {
     from_->setText(Text(entry.from));
     to_->setText(Text(entry.to));
     height_->setText(Text(entry.height));
+    place_ = entry.place;
 }
 
 bool AlmanacWindow::Compute() {
@@ -464,7 +468,7 @@ std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
     // In date order, whatever the table's sort.
     for (const AlmanacTableRow& row : model_->Rows()) days.push_back(row.day);
     return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer,
-                       AlmanacContext(request_->observer, request_->zoneName, std::nullopt));
+                       AlmanacContext(request_->observer, request_->zoneName, request_->place));
 }
 
 void AlmanacWindow::SaveAs(FileFormat format) {

@@ -122,6 +122,7 @@ private:
     QTableView* table_;
     std::map<int, QAction*> actions_;
     std::optional<AlmanacRequest> request_;
+    std::optional<EntryPlace> place_;  // the named place the observer fields were filled from
     std::unique_ptr<Job> job_;
     bool finished_ = true;
     bool shown_ = false;

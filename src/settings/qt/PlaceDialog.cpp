@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
@@ -31,8 +34,17 @@ QString Qs(const std::string& text) { return QString::fromUtf8(text.data(), stat
 std::optional<int> StandardOffsetMinutes(const std::string& zoneName, int year, int month, int day) {
     const QTimeZone zone(QByteArray::fromStdString(zoneName));
     if (!zone.isValid()) return std::nullopt;
+    // The winter clock: the lesser of the offsets half a year apart while the zone keeps one
+    // standard. The database's own standard offset is the summer clock where summer time is
+    // the standard and winter a negative saving (Dublin: +1 standard, 0 in winter).
     const QDateTime noon(QDate(year, month, day), QTime(12, 0), zone);
-    return zone.standardTimeOffset(noon) / 60;
+    const int standard = zone.standardTimeOffset(noon);
+    int offset = zone.offsetFromUtc(noon);
+    for (const int days : {-182, 182}) {
+        const QDateTime other = noon.addDays(days);
+        if (zone.standardTimeOffset(other) == standard) offset = std::min(offset, zone.offsetFromUtc(other));
+    }
+    return offset / 60;
 }
 
 PlaceDialog::PlaceDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
@@ -85,6 +97,21 @@ void PlaceDialog::Search(const QString& text) {
         list_->addTopLevelItem(new QTreeWidgetItem({Qs(place.name), Qs(place.state), Qs(place.country), Qs(place.zone)}));
     if (!places_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
     ok_->setEnabled(!places_.empty());
+    WidenForColumns();
+}
+
+void PlaceDialog::WidenForColumns() {
+    // Every column whole, the zone above all, which tells places of one name apart; as far as
+    // the screen allows, and never narrower than the dialog is.
+    int needed = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < list_->columnCount(); ++column) {
+        list_->resizeColumnToContents(column);
+        needed += list_->columnWidth(column);
+    }
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().width() * 9 / 10 : needed;
+    const int wanted = std::min(needed + (width() - list_->width()), room);
+    if (wanted > width()) resize(wanted, height());
 }
 
 bool PlaceDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -116,6 +143,7 @@ void PlaceDialog::Choose() {
     settings_.observer.zoneName = place.zone;
     settings_.observer.placeLatitude = place.latitude;
     settings_.observer.placeLongitude = place.longitude;
+    chosen_ = place;
     accept();
 }
 

@@ -4,6 +4,7 @@
 // position through the observer dialog's checks.
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "places/Places.h"
@@ -28,6 +29,8 @@ public:
     QLineEdit* SearchField() const { return search_; }
     QTreeWidget* List() const { return list_; }
     QPushButton* OkButton() const { return ok_; }
+    // The place accepted; empty until one is.
+    const std::optional<Place>& Chosen() const { return chosen_; }
 
 protected:
     // Up, Down, Page Up and Page Down in the search field move through the list.
@@ -35,6 +38,7 @@ protected:
 
 private:
     void Search(const QString& text);
+    void WidenForColumns();
     void Choose();
 
     AppSettings& settings_;
@@ -44,6 +48,7 @@ private:
     QTreeWidget* list_;
     QPushButton* ok_;
     std::vector<Place> places_;
+    std::optional<Place> chosen_;
 };
 
 // The zone's standard offset (daylight saving left out) at local noon of the date, in minutes;

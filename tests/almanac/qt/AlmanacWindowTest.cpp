@@ -128,6 +128,75 @@ TEST_F(AlmanacWindowTest, PlaceFillsTheObserverAndItsZoneByName) {
     EXPECT_EQ(entry.observer.longitudeHemisphere, "E");
     EXPECT_EQ(entry.zone, "Australia/Sydney");
     EXPECT_EQ(settings.observer.latitudeDegreesText, before) << "the main window's observer stays";
+
+    // The place's full position and its name, as the command line's --place takes them.
+    AlmanacEntry dates = entry;
+    dates.from = "2024-03-30";
+    dates.to = "2024-04-10";
+    window.SetEntry(dates);
+    ASSERT_TRUE(window.Compute()) << window.MessageText().toStdString();
+    WaitForRows(window);
+    test::TempDir dir("almanac-place");
+    for (const auto& [command, format] :
+         {std::pair{kAlmanacSaveJsonCommand, "json"}, std::pair{kAlmanacSaveIcsCommand, "ics"}}) {
+        SCOPED_TRACE(format);
+        const std::string path = dir.File(std::string("sydney.") + format);
+        prompt.QueueFile(path);
+        window.Command(command);
+        const test::ShellOutcome cli = test::RunShell(std::string(QUORVA_BINARY) +
+                                                      " almanac --place 'Sydney, Australia' --from 2024-03-30"
+                                                      " --to 2024-04-10 --format " + format + " 2>/dev/null");
+        ASSERT_EQ(cli.status, 0);
+        EXPECT_EQ(test::ReadBytes(path), cli.out);
+    }
+    // Typed over, the fields are what the window computes with again.
+    dates.observer.latitudeMinutes = "53";
+    window.SetEntry(dates);
+    ASSERT_TRUE(window.Compute());
+    EXPECT_NEAR(window.Request()->observer.latitude, -(33 + 53 / 60.0), 1e-5);
+    EXPECT_FALSE(window.Request()->place);
+}
+
+// The window opens on the settings' observer: its zone by name when a place gave one, else its
+// hours without the blanks the observer dialog pads them with; and it computes with them.
+TEST_F(AlmanacWindowTest, TheWindowOpensOnTheSettingsZoneAndComputesWithIt) {
+    settings.observer.latitude = 40.7167f;
+    settings.observer.longitude = -74;
+    settings.observer.latitudeDegreesText = "40";
+    settings.observer.latitudeMinutesText = "43";
+    settings.observer.longitudeDegreesText = "74";
+    settings.observer.longitudeMinutesText = "0";
+    settings.observer.longitudeHemisphere = "W";
+    settings.observer.timeZone = -5;
+    settings.observer.timeZoneText = " -5";
+    {
+        AlmanacWindow window(settings, prompt);
+        EXPECT_EQ(window.Entry().zone, "-5");
+        EXPECT_TRUE(window.Compute()) << window.MessageText().toStdString();
+    }
+    settings.observer.zoneName = "America/New_York";
+    AlmanacWindow window(settings, prompt);
+    EXPECT_EQ(window.Entry().zone, "America/New_York");
+    EXPECT_TRUE(window.Compute()) << window.MessageText().toStdString();
+    EXPECT_EQ(window.Request()->zoneName, "America/New_York");
+}
+
+// The zones the command line takes: offsets with minutes, UTC, and the Pacific's beyond the
+// observer dialog's range.
+TEST_F(AlmanacWindowTest, ZonesAreTakenAsTheCommandLineTakesThem) {
+    struct Case { const char* lat[3]; const char* lon[3]; const char* zone; double hours; };
+    for (const Case& c : {Case{{"28", "36", "N"}, {"77", "12", "E"}, "+05:30", 5.5},
+                          Case{{"51", "30", "N"}, {"0", "7", "W"}, "UTC", 0},
+                          Case{{"1", "52", "N"}, {"157", "25", "W"}, "14", 14},
+                          Case{{"13", "50", "S"}, {"171", "45", "W"}, " 13 ", 13}}) {
+        SCOPED_TRACE(c.zone);
+        Place place{"", {c.lat[0], c.lat[1], c.lat[2]}, {c.lon[0], c.lon[1], c.lon[2]}, c.zone, "2024-01-01",
+                    "2024-01-02", "0"};
+        AlmanacWindow window(settings, prompt);
+        window.SetEntry(EntryOf(place));
+        ASSERT_TRUE(window.Compute()) << window.MessageText().toStdString();
+        EXPECT_EQ(window.Request()->zone->OffsetSeconds(sky::MidnightUtc(2024, 1, 1)), std::lround(c.hours * 3600));
+    }
 }
 
 TEST_F(AlmanacWindowTest, SavedFilesAreTheCommandLinesBytes) {

@@ -3,8 +3,13 @@
 
 #include "settings/qt/PlaceDialog.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -33,6 +38,25 @@ protected:
     ScriptedPrompt prompt_;
     PlaceDialog dialog_;
 };
+
+// The zone tells places of one name apart: the dialog widens until every column is whole.
+TEST_F(PlaceDialogTest, EveryColumnIsWholeOnAScreenWideEnough) {
+    // Larger type than the dialog was laid out for, as a user's font settings may give.
+    QFont larger = dialog_.List()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    dialog_.List()->setFont(larger);
+    QTest::keyClicks(dialog_.SearchField(), QStringLiteral("Springfield"));
+    ASSERT_GE(dialog_.List()->topLevelItemCount(), 2);
+    QCoreApplication::processEvents();
+    const QTreeWidget* list = dialog_.List();
+    const int zoneEnd = list->header()->sectionViewportPosition(3) + list->header()->sectionSize(3);
+    // Whole, unless the dialog already takes as much of the screen as it may.
+    const int room = dialog_.screen()->availableGeometry().width() * 9 / 10;
+    if (dialog_.width() < room) {
+        EXPECT_LE(zoneEnd, list->viewport()->width());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    }
+}
 
 TEST_F(PlaceDialogTest, TheListAnswersWhileTyping) {
     EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("Place"));
@@ -79,6 +103,13 @@ TEST_F(PlaceDialogTest, TheStandardOffsetIsTheZoneAndTheChecksAskAsTheDialogWoul
     EXPECT_EQ(StandardOffsetMinutes("America/New_York", 2024, 7, 4), -300);
     EXPECT_EQ(StandardOffsetMinutes("Asia/Kolkata", 2024, 7, 4), 330);
     EXPECT_FALSE(StandardOffsetMinutes("Mars/Olympus", 2024, 7, 4));
+    // Where the database counts summer time as the standard and winter as a negative saving,
+    // the winter clock all the same (zdump: Dublin GMT and IST, Windhoek in 1994 +1 and +2).
+    EXPECT_EQ(StandardOffsetMinutes("Europe/Dublin", 2026, 1, 15), 0);
+    EXPECT_EQ(StandardOffsetMinutes("Europe/Dublin", 2026, 7, 15), 0);
+    EXPECT_EQ(StandardOffsetMinutes("Africa/Windhoek", 1994, 6, 21), 60);
+    // A zone that changed its standard keeps the new one: Apia after its day was skipped.
+    EXPECT_EQ(StandardOffsetMinutes("Pacific/Apia", 2011, 12, 31), 780);
 
     // Apia has kept +13 since the end of 2011 (it kept -11 before), beyond the range the
     // observer dialog takes: its box, and the dialog stays open with the position as it was.
