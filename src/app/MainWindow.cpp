@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "almanac/IanaZone.h"
@@ -199,7 +200,12 @@ void MainWindow::Command(int id) {
         case kRunCommand: Run(); break;
         case kMoonriseCommand: {
             const PreciseZoneOffset zone(settings_, preciseSky_);
-            ShowRiseSetReport(this, settings_, riseSet_, prompt_, Model());
+            // A place's zone by name: its local day and clocks, daylight saving changes included.
+            std::optional<sky::PreciseSky> zoned;
+            if (preciseSky_ && !settings_.observer.zoneName.empty())
+                if (std::shared_ptr<const sky::ZoneRule> rule = FindIanaZone(settings_.observer.zoneName))
+                    zoned.emplace(0, std::move(rule));
+            ShowRiseSetReport(this, settings_, riseSet_, prompt_, zoned ? &*zoned : Model());
         }
             RepaintTable();
             ShowEclipsePictures();

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -536,7 +537,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         return 2;
     }
 
-    const sky::PreciseSky preciseSky(options.sky.Height());
+    // A zone by name gives the precise rise and set its local day and clocks, changes included.
+    std::shared_ptr<const sky::ZoneRule> civilZone;
+    if (options.sky.zoneName) civilZone = FindIanaZone(*options.sky.zoneName);
+    const sky::PreciseSky preciseSky(options.sky.Height(), civilZone);
     const SkyModel* model = options.sky.precise ? &preciseSky : nullptr;
     if (options.command == "almanac") {
         std::ostringstream rows;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -110,9 +111,17 @@ Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, 
                      const RiseSetFields& fields) {
     const TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = TableOffsetSeconds(settings);
+    // The precise report reads a named zone's clocks: each time with the offset its clock shows.
+    const std::unique_ptr<sky::ZoneRule> zone =
+        context.precise && context.zoneName ? FindIanaZone(*context.zoneName) : nullptr;
+    const auto offsetAt = [&](double minutes) {
+        return zone ? zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, static_cast<int>(minutes)))
+                    : offset;
+    };
     const auto event = [&](const std::string& clockText, float clock, float azimuth) -> Json {
         if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};
-        return {{"time", IsoLocalTime(time.year, time.month, time.day, ClockMinutes(clock), offset)},
+        const double minutes = ClockMinutes(clock);
+        return {{"time", IsoLocalTime(time.year, time.month, time.day, minutes, offsetAt(minutes))},
                 {"clock", clockText},
                 {"azimuth", JsonReal(azimuth)}};
     };

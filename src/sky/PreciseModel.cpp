@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sky/PreciseModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -42,27 +43,38 @@ BodyPositions ToBodyPositions(const SkyState& state) {
 }
 
 // Local standard clock value (hhmm) of an instant, to the nearest minute, within the day.
-float LocalClock(const JulianDate& dayStart, const JulianDate& utc) {
-    double minutes = std::floor(DaysBetween(dayStart, utc) * 1440 + 0.5);
-    if (minutes > 1439) minutes = 1439;
+float ClockOfMinutes(double minutes) {
+    minutes = std::min(std::floor(minutes + 0.5), 1439.0);
     const double hours = std::floor(minutes / 60);
     return static_cast<float>(100 * hours + (minutes - 60 * hours));
 }
 
+// The day's clock hhmm of an instant, to the nearest minute: from the start of a day of one
+// offset, or as the zone's clocks read it.
+struct DayClock {
+    JulianDate dayStart;
+    const ZoneRule* zone = nullptr;
+
+    float operator()(const JulianDate& utc) const {
+        if (zone == nullptr) return ClockOfMinutes(DaysBetween(dayStart, utc) * 1440);
+        return ClockOfMinutes(ToLocal(utc, *zone).seconds / 60);
+    }
+};
+
 // First rise and first set of a body into the report's fields and flags.
 void FillBody(const std::vector<SkyEvent>& rises, const std::vector<SkyEvent>& sets, Always always,
-              const JulianDate& dayStart, float& rise, float& set, float& riseAzimuth, float& setAzimuth,
+              const DayClock& LocalClock, float& rise, float& set, float& riseAzimuth, float& setAzimuth,
               bool& noRise, bool& noSet, bool& alwaysUp, bool& neverUp) {
     alwaysUp = always == Always::Up;
     neverUp = always == Always::Down;
     noRise = rises.empty();
     noSet = sets.empty();
     if (!noRise) {
-        rise = LocalClock(dayStart, rises.front().utc);
+        rise = LocalClock(rises.front().utc);
         riseAzimuth = static_cast<float>(rises.front().azimuth);
     }
     if (!noSet) {
-        set = LocalClock(dayStart, sets.front().utc);
+        set = LocalClock(sets.front().utc);
         setAzimuth = static_cast<float>(sets.front().azimuth);
     }
 }
@@ -117,15 +129,20 @@ void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPromp
     const float zone =
         position.timeZone <= kDerivedTimeZoneMarker ? DerivedTimeZone(position.longitude) : position.timeZone;
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const JulianDate dayStart = MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
+    // The local day: 23 or 25 hours where the zone changes its clocks on it.
+    const CivilDate date{time.year, time.month, time.day};
+    const JulianDate dayStart = civilZone_ ? civilZone_->LocalToUtc(date, 0)
+                                           : MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
+    const JulianDate dayEnd = civilZone_ ? civilZone_->LocalToUtc(NextDate(date), 0) : dayStart.Plus(1);
+    const DayClock clock{dayStart, civilZone_.get()};
     const SkyTrack track(dayStart.Plus(-0.5), 2);
     const Site site(Observer{PreciseLatitude(position), PreciseLongitude(position), heightMetres_});
-    const DayEvents events = FindDayEvents(track, site, dayStart, dayStart.Plus(1));
+    const DayEvents events = FindDayEvents(track, site, dayStart, dayEnd);
 
-    FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, dayStart,
+    FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, clock,
              result.moonRise, result.moonSet, result.moonRiseAzimuth, result.moonSetAzimuth, result.noMoonRise,
              result.noMoonSet, result.moonAlwaysUp, result.moonNeverUp);
-    FillBody(events.Of(EventKind::Sunrise), events.Of(EventKind::Sunset), events.sunAlways, dayStart,
+    FillBody(events.Of(EventKind::Sunrise), events.Of(EventKind::Sunset), events.sunAlways, clock,
              result.sunRise, result.sunSet, result.sunRiseAzimuth, result.sunSetAzimuth, result.noSunRise,
              result.noSunSet, result.sunAlwaysUp, result.sunNeverUp);
 

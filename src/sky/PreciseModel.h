@@ -2,7 +2,10 @@
 #pragma once
 // The precise engine behind the position table and the rise and set report.
 
+#include <memory>
+#include <utility>
 #include <vector>
+
 #include "results/SkyModel.h"
 
 #include "sky/Almanac.h"
@@ -29,7 +32,10 @@ FixedZone ObserverClock(const AppSettings& settings);
 
 class PreciseSky : public SkyModel {
 public:
-    explicit PreciseSky(double heightMetres = 0) : heightMetres_(heightMetres) {}
+    // civilZone, when given, is the place's zone with its changes of offset: rise and set then
+    // cover its local day from midnight to midnight and read its clocks.
+    explicit PreciseSky(double heightMetres = 0, std::shared_ptr<const ZoneRule> civilZone = nullptr)
+        : heightMetres_(heightMetres), civilZone_(std::move(civilZone)) {}
     double HeightMetres() const { return heightMetres_; }
 
     std::string_view Name() const override { return "precise"; }
@@ -46,6 +52,7 @@ public:
 
 private:
     double heightMetres_;
+    std::shared_ptr<const ZoneRule> civilZone_;
 };
 
 }  // namespace quorva::sky

@@ -148,6 +148,32 @@ TEST_F(SkyCommandTest, PreciseRiseSetAndNamedZones) {
     EXPECT_EQ(outcome.err, "quorva: America/New_York on 2024-06-21 is UTC-04:00\n");
 }
 
+// On a day the clocks change, the precise report covers the zone's local day, midnight to
+// midnight, and reads each time on the clock then shown. New York, from astronomy-engine:
+// moonset 2027-11-07 00:51:14 EDT (before the clocks go back); on 2030-03-10 no moonset (the
+// last was 23:35 EST on the 9th); moonset 2027-03-14 00:13:35 EST (before they go forward).
+TEST_F(SkyCommandTest, PreciseRiseAndSetKeepTheZonesClocksOnTheDaysTheyChange) {
+    struct Case { const char* date; const char* moonset; const char* moonsetTime; const char* moonrise; };
+    for (const Case& c : {Case{"2027-11-07", "0051", "2027-11-07T00:51:00-04:00", "2027-11-07T13:30:00-05:00"},
+                          Case{"2030-03-10", "NONE", "", "2030-03-10T10:15:00-04:00"},
+                          Case{"2027-03-14", "0014", "2027-03-14T00:14:00-05:00", "2027-03-14T10:15:00-04:00"}}) {
+        SCOPED_TRACE(c.date);
+        const std::vector<std::string> args = {"riseset", "--model", "precise", "--lat", "40:42:51N", "--lon",
+                                               "74:00:21W", "--tz", "America/New_York", "--date", c.date};
+        const Outcome text = Run(args);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(Lines(text.out).at(1).substr(12, 4), c.moonset) << text.out;
+        std::vector<std::string> json = args;
+        json.insert(json.end(), {"--format", "json"});
+        const Outcome document = Run(json);
+        ASSERT_EQ(document.status, 0) << document.err;
+        const std::string moonset = c.moonsetTime[0] == '\0' ? "null" : "\"" + std::string(c.moonsetTime) + "\"";
+        EXPECT_NE(document.out.find("\"moonset\": {\"time\": " + moonset), std::string::npos) << document.out;
+        EXPECT_NE(document.out.find("\"moonrise\": {\"time\": \"" + std::string(c.moonrise) + "\""), std::string::npos)
+            << document.out;
+    }
+}
+
 TEST_F(SkyCommandTest, AlmanacJsonGivesEachDayItsOwnOffset) {
     // New York, the day summer time begins (2:00 becomes 3:00) and the day before.
     const Outcome outcome = Run({"almanac", "--lat", "40:43N", "--lon", "74:0W", "--tz", "America/New_York", "--from",

@@ -358,6 +358,10 @@ def main():
         if polar_night and (polar_night["sunrise"]["time"] is not None or not polar_night["sunNeverUp"]):
             fail("riseset at 80N in December: the Sun should stay down")
         check_riseset(quorva, validator_set, ["--date", "2024-03-10", "--place", "New York", "--model", "precise"])
+        # The day the clocks go back: a moonset before the change keeps its summer offset.
+        back = check_riseset(quorva, validator_set, ["--date", "2027-11-07", "--place", "New York", "--model", "precise"])
+        if back and not (back["moonset"]["time"] or "").endswith("-04:00"):
+            fail(f"riseset at New York on 2027-11-07: moonset {back['moonset']}")
         # A month of the Moon in both models: days without a moonrise or a moonset (null, not NONE).
         for model in ["spec", "precise"]:
             missing = 0

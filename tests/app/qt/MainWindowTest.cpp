@@ -199,6 +199,14 @@ TEST_F(MainWindowTest, ThePreciseSkyKeepsTimeByThePlacesZoneName) {
     // America/New_York gives these times).
     EXPECT_EQ(ReportTimes(*window_), (std::vector<QString>{"0144", "1630", "0529", "2031"}));
     EXPECT_EQ(settings_.observer.timeZone, -5) << "the stored zone stays the standard one";
+
+    // The day the clocks go back: its moonset at 00:51 EDT, before the change (astronomy-engine:
+    // 00:51:14), is the day's, on the clock then shown.
+    settings_.timeOfDay.year = 2027;
+    settings_.timeOfDay.month = 11;
+    settings_.timeOfDay.day = 7;
+    settings_.runState.riseSetStale = true;
+    EXPECT_EQ(ReportTimes(*window_).at(1), "0051");
 }
 
 TEST_F(MainWindowTest, WindowIsPlacedFromTheScreenSize) {
