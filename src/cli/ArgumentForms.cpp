@@ -119,6 +119,10 @@ std::variant<Coordinate, std::string> ParseCoordinate(std::string_view text, Axi
         coordinate.minutes = parts->minutes.empty() ? "0" : std::string(parts->minutes);
         return coordinate;
     }
+    // Rounding to whole minutes must not carry a place beyond the pole or the date line into range.
+    if (!parts->seconds.empty() && Number(parts->seconds) >= 60) return "seconds from 0 to under 60";
+    if (magnitude > (axis == Axis::Latitude ? 90 : 180))
+        return axis == Axis::Latitude ? "at most 90 degrees north or south" : "at most 180 degrees east or west";
     MinuteFields fields = RoundedToMinutes(magnitude);
     coordinate.rounded = fields.rounded;
     coordinate.degrees = std::move(fields.degrees);

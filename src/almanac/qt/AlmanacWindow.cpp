@@ -270,7 +270,7 @@ void AlmanacWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    AddCommand(file, kAlmanacSaveCsvCommand, QStringLiteral("Save as &CSV..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(file, kAlmanacSaveCsvCommand, QStringLiteral("Save as C&SV..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(file, kAlmanacSaveJsonCommand, QStringLiteral("Save as &JSON..."));
     AddCommand(file, kAlmanacSaveIcsCommand, QStringLiteral("Save as &ICS..."));
     file->addSeparator();

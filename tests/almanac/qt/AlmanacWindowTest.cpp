@@ -19,7 +19,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "almanac/qt/AlmanacModel.h"
@@ -199,6 +202,20 @@ TEST_F(AlmanacWindowTest, ZonesAreTakenAsTheCommandLineTakesThem) {
     }
 }
 
+// Alt and one letter reach one item: no two items of a menu share their letter.
+TEST_F(AlmanacWindowTest, EachMenusItemsHaveLettersOfTheirOwn) {
+    AlmanacWindow window(settings, prompt);
+    for (QAction* menu : window.menuBar()->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        std::set<QChar> letters;
+        for (QAction* item : menu->menu()->actions()) {
+            const qsizetype at = item->text().indexOf(QLatin1Char('&'));
+            if (item->isSeparator() || at < 0) continue;
+            EXPECT_TRUE(letters.insert(item->text().at(at + 1).toLower()).second) << item->text().toStdString();
+        }
+    }
+}
+
 TEST_F(AlmanacWindowTest, SavedFilesAreTheCommandLinesBytes) {
     test::TempDir dir("almanac-window");
     for (const Place& place : kPlaces) {
@@ -284,7 +301,9 @@ TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtA
     ticker.stop();
     EXPECT_FALSE(window.Computing());
     EXPECT_EQ(window.Model().rowCount(), 3653);
-    EXPECT_LT(longestGap, 100);
+    // Far below the seconds the ten years take, which a computation on the GUI thread would
+    // keep it from painting; with room for a loaded machine and the sanitizer build.
+    EXPECT_LT(longestGap, 400);
     EXPECT_GE(repaints, 4);  // the ticker ran all along: a slow build repaints less often
 
     // Again, stopped once the first rows are in.
