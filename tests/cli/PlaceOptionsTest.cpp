@@ -186,6 +186,20 @@ TEST_F(PlaceOptionsTest, PacificZonesGoToThePreciseModelAndTheAlmanac) {
               Run({"riseset", "--zone", "0", "--lon", "0:10W", "--lat", "51:30N"}).out);
 }
 
+// The map's coordinates alone keep the start zone (-7), which the check doubts for New York;
+// the refusal says what to add.
+TEST_F(PlaceOptionsTest, CoordinatesWithoutTheirZoneSayWhatToAdd) {
+    const Outcome alone = Run({"riseset", "--lat", "40.7128", "--lon", "-74.006"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(Has(alone.err, "quorva: the zone is still the start one (-7); give the place's: --zone HOURS, "
+                               "--tz AREA/CITY or --place NAME\n"))
+        << alone.err;
+    const Outcome zoned = Run({"riseset", "--lat", "40.7128", "--lon", "-74.006", "--tz", "America/New_York"});
+    EXPECT_EQ(zoned.status, 0) << zoned.err;
+    // A latitude out of range is its own refusal.
+    EXPECT_FALSE(Has(Run({"riseset", "--lat", "95:00N", "--lon", "-74.006"}).err, "the zone is still"));
+}
+
 TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName) {
     std::filesystem::create_directories(File("config/quorva"));
     test::WriteBytes(File("config/quorva/MYLOCALE.INI"),
