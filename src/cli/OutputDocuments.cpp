@@ -61,8 +61,10 @@ std::vector<std::pair<std::string, Json>> RecordMembers(const AppSettings& setti
             // As the Global column shows it, a whole clock (an offset with seconds leaves a
             // fraction): negative east of Greenwich before the UT day begins.
             row.emplace_back(key, Json(std::stoll(FormatFixed(RealMod(value, 2400), 1, 0))));
-            row.emplace_back("utcTime",
-                             IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), 0).substr(0, 19) + "Z");
+            // At offset 0 the local time ends "+00:00", whatever the year's digits.
+            std::string utc = IsoLocalTime(time.year, time.month, time.day, ClockMinutes(value), 0);
+            utc.resize(utc.size() - 6);
+            row.emplace_back("utcTime", utc + "Z");
         } else {
             row.emplace_back(key, JsonReal(value));
         }

@@ -407,6 +407,12 @@ TEST_F(CommandLineTest, CsvHasAHeaderWithUnitsAndOneFullPrecisionRecordPerDataRo
     EXPECT_EQ(Split(lines[13], ',')[1], "1994-06-21T18:00:00-07:00");
     EXPECT_EQ(Split(lines[13], ',')[2], "100");
     EXPECT_EQ(Split(lines[13], ',')[3], "1994-06-22T01:00:00Z");
+    // The built-in model's last day west of Greenwich: the UT instant in the next year's digits, whole.
+    const std::vector<std::string> last = CsvLines(Run({"table", "--format", "csv", "--date", "9999-12-31", "--zone",
+                                                        "-11", "--lon", "165W", "--start", "23", "--stop", "23"})
+                                                       .out);
+    ASSERT_GE(last.size(), 2u);
+    EXPECT_EQ(Split(last[1], ',')[3], "10000-01-01T10:00:00Z");
     const std::vector<std::string> table = Lines(Run({"table"}).out);
     EXPECT_EQ(table[18].substr(16, 7), "    100");
     // The cells are these values rounded: the Moon's azimuth of the first row.
