@@ -97,13 +97,18 @@ void FillObserverEntry(const ObserverOptions& options, ObserverEntry& entry) {
 }
 
 void NoteRoundedCoordinates(const ObserverOptions& options, std::ostream& err) {
-    const auto note = [&](const std::optional<Coordinate>& coordinate, const char* what) {
-        if (!coordinate || !coordinate->rounded) return;
+    // Only for a letter of the coordinate's own: the observer check refuses any other.
+    const auto note = [&](const std::optional<Coordinate>& coordinate, const char* what, std::string_view letters) {
+        if (!coordinate || !coordinate->rounded || coordinate->hemisphere.size() != 1) return;
+        const char letter = AsciiUpperCase(coordinate->hemisphere).front();
+        if (letters.find(letter) == std::string_view::npos) return;
+        Coordinate shown = *coordinate;
+        shown.hemisphere = std::string(1, letter);
         err << "quorva: " << what << " " << EscapedForMessage(coordinate->written) << " taken as "
-            << CoordinateFieldsText(*coordinate) << " for the built-in model\n";
+            << CoordinateFieldsText(shown) << " for the built-in model\n";
     };
-    note(options.latitude, "latitude");
-    note(options.longitude, "longitude");
+    note(options.latitude, "latitude", "NS");
+    note(options.longitude, "longitude", "EW");
 }
 
 void ApplyFullObserver(const ObserverOptions& options, bool precise, AppSettings& settings) {

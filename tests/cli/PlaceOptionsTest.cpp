@@ -156,6 +156,12 @@ TEST_F(PlaceOptionsTest, DecimalCoordinatesRoundForTheSpecModelOnly) {
               "quorva: latitude 40.7128 taken as 40:43N for the built-in model\n"
               "quorva: longitude -74.006 taken as 74:00W for the built-in model\n");
     EXPECT_EQ(spec.out, Run({"table", "--lat", "40:43N", "--lon", "74:00W", "--zone", "-5"}).out);
+    // The letter as the fields hold it; a letter of the other axis is the check's to refuse, unnoted.
+    EXPECT_EQ(Run({"table", "--lat", "40.7128n", "--lon", "74:00W", "--zone", "-5"}).err,
+              "quorva: latitude 40.7128n taken as 40:43N for the built-in model\n");
+    const Outcome east = Run({"table", "--lat", "40.7128E", "--lon", "74:00W", "--zone", "-5"});
+    EXPECT_EQ(east.status, 2);
+    EXPECT_EQ(east.err.find("taken as"), std::string::npos) << east.err;
 
     const Outcome precise =
         Run({"table", "--model", "precise", "--lat", "40.7128", "--lon", "-74.006", "--zone", "-5"});
