@@ -11,6 +11,8 @@ namespace quorva {
 
 namespace {
 
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Trimmed(std::string_view text) { return TrimmedBlanks(text); }
@@ -55,8 +57,9 @@ std::optional<Parts> SplitParts(std::string_view text) {
         parts.degrees = text;
         return parts;
     }
-    take(parts.minutes, {kPrime, "'"});
-    take(parts.seconds, {kDoublePrime, "\""});
+    // Primes, the keyboard's quotes, or the typographic ones a word processor puts in.
+    take(parts.minutes, {kPrime, "'", "\xE2\x80\x99"});
+    take(parts.seconds, {kDoublePrime, "\"", "''", "\xE2\x80\x9D"});
     if (!text.empty()) return std::nullopt;
     return parts;
 }
@@ -80,6 +83,10 @@ std::variant<Coordinate, std::string> ParseCoordinate(std::string_view text, Axi
                                             "E or W, e.g. 106:47W";
     text = Trimmed(text);
     const std::string written(text);
+    // The minus sign of typeset text as the keyboard's.
+    std::string signs(text);
+    if (signs.starts_with(kMinusSign)) signs.replace(0, kMinusSign.size(), "-");
+    text = signs;
     std::string hemisphere;
     if (!text.empty() && ((text.back() >= 'A' && text.back() <= 'Z') || (text.back() >= 'a' && text.back() <= 'z'))) {
         // Any letter goes to the dialog's check, which names the ones it takes.
