@@ -89,14 +89,12 @@ std::string EventUid(const std::string& dateKey, std::string_view key, std::size
     return uid;
 }
 
-
-
-
 std::string Event(const std::string& uid, const std::string& stamp, const sky::JulianDate& utc, const std::string& summary,
                   const std::string& description) {
-    return CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) + CalendarLine("DTSTAMP:" + stamp) + CalendarLine("DTSTART:" + CalendarUtcStamp(utc)) +
-           CalendarLine("SUMMARY:" + CalendarText(summary)) + CalendarLine("DESCRIPTION:" + CalendarText(description)) +
-           CalendarLine("TRANSP:TRANSPARENT") + CalendarLine("END:VEVENT");
+    return CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) + CalendarLine("DTSTAMP:" + stamp) +
+           CalendarLine("DTSTART:" + CalendarUtcStamp(utc)) + CalendarLine("SUMMARY:" + CalendarText(summary)) +
+           CalendarLine("DESCRIPTION:" + CalendarText(description)) + CalendarLine("TRANSP:TRANSPARENT") +
+           CalendarLine("END:VEVENT");
 }
 
 std::string Degrees(double value) {
@@ -112,7 +110,8 @@ std::string AlmanacCalendar(const std::vector<sky::AlmanacDay>& days, const sky:
     const std::string where = placeName.empty() ? std::string() : " in " + placeName;
     const std::string observerKey = CalendarObserverKey(observer);
     const std::string stampText = CalendarUtcStamp(stamp);
-    std::string text = CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") + CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
+    std::string text = CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") +
+                       CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
                        CalendarLine("CALSCALE:GREGORIAN") + CalendarLine("METHOD:PUBLISH");
     for (const sky::AlmanacDay& day : days) {
         const std::string dateKey = DateKey(day.date);

@@ -28,7 +28,6 @@ std::variant<Coordinate, std::string> ParseCoordinate(std::string_view text, Axi
 // "40:43N": the fields as one text.
 std::string CoordinateFieldsText(const Coordinate& coordinate);
 
-
 // A day relative to today in the observer's zone: -1, 0 or 1.
 struct RelativeDay {
     int days = 0;

@@ -527,9 +527,11 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     if (accepted) ApplyFullObserver(options.observer, precise, settings);
     // A position given without its zone meets the start zone, which the check may doubt: with
     // coordinates in range, the zone was refused.
-    const auto inRange = [](const std::optional<Coordinate>& c, double limit) { return !c || std::fabs(c->value) <= limit; };
-    if (!accepted && (options.observer.latitude || options.observer.longitude) && !zoneGiven &&
-        !options.sky.zoneName && inRange(options.observer.latitude, 90) && inRange(options.observer.longitude, 180))
+    const auto inRange = [](const std::optional<Coordinate>& c, double limit) {
+        return !c || std::fabs(c->value) <= limit;
+    };
+    if (!accepted && (options.observer.latitude || options.observer.longitude) && !zoneGiven && !options.sky.zoneName &&
+        inRange(options.observer.latitude, 90) && inRange(options.observer.longitude, 180))
         err << "quorva: the zone is still the start one (" << TrimmedBlanks(settings.observer.timeZoneText)
             << "); give the place's: --zone HOURS, --tz AREA/CITY or --place NAME\n";
     if (!ranged) accepted = ApplyTimeOfDayEntry(options, settings, prompt) && accepted;

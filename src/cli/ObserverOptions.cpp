@@ -65,9 +65,9 @@ std::optional<std::string> ResolvePlace(ObserverOptions& options, SkyRequest& sk
     if (!match.place) {
         std::string text = "no place named " + Quoted(*options.placeQuery);
         if (match.prefixCount > 0)
-            text += "; " + std::to_string(match.prefixCount) + (match.prefixCount == 1 ? " name begins" : " names begin") +
-                    " so ('quorva places " + EscapedForMessage(*options.placeQuery) + "' lists " +
-                    (match.prefixCount == 1 ? "it)" : "them)");
+            text += "; " + std::to_string(match.prefixCount) +
+                    (match.prefixCount == 1 ? " name begins" : " names begin") + " so ('quorva places " +
+                    EscapedForMessage(*options.placeQuery) + "' lists " + (match.prefixCount == 1 ? "it)" : "them)");
         return text;
     }
     const Place& place = *match.place;

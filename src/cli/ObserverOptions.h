@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "cli/ArgumentForms.h"
-#include "settings/PlaceEntry.h"
 #include "places/Places.h"
+#include "settings/PlaceEntry.h"
 #include "sky/Almanac.h"
 
 namespace quorva {

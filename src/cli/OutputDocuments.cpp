@@ -117,8 +117,9 @@ Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, 
     const std::unique_ptr<sky::ZoneRule> zone =
         context.precise && context.zoneName ? FindIanaZone(*context.zoneName) : nullptr;
     const auto offsetAt = [&](double minutes) {
-        return zone ? zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, static_cast<int>(minutes)))
-                    : offset;
+        return zone
+                   ? zone->OffsetSeconds(zone->LocalToUtc({time.year, time.month, time.day}, static_cast<int>(minutes)))
+                   : offset;
     };
     const auto event = [&](const std::string& clockText, float clock, float azimuth) -> Json {
         if (clockText == "NONE") return {{"time", nullptr}, {"clock", nullptr}, {"azimuth", nullptr}};

@@ -7,11 +7,11 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/ArgumentForms.h"
-#include "cli/ObserverOptions.h"
 #include "almanac/AlmanacInputs.h"
 #include "almanac/AlmanacOutput.h"
 #include "almanac/IanaZone.h"
+#include "cli/ArgumentForms.h"
+#include "cli/ObserverOptions.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"

@@ -43,8 +43,10 @@ std::optional<ZoneHours> ParseZoneHours(std::string_view text) {
     std::string signs(text);
     if (signs.starts_with("\xE2\x88\x92")) signs.replace(0, 3, "-");
     text = signs;
-    if (SameIgnoringAsciiCase(text, "Z") || SameIgnoringAsciiCase(text, "UTC") || SameIgnoringAsciiCase(text, "GMT")) return ZoneHours{0, "0"};
-    if (text.size() > 3 && (SameIgnoringAsciiCase(text.substr(0, 3), "UTC") || SameIgnoringAsciiCase(text.substr(0, 3), "GMT")))
+    if (SameIgnoringAsciiCase(text, "Z") || SameIgnoringAsciiCase(text, "UTC") || SameIgnoringAsciiCase(text, "GMT"))
+        return ZoneHours{0, "0"};
+    if (text.size() > 3 &&
+        (SameIgnoringAsciiCase(text.substr(0, 3), "UTC") || SameIgnoringAsciiCase(text.substr(0, 3), "GMT")))
         text.remove_prefix(3);
     if (text.empty()) return std::nullopt;
     const bool negative = text.front() == '-';

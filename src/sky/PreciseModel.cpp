@@ -63,18 +63,18 @@ struct DayClock {
 
 // First rise and first set of a body into the report's fields and flags.
 void FillBody(const std::vector<SkyEvent>& rises, const std::vector<SkyEvent>& sets, Always always,
-              const DayClock& LocalClock, float& rise, float& set, float& riseAzimuth, float& setAzimuth,
-              bool& noRise, bool& noSet, bool& alwaysUp, bool& neverUp) {
+              const DayClock& localClock, float& rise, float& set, float& riseAzimuth, float& setAzimuth, bool& noRise,
+              bool& noSet, bool& alwaysUp, bool& neverUp) {
     alwaysUp = always == Always::Up;
     neverUp = always == Always::Down;
     noRise = rises.empty();
     noSet = sets.empty();
     if (!noRise) {
-        rise = LocalClock(rises.front().utc);
+        rise = localClock(rises.front().utc);
         riseAzimuth = static_cast<float>(rises.front().azimuth);
     }
     if (!noSet) {
-        set = LocalClock(sets.front().utc);
+        set = localClock(sets.front().utc);
         setAzimuth = static_cast<float>(sets.front().azimuth);
     }
 }
@@ -131,20 +131,21 @@ void PreciseSky::RiseSet(AppSettings& settings, RiseSetResult& result, UserPromp
     const TimeOfDaySettings& time = settings.timeOfDay;
     // The local day: 23 or 25 hours where the zone changes its clocks on it.
     const CivilDate date{time.year, time.month, time.day};
-    const JulianDate dayStart = civilZone_ ? civilZone_->LocalToUtc(date, 0)
-                                           : MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
+    const JulianDate dayStart =
+        civilZone_ ? civilZone_->LocalToUtc(date, 0)
+                   : MidnightUtc(time.year, time.month, time.day).Plus(-static_cast<double>(zone) / 24);
     const JulianDate dayEnd = civilZone_ ? civilZone_->LocalToUtc(NextDate(date), 0) : dayStart.Plus(1);
     const DayClock clock{dayStart, civilZone_.get()};
     const SkyTrack track(dayStart.Plus(-0.5), 2);
     const Site site(Observer{PreciseLatitude(position), PreciseLongitude(position), heightMetres_});
     const DayEvents events = FindDayEvents(track, site, dayStart, dayEnd);
 
-    FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, clock,
-             result.moonRise, result.moonSet, result.moonRiseAzimuth, result.moonSetAzimuth, result.noMoonRise,
-             result.noMoonSet, result.moonAlwaysUp, result.moonNeverUp);
-    FillBody(events.Of(EventKind::Sunrise), events.Of(EventKind::Sunset), events.sunAlways, clock,
-             result.sunRise, result.sunSet, result.sunRiseAzimuth, result.sunSetAzimuth, result.noSunRise,
-             result.noSunSet, result.sunAlwaysUp, result.sunNeverUp);
+    FillBody(events.Of(EventKind::Moonrise), events.Of(EventKind::Moonset), events.moonAlways, clock, result.moonRise,
+             result.moonSet, result.moonRiseAzimuth, result.moonSetAzimuth, result.noMoonRise, result.noMoonSet,
+             result.moonAlwaysUp, result.moonNeverUp);
+    FillBody(events.Of(EventKind::Sunrise), events.Of(EventKind::Sunset), events.sunAlways, clock, result.sunRise,
+             result.sunSet, result.sunRiseAzimuth, result.sunSetAzimuth, result.noSunRise, result.noSunSet,
+             result.sunAlwaysUp, result.sunNeverUp);
 
     // The eclipse flags from hourly places, as the built-in search takes them.
     for (int hour = 0; hour <= 24; ++hour) {

@@ -25,16 +25,30 @@ TEST(ArgumentFormsTest, CoordinatesInEveryForm) {
         {"106:47w", Axis::Longitude, "106:47w", -(106 + 47 / 60.0), false},
         {"40:43:30N", Axis::Latitude, "40:44N", 40.725, true},
         {"40:43:00N", Axis::Latitude, "40:43N", 40 + 43 / 60.0, false},
-        {"40\xC2\xB0" "43\xE2\x80\xB2" "30\xE2\x80\xB3N", Axis::Latitude, "40:44N", 40.725, true},
-        {"40\xC2\xB0" "43'30\"N", Axis::Latitude, "40:44N", 40.725, true},
-        {"106\xC2\xB0" "47\xE2\x80\xB2W", Axis::Longitude, "106:47W", -(106 + 47 / 60.0), false},
+        {"40\xC2\xB0"
+         "43\xE2\x80\xB2"
+         "30\xE2\x80\xB3N",
+         Axis::Latitude, "40:44N", 40.725, true},
+        {"40\xC2\xB0"
+         "43'30\"N",
+         Axis::Latitude, "40:44N", 40.725, true},
+        {"106\xC2\xB0"
+         "47\xE2\x80\xB2W",
+         Axis::Longitude, "106:47W", -(106 + 47 / 60.0), false},
         {"32N", Axis::Latitude, "32:00N", 32, false},
         {"89.9999", Axis::Latitude, "90:00N", 89.9999, true},
         {"0.0083", Axis::Latitude, "0:00N", 0.0083, true},
         // As typeset text has them: the minus sign, typographic quotes, two apostrophes.
-        {"\xE2\x88\x92" "33.87", Axis::Latitude, "33:52S", -33.87, true},
-        {"40\xC2\xB0" "43\xE2\x80\x99" "30\xE2\x80\x9DN", Axis::Latitude, "40:44N", 40.725, true},
-        {"40\xC2\xB0" "43'30''N", Axis::Latitude, "40:44N", 40.725, true},
+        {"\xE2\x88\x92"
+         "33.87",
+         Axis::Latitude, "33:52S", -33.87, true},
+        {"40\xC2\xB0"
+         "43\xE2\x80\x99"
+         "30\xE2\x80\x9DN",
+         Axis::Latitude, "40:44N", 40.725, true},
+        {"40\xC2\xB0"
+         "43'30''N",
+         Axis::Latitude, "40:44N", 40.725, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

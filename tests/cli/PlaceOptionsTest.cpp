@@ -197,8 +197,9 @@ TEST_F(PlaceOptionsTest, PacificZonesGoToThePreciseModelAndTheAlmanac) {
 TEST_F(PlaceOptionsTest, CoordinatesWithoutTheirZoneSayWhatToAdd) {
     const Outcome alone = Run({"riseset", "--lat", "40.7128", "--lon", "-74.006"});
     EXPECT_EQ(alone.status, 2);
-    EXPECT_TRUE(Has(alone.err, "quorva: the zone is still the start one (-7); give the place's: --zone HOURS, "
-                               "--tz AREA/CITY or --place NAME\n"))
+    EXPECT_TRUE(Has(alone.err,
+                    "quorva: the zone is still the start one (-7); give the place's: --zone HOURS, "
+                    "--tz AREA/CITY or --place NAME\n"))
         << alone.err;
     const Outcome zoned = Run({"riseset", "--lat", "40.7128", "--lon", "-74.006", "--tz", "America/New_York"});
     EXPECT_EQ(zoned.status, 0) << zoned.err;
@@ -227,8 +228,9 @@ TEST_F(PlaceOptionsTest, TheZoneOfASavedPlaceServesTheEngineThatKeepsZonesByName
                      "Zonename=Mars/Olympus\n");
     const Outcome unknown = Run({"almanac", "--from", "2024-01-10"});
     EXPECT_EQ(unknown.status, 0) << unknown.err;
-    EXPECT_EQ(unknown.err, "quorva: the zone 'Mars/Olympus' of MYLOCALE.INI is not in this system's zone database; "
-                           "its hours are used\n");
+    EXPECT_EQ(unknown.err,
+              "quorva: the zone 'Mars/Olympus' of MYLOCALE.INI is not in this system's zone database; "
+              "its hours are used\n");
     EXPECT_TRUE(Has(unknown.out, "zone UTC+10:00")) << unknown.out;
 }
 

@@ -153,13 +153,19 @@ TEST_F(SkyCommandTest, PreciseRiseSetAndNamedZones) {
 // moonset 2027-11-07 00:51:14 EDT (before the clocks go back); on 2030-03-10 no moonset (the
 // last was 23:35 EST on the 9th); moonset 2027-03-14 00:13:35 EST (before they go forward).
 TEST_F(SkyCommandTest, PreciseRiseAndSetKeepTheZonesClocksOnTheDaysTheyChange) {
-    struct Case { const char* date; const char* moonset; const char* moonsetTime; const char* moonrise; };
+    struct Case {
+        const char* date;
+        const char* moonset;
+        const char* moonsetTime;
+        const char* moonrise;
+    };
     for (const Case& c : {Case{"2027-11-07", "0051", "2027-11-07T00:51:00-04:00", "2027-11-07T13:30:00-05:00"},
                           Case{"2030-03-10", "NONE", "", "2030-03-10T10:15:00-04:00"},
                           Case{"2027-03-14", "0014", "2027-03-14T00:14:00-05:00", "2027-03-14T10:15:00-04:00"}}) {
         SCOPED_TRACE(c.date);
-        const std::vector<std::string> args = {"riseset", "--model", "precise", "--lat", "40:42:51N", "--lon",
-                                               "74:00:21W", "--tz", "America/New_York", "--date", c.date};
+        const std::vector<std::string> args = {"riseset",          "--model", "precise",   "--lat",
+                                               "40:42:51N",        "--lon",   "74:00:21W", "--tz",
+                                               "America/New_York", "--date",  c.date};
         const Outcome text = Run(args);
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_EQ(Lines(text.out).at(1).substr(12, 4), c.moonset) << text.out;
@@ -280,18 +286,24 @@ TEST_F(SkyCommandTest, RefusedSkyOptions) {
         {{"almanac", "--from", "2023-02-29"}, "malformed value '2023-02-29' for --from"},
         {{"almanac", "--from", "1700-01-01"}, "malformed value '1700-01-01' for --from"},
         // The precise model refuses what the almanac refuses, under every command.
-        {{"table", "--model", "precise", "--date", "1066-10-14"}, "--model precise takes dates from 1800 to 2200, not 1066-10-14"},
-        {{"riseset", "--model", "precise", "--date", "2201-01-01"}, "--model precise takes dates from 1800 to 2200, not 2201-01-01"},
-        {{"table", "--model", "precise", "--date", "9999-12-31"}, "--model precise takes dates from 1800 to 2200, not 9999-12-31"},
-        {{"riseset", "--model", "precise", "--date", "1799-12-31"}, "--model precise takes dates from 1800 to 2200, not 1799-12-31"},
+        {{"table", "--model", "precise", "--date", "1066-10-14"},
+         "--model precise takes dates from 1800 to 2200, not 1066-10-14"},
+        {{"riseset", "--model", "precise", "--date", "2201-01-01"},
+         "--model precise takes dates from 1800 to 2200, not 2201-01-01"},
+        {{"table", "--model", "precise", "--date", "9999-12-31"},
+         "--model precise takes dates from 1800 to 2200, not 9999-12-31"},
+        {{"riseset", "--model", "precise", "--date", "1799-12-31"},
+         "--model precise takes dates from 1800 to 2200, not 1799-12-31"},
         {{"print", "--model", "precise", "--date", "2201-01-01"}, "--model precise takes dates from 1800 to 2200"},
-        {{"chart", "--model", "precise", "--date", "2201-01-01", "--output", "c.png"}, "--model precise takes dates from 1800 to 2200"},
+        {{"chart", "--model", "precise", "--date", "2201-01-01", "--output", "c.png"},
+         "--model precise takes dates from 1800 to 2200"},
         // The built-in model's day check has no century rule; the precise engine knows the calendar.
         {{"riseset", "--model", "precise", "--date", "2100-02-29"},
          "--model precise: the calendar has no 2100-02-29 (2100 is not a leap year)"},
         {{"table", "--model", "precise", "--date", "1900-02-29"}, "the calendar has no 1900-02-29"},
         {{"almanac", "--from", "2024-03-10", "--to", "2024-03-01"}, "--to is before --from"},
-        {{"almanac", "--from", "2200-01-01", "--days", "3660"}, "--days runs past the last day the precise engine takes, 2200-12-31"},
+        {{"almanac", "--from", "2200-01-01", "--days", "3660"},
+         "--days runs past the last day the precise engine takes, 2200-12-31"},
         {{"almanac", "--from", "2000-01-01", "--to", "2011-01-01"}, "at most 3660 days"},
         {{"almanac", "--from", "2024-01-01", "--date", "2024-01-01"}, "almanac takes --from and --to"},
         {{"almanac", "--from", "2024-01-01", "--tz", "Mars/Olympus"}, "unknown zone 'Mars/Olympus' for --tz"},

@@ -57,7 +57,8 @@ TEST(SkyPictureCommandTest, RefusedRequestsSayWhy) {
     const Case cases[] = {
         {{"day", "--date", "2024-03-10"}, "day needs --output FILE (.png, .svg or .pdf)"},
         {{"day", "--date", "2024-03-10", "--output", "day.bmp"}, "day needs --output FILE"},
-        {{"day", "--date", "2023-02-29", "--output", "day.png"}, "malformed value '2023-02-29' for --date (expected a day of the calendar"},
+        {{"day", "--date", "2023-02-29", "--output", "day.png"},
+         "malformed value '2023-02-29' for --date (expected a day of the calendar"},
         {{"day", "--date", "2024-03-10", "--start", "3", "--output", "day.png"}, "day takes --date, not --start"},
         {{"moon-calendar", "--output", "moon.png"}, "moon-calendar needs --month YYYY-MM"},
         {{"moon-calendar", "--month", "2024-13", "--output", "moon.png"}, "malformed value '2024-13' for --month"},

@@ -15,12 +15,13 @@ constexpr double kPublishedTolerance = 0.01;
 
 TEST(PlacesTest, NamesMatchInAnyCaseWithOrWithoutAccents) {
     struct Case { const char* query; const char* name; const char* country; };
-    for (const Case& c : {Case{"Sydney", "Sydney", "Australia"}, Case{"sYDNEY", "Sydney", "Australia"},
-                          Case{"Zurich", "Zurich", "Switzerland"}, Case{"Z\xC3\xBCrich", "Zurich", "Switzerland"},
-                          Case{"Sao Paulo", "S\xC3\xA3o Paulo", "Brazil"}, Case{"S\xC3\xA3o Paulo", "S\xC3\xA3o Paulo", "Brazil"},
-                          // A stroke letter written plain: the transliteration alone makes ø "oe".
-                          Case{"Tromso", "Troms\xC3\xB8", "Norway"}, Case{"troms\xC3\xB8", "Troms\xC3\xB8", "Norway"},
-                          Case{"  new york ", "New York", "United States of America"}}) {
+    for (const Case& c :
+         {Case{"Sydney", "Sydney", "Australia"}, Case{"sYDNEY", "Sydney", "Australia"},
+          Case{"Zurich", "Zurich", "Switzerland"}, Case{"Z\xC3\xBCrich", "Zurich", "Switzerland"},
+          Case{"Sao Paulo", "S\xC3\xA3o Paulo", "Brazil"}, Case{"S\xC3\xA3o Paulo", "S\xC3\xA3o Paulo", "Brazil"},
+          // A stroke letter written plain: the transliteration alone makes ø "oe".
+          Case{"Tromso", "Troms\xC3\xB8", "Norway"}, Case{"troms\xC3\xB8", "Troms\xC3\xB8", "Norway"},
+          Case{"  new york ", "New York", "United States of America"}}) {
         SCOPED_TRACE(c.query);
         const PlaceMatch match = MatchPlace(c.query);
         ASSERT_TRUE(match.place);

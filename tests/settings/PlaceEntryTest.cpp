@@ -11,11 +11,18 @@ namespace quorva {
 namespace {
 
 TEST(PlaceEntryTest, ZonesAsHoursOffsetsAndUtc) {
-    struct Case { const char* text; double hours; const char* field; };
-    for (const Case& c : {Case{"-7", -7, "-7"}, Case{"5.5", 5.5, "5.5"}, Case{"+05:30", 5.5, "5.5"},
-                          Case{"-03:30", -3.5, "-3.5"}, Case{"+05:45", 5.75, "5.75"}, Case{"UTC", 0, "0"},
-                          Case{"z", 0, "0"}, Case{"UTC+14:00", 14, "14"}, Case{"+13", 13, "13"},
-                          Case{"-25", -25, "-25"}, Case{"\xE2\x88\x92" "5", -5, "-5"}}) {
+    struct Case {
+        const char* text;
+        double hours;
+        const char* field;
+    };
+    for (const Case& c :
+         {Case{"-7", -7, "-7"}, Case{"5.5", 5.5, "5.5"}, Case{"+05:30", 5.5, "5.5"}, Case{"-03:30", -3.5, "-3.5"},
+          Case{"+05:45", 5.75, "5.75"}, Case{"UTC", 0, "0"}, Case{"z", 0, "0"}, Case{"UTC+14:00", 14, "14"},
+          Case{"+13", 13, "13"}, Case{"-25", -25, "-25"},
+          Case{"\xE2\x88\x92"
+               "5",
+               -5, "-5"}}) {
         SCOPED_TRACE(c.text);
         const std::optional<ZoneHours> zone = ParseZoneHours(c.text);
         ASSERT_TRUE(zone);

@@ -67,8 +67,7 @@ TEST(PreciseModelTest, ACenturysMissingLeapDayIsRefused) {
     const sky::PreciseSky precise;
     for (const int year : {1800, 1900, 2000, 2100, 2200}) {
         SCOPED_TRACE(year);
-        const std::optional<std::string> refusal =
-            precise.Refusal({static_cast<std::int16_t>(year), 2, 29});
+        const std::optional<std::string> refusal = precise.Refusal({static_cast<std::int16_t>(year), 2, 29});
         if (year == 2000) {
             EXPECT_FALSE(refusal) << *refusal;
         } else {

@@ -148,7 +148,8 @@ TEST_F(AlmanacWindowTest, PlaceFillsTheObserverAndItsZoneByName) {
         window.Command(command);
         const test::ShellOutcome cli = test::RunShell(std::string(QUORVA_BINARY) +
                                                       " almanac --place 'Sydney, Australia' --from 2024-03-30"
-                                                      " --to 2024-04-10 --format " + format + " 2>/dev/null");
+                                                      " --to 2024-04-10 --format " +
+                                                      format + " 2>/dev/null");
         ASSERT_EQ(cli.status, 0);
         EXPECT_EQ(test::ReadBytes(path), cli.out);
     }
@@ -187,14 +188,20 @@ TEST_F(AlmanacWindowTest, TheWindowOpensOnTheSettingsZoneAndComputesWithIt) {
 // The zones the command line takes: offsets with minutes, UTC, and the Pacific's beyond the
 // observer dialog's range.
 TEST_F(AlmanacWindowTest, ZonesAreTakenAsTheCommandLineTakesThem) {
-    struct Case { const char* lat[3]; const char* lon[3]; const char* zone; double hours; };
-    for (const Case& c : {Case{{"28", "36", "N"}, {"77", "12", "E"}, "+05:30", 5.5},
-                          Case{{"51", "30", "N"}, {"0", "7", "W"}, "UTC", 0},
-                          Case{{"1", "52", "N"}, {"157", "25", "W"}, "14", 14},
-                          Case{{"13", "50", "S"}, {"171", "45", "W"}, " 13 ", 13}}) {
+    struct Case {
+        const char* lat[3];
+        const char* lon[3];
+        const char* zone;
+        double hours;
+    };
+    for (const Case& c :
+         {Case{{"28", "36", "N"}, {"77", "12", "E"}, "+05:30", 5.5}, Case{{"51", "30", "N"}, {"0", "7", "W"}, "UTC", 0},
+          Case{{"1", "52", "N"}, {"157", "25", "W"}, "14", 14},
+          Case{{"13", "50", "S"}, {"171", "45", "W"}, " 13 ", 13}}) {
         SCOPED_TRACE(c.zone);
-        Place place{"", {c.lat[0], c.lat[1], c.lat[2]}, {c.lon[0], c.lon[1], c.lon[2]}, c.zone, "2024-01-01",
-                    "2024-01-02", "0"};
+        Place place{
+            "", {c.lat[0], c.lat[1], c.lat[2]}, {c.lon[0], c.lon[1], c.lon[2]}, c.zone, "2024-01-01", "2024-01-02",
+            "0"};
         AlmanacWindow window(settings, prompt);
         window.SetEntry(EntryOf(place));
         ASSERT_TRUE(window.Compute()) << window.MessageText().toStdString();

@@ -7,9 +7,9 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
