@@ -15,12 +15,6 @@ namespace {
 
 using sky::EventKind;
 
-std::string DateText(int year, int month, int day) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
-}
-
 constexpr std::pair<const char*, EventKind> kAlmanacEvents[] = {
     {"sunrise", EventKind::Sunrise},           {"sunset", EventKind::Sunset},
     {"sunTransit", EventKind::SunTransit},     {"civilDawn", EventKind::CivilDawn},
@@ -81,7 +75,7 @@ Json AlmanacDay(const sky::AlmanacDay& day, const sky::ZoneRule& zone) {
         quarters.push_back({{"phase", sky::QuarterName(q.quarter)},
                             {"time", IsoLocalTime(q.utc, zone)},
                             {"clock", ClockText(q.utc, zone)}});
-    return {{"date", DateText(day.date.year, day.date.month, day.date.day)},
+    return {{"date", IsoDate(day.date)},
             {"utcOffset", UtcOffsetText(day.utcOffsetSeconds)},
             {"events", events},
             {"sunTransitAltitude", TransitAltitude(day.events, EventKind::SunTransit)},

@@ -185,9 +185,7 @@ std::vector<std::string> TableDay(const sky::AlmanacDay& day, const sky::ZoneRul
 
 }  // namespace
 
-std::string AlmanacDateText(const sky::CivilDate& date) {
-    return FormatInt(date.year, 4) + "-" + Two(date.month) + "-" + Two(date.day);
-}
+std::string AlmanacDateText(const sky::CivilDate& date) { return IsoDate(date); }
 
 std::string AlmanacRows(const std::vector<sky::AlmanacDay>& days, const sky::ZoneRule& zone, FileFormat format,
                         const std::string& heading, const sky::Observer& observer, const OutputContext& context) {

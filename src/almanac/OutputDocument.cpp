@@ -95,6 +95,12 @@ Json OutputHeader(const OutputContext& context) {
             {"conventions", Conventions(context.precise)}};
 }
 
+std::string IsoDate(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
 std::string IsoLocalTime(int year, int month, int day, double minutes, int offsetSeconds) {
     return LocalStamp(year, month, day, minutes) + UtcOffsetText(offsetSeconds);
 }

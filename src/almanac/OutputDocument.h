@@ -37,6 +37,10 @@ OutputContext ContextOf(const std::string& command, bool precise, const Observer
 // {"quorva", "schema", "command", "model", "observer", "conventions"}; the data follow.
 Json OutputHeader(const OutputContext& context);
 
+// "2024-03-08".
+std::string IsoDate(int year, int month, int day);
+inline std::string IsoDate(const sky::CivilDate& date) { return IsoDate(date.year, date.month, date.day); }
+
 // "2024-03-08T06:54:12-05:00": the local date-time minutes after midnight of a date (which may
 // run into the next or the previous day) at a fixed offset east, to the second ("-03:26:56" for
 // an offset with seconds).

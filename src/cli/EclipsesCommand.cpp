@@ -37,12 +37,6 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-std::string DateText(const sky::CivilDate& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
-
 // "2024-04-08T18:40:12Z".
 std::string UtcText(const JulianDate& utc) {
     const sky::UtcCalendar c = sky::ToCalendar(utc.Plus(0.5 / 86400));
@@ -58,7 +52,7 @@ std::string LocalText(const JulianDate& utc, const ZoneRule& zone) {
     const sky::LocalTime local = sky::ToLocal(utc.Plus(0.5 / 86400), zone);
     const int s = std::min(86399, static_cast<int>(local.seconds));
     char text[40];
-    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", DateText(local.date).c_str(), s / 3600, s / 60 % 60, s % 60);
+    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", IsoDate(local.date).c_str(), s / 3600, s / 60 % 60, s % 60);
     return text + UtcOffsetText(local.offsetSeconds);
 }
 
@@ -99,7 +93,7 @@ std::string GlobalLine(const EclipseEntry& e) {
 
 std::string TextEntry(const EclipseEntry& e, const ZoneRule& zone) {
     const sky::LocalTime day = sky::ToLocal(e.Greatest(), zone);
-    std::string text = DateText(day.date) + "  " + sky::EclipseTitle(e) + "\n  " + GlobalLine(e) + "\n";
+    std::string text = IsoDate(day.date) + "  " + sky::EclipseTitle(e) + "\n  " + GlobalLine(e) + "\n";
     if (e.solar && e.solar->local && e.solar->local->kind != sky::LocalKind::None) {
         const sky::LocalSolarEclipse& l = *e.solar->local;
         text += "  Here: " + std::string(sky::LocalKindName(l.kind)) + ", magnitude " + Fixed(l.magnitude, 3) +
@@ -118,7 +112,7 @@ std::string TextEntry(const EclipseEntry& e, const ZoneRule& zone) {
 Json JsonEntry(const EclipseEntry& e, int number, const ZoneRule& zone) {
     Json j;
     j["number"] = number;
-    j["date"] = DateText(sky::ToLocal(e.Greatest(), zone).date);
+    j["date"] = IsoDate(sky::ToLocal(e.Greatest(), zone).date);
     j["body"] = BodyName(e);
     j["kind"] = KindName(e);
     j["greatest"] = {{"utc", UtcText(e.Greatest())}, {"local", LocalText(e.Greatest(), zone)}};
@@ -167,75 +161,82 @@ Json JsonEntry(const EclipseEntry& e, int number, const ZoneRule& zone) {
     return j;
 }
 
-// A member of an object, null when it has none.
-Json MemberOr(const Json& object, const char* key) { return object.contains(key) ? object[key] : Json(nullptr); }
+// One CSV column: its heading, and the JSON member it holds (within "here" or "durations" where
+// a second key is given); null where an eclipse has no such member.
+struct CsvColumn {
+    const char* heading;
+    const char* key;
+    const char* member = nullptr;
+};
 
+constexpr CsvColumn kCsvColumns[] = {
+    {"number", "number"},
+    {"date", "date"},
+    {"body", "body"},
+    {"kind", "kind"},
+    {"greatest_utc", "greatest", "utc"},
+    {"greatest_local", "greatest", "local"},
+    {"gamma", "gamma"},
+    {"central", "central"},
+    {"latitude_deg", "latitude"},
+    {"longitude_deg", "longitude"},
+    {"magnitude", "magnitude"},
+    {"umbral_magnitude", "umbralMagnitude"},
+    {"penumbral_magnitude", "penumbralMagnitude"},
+    {"penumbral_duration_min", "durations", "penumbralMinutes"},
+    {"umbral_duration_min", "durations", "umbralMinutes"},
+    {"total_duration_min", "durations", "totalMinutes"},
+    {"here_kind", "here", "kind"},
+    {"here_magnitude", "here", "magnitude"},
+    {"here_obscuration", "here", "obscuration"},
+    {"here_moon_sun_ratio", "here", "moonSunRatio"},
+    {"here_visible", "here", "visible"},
+};
+// Then each contact's local time, and the rises and the sets one blank apart.
 constexpr const char* kContactNames[] = {"P1", "U1", "U2", "U3", "U4", "P4", "C1", "C2", "C3", "C4", "greatest"};
+constexpr const char* kHorizonEvents[] = {"rise", "set"};
 
-// One CSV record per eclipse, taken from its JSON object so that both carry the same values:
-// the headings with their units, the contacts' local times, the rises and sets one blank apart.
-std::vector<std::pair<std::string, Json>> CsvFields(const Json& e) {
+std::string ContactHeading(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "here_" + name + "_local";
+}
+
+std::vector<std::string> CsvHeadings() {
+    std::vector<std::string> headings;
+    for (const CsvColumn& column : kCsvColumns) headings.emplace_back(column.heading);
+    for (const char* name : kContactNames) headings.push_back(ContactHeading(name));
+    for (const char* event : kHorizonEvents) headings.push_back(std::string("here_") + event + "s_local");
+    return headings;
+}
+
+// One record per eclipse, taken from its JSON object so that both carry the same values.
+std::vector<std::string> CsvCells(const Json& e) {
+    std::vector<std::string> cells;
+    for (const CsvColumn& column : kCsvColumns) {
+        Json value = e.contains(column.key) ? e[column.key] : Json(nullptr);
+        if (column.member)
+            value = value.is_object() && value.contains(column.member) ? value[column.member] : Json(nullptr);
+        cells.push_back(CsvValue(value));
+    }
     const Json& here = e["here"];
-    const Json durations = MemberOr(e, "durations");
-    const auto duration = [&](const char* key) { return durations.is_null() ? Json(nullptr) : durations[key]; };
-    std::vector<std::pair<std::string, Json>> fields = {
-        {"number", e["number"]},
-        {"date", e["date"]},
-        {"body", e["body"]},
-        {"kind", e["kind"]},
-        {"greatest_utc", e["greatest"]["utc"]},
-        {"greatest_local", e["greatest"]["local"]},
-        {"gamma", e["gamma"]},
-        {"central", MemberOr(e, "central")},
-        {"latitude_deg", MemberOr(e, "latitude")},
-        {"longitude_deg", MemberOr(e, "longitude")},
-        {"magnitude", MemberOr(e, "magnitude")},
-        {"umbral_magnitude", MemberOr(e, "umbralMagnitude")},
-        {"penumbral_magnitude", MemberOr(e, "penumbralMagnitude")},
-        {"penumbral_duration_min", duration("penumbralMinutes")},
-        {"umbral_duration_min", duration("umbralMinutes")},
-        {"total_duration_min", duration("totalMinutes")},
-        {"here_kind", here["kind"]},
-        {"here_magnitude", MemberOr(here, "magnitude")},
-        {"here_obscuration", MemberOr(here, "obscuration")},
-        {"here_moon_sun_ratio", MemberOr(here, "moonSunRatio")},
-        {"here_visible", here["visible"]},
-    };
     for (const char* name : kContactNames) {
         Json local = nullptr;
         for (const Json& c : here["contacts"])
             if (c["name"] == name) local = c["local"];
-        std::string heading = name;
-        for (char& c : heading) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        fields.emplace_back("here_" + heading + "_local", local);
+        cells.push_back(CsvValue(local));
     }
-    for (const char* event : {"rise", "set"}) {
+    for (const char* event : kHorizonEvents) {
         std::string times;
         for (const Json& cut : here["horizon"])
             if (cut["event"] == event) times += (times.empty() ? "" : " ") + cut["local"].get<std::string>();
-        fields.emplace_back(std::string("here_") + event + "s_local", times.empty() ? Json(nullptr) : Json(times));
+        cells.push_back(CsvCell(times));
     }
-    return fields;
+    return cells;
 }
 
 std::string CsvListing(const Json& eclipses) {
-    // The headings do not depend on the values: those of an entry with only the members every one has.
-    const Json skeleton = {
-        {"number", 0},
-        {"date", ""},
-        {"body", ""},
-        {"kind", ""},
-        {"greatest", {{"utc", ""}, {"local", ""}}},
-        {"gamma", 0},
-        {"here", {{"kind", ""}, {"visible", false}, {"contacts", Json::array()}, {"horizon", Json::array()}}}};
-    std::vector<std::string> headings;
-    for (const auto& [heading, value] : CsvFields(skeleton)) headings.push_back(heading);
-    std::string text = CsvRow(headings);
-    for (const Json& e : eclipses) {
-        std::vector<std::string> cells;
-        for (const auto& [heading, value] : CsvFields(e)) cells.push_back(CsvValue(value));
-        text += CsvRow(cells);
-    }
+    std::string text = CsvRow(CsvHeadings());
+    for (const Json& e : eclipses) text += CsvRow(CsvCells(e));
     return text;
 }
 
@@ -253,7 +254,7 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone, const EclipseL
     const sky::Observer observer{header.context.latitude, header.context.longitude, header.context.heightMetres};
     const sky::LocalTime day = sky::ToLocal(e.Greatest(), zone);
     std::string text = CalendarLine("BEGIN:VEVENT");
-    text += CalendarLine("UID:" + DateText(day.date) + "-" + BodyName(e) + "-eclipse-" + CalendarObserverKey(observer) +
+    text += CalendarLine("UID:" + IsoDate(day.date) + "-" + BodyName(e) + "-eclipse-" + CalendarObserverKey(observer) +
                          "@quorva");
     text += CalendarLine("DTSTAMP:" + CalendarUtcStamp(e.Greatest()));
     // The part above the horizon: from the rise when it begins below, to the set when it ends below.
@@ -314,8 +315,8 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
             Json j = OutputHeader(header.context);
             j["conventions"]["eclipses"] = {
                 {"times", kTimesConvention}, {"shadow", sky::kShadowConvention}, {"radii", sky::kRadiiConvention}};
-            j["from"] = DateText(header.from);
-            j["to"] = DateText(header.to);
+            j["from"] = IsoDate(header.from);
+            j["to"] = IsoDate(header.to);
             j["bodies"] = header.bodies == sky::EclipseBodies::Solar   ? "solar"
                           : header.bodies == sky::EclipseBodies::Lunar ? "lunar"
                                                                        : "all";
@@ -405,8 +406,8 @@ int RunEclipses(const SkyRequest& skyRequest, const EclipsesRequest& request, co
     if (request.picture) return WritePicture(request, entries, *zone.rule, prompt, backend, err);
     EclipseListingHeader header{context, first, last, request.bodies, request.visibleOnly, ""};
     header.heading = "Eclipses for " + PlaceText(observer.latitude, observer.longitude) + ", height " +
-                     Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " + DateText(first) + " to " +
-                     DateText(last) + "; local times";
+                     Fixed(observer.heightMetres, 0) + " m, zone " + zone.label + ", from " + IsoDate(first) + " to " +
+                     IsoDate(last) + "; local times";
     out << EclipseListing(entries, *zone.rule, format, header);
     return 0;
 }

@@ -2,7 +2,6 @@
 #include "cli/OutputDocuments.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,14 +20,6 @@ namespace quorva {
 namespace {
 
 using sky::EventKind;
-
-std::string DateText(int year, int month, int day) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
-}
-
-std::string DateText(const TimeOfDaySettings& time) { return DateText(time.year, time.month, time.day); }
 
 // Minutes since midnight of an hhmm clock value: 1712 is 1032 minutes.
 double ClockMinutes(float clock) {
@@ -87,7 +78,7 @@ std::vector<std::string> TableHeadings() {
 Json TableDocument(const OutputContext& context, const AppSettings& settings, const std::vector<PositionRecord>& records) {
     Json document = OutputHeader(context);
     const TimeOfDaySettings& time = settings.timeOfDay;
-    document["date"] = DateText(time);
+    document["date"] = IsoDate(time.year, time.month, time.day);
     document["zoneOffset"] = UtcOffsetText(TableOffsetSeconds(settings));
     Json rows = Json::array();
     for (const PositionRecord& record : records) {
@@ -129,7 +120,7 @@ Json RiseSetDocument(const OutputContext& context, const AppSettings& settings, 
                 {"azimuth", JsonReal(azimuth)}};
     };
     Json document = OutputHeader(context);
-    document["date"] = DateText(time);
+    document["date"] = IsoDate(time.year, time.month, time.day);
     document["zoneOffset"] = UtcOffsetText(offset);
     document["moonrise"] = event(fields.moonRise, result.moonRise, result.moonRiseAzimuth);
     document["moonset"] = event(fields.moonSet, result.moonSet, result.moonSetAzimuth);
@@ -146,7 +137,7 @@ Json MoonDocument(const OutputContext& context, const AppSettings& settings, con
     const TimeOfDaySettings& time = settings.timeOfDay;
     const int offset = TableOffsetSeconds(settings);
     Json document = OutputHeader(context);
-    document["date"] = DateText(time);
+    document["date"] = IsoDate(time.year, time.month, time.day);
     document["zoneOffset"] = UtcOffsetText(offset);
     Json list = Json::array();
     for (const MoonSample& s : samples) {

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -28,12 +27,6 @@ constexpr int kMostDays = 3660;
 std::string Malformed(std::string_view name, std::string_view value, std::string_view expected) {
     return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
            std::string(expected) + ")";
-}
-
-std::string DateText(const TimeOfDaySettings& time) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
-    return text;
 }
 
 }  // namespace
@@ -97,14 +90,13 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     const bool precise = ranged || command == "day" || command == "moon-calendar";
     if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
-    if (request.precise && !precise &&
-        (settings.timeOfDay.year < kFirstAlmanacYear || settings.timeOfDay.year > kLastAlmanacYear))
+    const TimeOfDaySettings& day = settings.timeOfDay;
+    if (request.precise && !precise && (day.year < kFirstAlmanacYear || day.year > kLastAlmanacYear))
         return "--model precise takes dates from " + std::to_string(kFirstAlmanacYear) + " to " +
-               std::to_string(kLastAlmanacYear) + ", not " + DateText(settings.timeOfDay);
-    if (request.precise && !precise &&
-        !sky::IsCalendarDay(settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day))
-        return "--model precise: the calendar has no " + DateText(settings.timeOfDay) + " (" +
-               std::to_string(settings.timeOfDay.year) + " is not a leap year)";
+               std::to_string(kLastAlmanacYear) + ", not " + IsoDate(day.year, day.month, day.day);
+    if (request.precise && !precise && !sky::IsCalendarDay(day.year, day.month, day.day))
+        return "--model precise: the calendar has no " + IsoDate(day.year, day.month, day.day) + " (" +
+               std::to_string(day.year) + " is not a leap year)";
     if (ranged) {
         if (!request.from) return std::string(command) + " needs --from DATE";
         if (request.to && sky::DateBefore(*request.to, *request.from)) return "--to is before --from";
@@ -113,8 +105,7 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
                    "-12-31";
     }
     if (!request.zoneName) return std::nullopt;
-    TimeOfDaySettings& time = settings.timeOfDay;
-    const std::optional<int> noonOffset = NoonOffsetSeconds(*request.zoneName, {time.year, time.month, time.day});
+    const std::optional<int> noonOffset = NoonOffsetSeconds(*request.zoneName, {day.year, day.month, day.day});
     if (!noonOffset)
         return "unknown zone '" + EscapedForMessage(*request.zoneName) +
                "' for --tz (expected a name such as Europe/Paris)";
@@ -123,7 +114,8 @@ std::optional<std::string> PrepareSkyRequest(std::string_view command, bool zone
     const int offset = *noonOffset;
     settings.observer.timeZone = static_cast<float>(offset) / 3600;
     settings.observer.timeZoneText = FormatFixed(settings.observer.timeZone, 3, offset % 3600 == 0 ? 0 : 2);
-    err << "quorva: " << *request.zoneName << " on " << DateText(time) << " is UTC" << UtcOffsetText(offset) << '\n';
+    err << "quorva: " << *request.zoneName << " on " << IsoDate(day.year, day.month, day.day) << " is UTC"
+        << UtcOffsetText(offset) << '\n';
     return std::nullopt;
 }
 

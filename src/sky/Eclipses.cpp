@@ -11,6 +11,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "sky/GoldenSection.h"
 #include "sky/SkyEvents.h"
 
 namespace quorva::sky {
@@ -47,7 +48,6 @@ constexpr double kContactSpanDays = 0.2;
 constexpr double kLocalSpanDays = 0.15;
 constexpr double kVisibilityStepDays = 5.0 / 1440;
 constexpr double kToleranceDays = 0.005 / 86400;
-constexpr double kGoldenRatio = 0.6180339887498949;
 
 using V = Vector;
 V Add(const V& a, const V& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
@@ -88,29 +88,6 @@ double Root(F f, double a, double b) {
     return c;
 }
 
-// The smallest value of f in [a, b], where it has one minimum (golden section).
-template <typename F>
-double Minimum(F f, double a, double b) {
-    double x1 = b - kGoldenRatio * (b - a), x2 = a + kGoldenRatio * (b - a);
-    double f1 = f(x1), f2 = f(x2);
-    while (b - a > kToleranceDays) {
-        if (f1 > f2) {
-            a = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = a + kGoldenRatio * (b - a);
-            f2 = f(x2);
-        } else {
-            b = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = b - kGoldenRatio * (b - a);
-            f1 = f(x1);
-        }
-    }
-    return (a + b) / 2;
-}
-
 // The minimum of f over [a, b]: the least of samples a step apart, refined between its neighbours.
 template <typename F>
 double SampledMinimum(F f, double a, double b, double step) {
@@ -122,7 +99,7 @@ double SampledMinimum(F f, double a, double b, double step) {
             best = t;
         }
     }
-    return Minimum(f, std::max(a, best - step), std::min(b, best + step));
+    return GoldenSectionMinimum(f, std::max(a, best - step), std::min(b, best + step), kToleranceDays);
 }
 
 // The last instant before t (searching back to t − span) where f turns negative, and the first

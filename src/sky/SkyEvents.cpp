@@ -7,6 +7,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "sky/GoldenSection.h"
+
 namespace quorva::sky {
 
 namespace {
@@ -17,7 +19,6 @@ constexpr double kToleranceDays = 0.2 / 86400;  // refined well below the second
 // examined for a pair of crossings between them; within a 10-minute step the path can curve
 // past its samples by a fraction of this.
 constexpr double kGrazingMargin = 0.25;
-constexpr double kGoldenRatio = 0.6180339887498949;
 
 // The four values the events are found on, at one instant.
 struct Sample {
@@ -93,30 +94,6 @@ double Refine(F f, double a, double fa, double b, double fb) {
     return c;
 }
 
-// The instant of the extreme value of f in [a, b] (largest when highest, else smallest).
-template <typename F>
-double Extremum(F f, double a, double b, bool highest) {
-    const auto g = [&](double x) { return highest ? f(x) : -f(x); };
-    double x1 = b - kGoldenRatio * (b - a), x2 = a + kGoldenRatio * (b - a);
-    double g1 = g(x1), g2 = g(x2);
-    while (b - a > kToleranceDays) {
-        if (g1 < g2) {
-            a = x1;
-            x1 = x2;
-            g1 = g2;
-            x2 = a + kGoldenRatio * (b - a);
-            g2 = g(x2);
-        } else {
-            b = x2;
-            x2 = x1;
-            g2 = g1;
-            x1 = b - kGoldenRatio * (b - a);
-            g1 = g(x1);
-        }
-    }
-    return (a + b) / 2;
-}
-
 struct Crossings {
     std::vector<double> rises, sets;  // days from the day's start
 };
@@ -146,7 +123,9 @@ Crossings FindCrossings(const DayFunctions& day, const std::vector<double>& x, c
         const bool allBelow = y[i - 1] < 0 && y[i] < 0 && y[i + 1] < 0;
         const bool allAbove = y[i - 1] >= 0 && y[i] >= 0 && y[i + 1] >= 0;
         if (!((peak && allBelow) || (dip && allAbove)) || std::fabs(y[i]) > kGrazingMargin) continue;
-        const double te = Extremum(f, x[i - 1], x[i + 1], peak);
+        // The extreme value: the largest when it peaks, else the smallest.
+        const double te =
+            GoldenSectionMinimum([&](double t) { return peak ? -f(t) : f(t); }, x[i - 1], x[i + 1], kToleranceDays);
         const double ye = f(te);
         if (peak && ye >= 0) {
             keep(found.rises, Refine(f, x[i - 1], y[i - 1], te, ye));

@@ -62,12 +62,7 @@ using Outcome = test::CommandOutcome;
 // Every command runs with an empty configuration directory, so no real MYLOCALE.INI is read.
 class CommandLineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.Made());
-        fs::create_directory(dir_.Path() / "config");
-        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
-    }
-    void TearDown() override { config_.reset(); }
+    void SetUp() override { ASSERT_TRUE(config_.Made()); }
 
     Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
@@ -77,16 +72,15 @@ protected:
         return Run(std::move(args));
     }
 
-    fs::path File(const std::string& name) const { return dir_.Path() / name; }
+    fs::path File(const std::string& name) const { return config_.Dir().Path() / name; }
 
     void WriteLocaleFile(const std::string& content) {
-        fs::create_directories(dir_.Path() / "config" / "quorva");
-        WriteBytes(dir_.Path() / "config" / "quorva" / "MYLOCALE.INI", content);
+        fs::create_directories(config_.Dir().Path() / "config" / "quorva");
+        WriteBytes(config_.Dir().Path() / "config" / "quorva" / "MYLOCALE.INI", content);
     }
 
 private:
-    TempDir dir_{"cli"};
-    std::optional<ScopedEnvironment> config_;
+    test::EmptyConfig config_{"cli"};
 };
 
 TEST_F(CommandLineTest, DefaultTableIsTheResultsFileWithLineFeeds) {

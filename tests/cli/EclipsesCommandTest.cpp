@@ -28,11 +28,7 @@ const std::vector<std::string> kDallas = {"--lat", "32:47N", "--lon", "96:48W", 
 
 class EclipsesCommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.Made());
-        std::filesystem::create_directory(dir_.Path() / "config");
-        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
-    }
+    void SetUp() override { ASSERT_TRUE(config_.Made()); }
 
     Outcome Run(std::vector<std::string> args, const std::vector<std::string>& observer = kDallas) {
         args.insert(args.begin() + 1, observer.begin(), observer.end());
@@ -40,7 +36,7 @@ protected:
     }
     // A Python program run over text written to a file; its output.
     std::string Python(const std::string& program, const std::string& input) {
-        const std::string in = dir_.File("input"), script = dir_.File("read.py");
+        const std::string in = config_.Dir().File("input"), script = config_.Dir().File("read.py");
         std::ofstream(in, std::ios::binary) << input;
         std::ofstream(script) << program;
         const test::ShellOutcome r = test::RunShell("/usr/bin/python3 " + script + " " + in);
@@ -48,15 +44,14 @@ protected:
         return r.out;
     }
 
-    std::string File(const std::string& name) { return dir_.File(name); }
+    std::string File(const std::string& name) { return config_.Dir().File(name); }
     static std::string Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
 private:
-    test::TempDir dir_{"eclipses-cli"};
-    std::optional<test::ScopedEnvironment> config_;
+    test::EmptyConfig config_{"eclipses-cli"};
 };
 
 TEST_F(EclipsesCommandTest, TextListsEveryEclipseWithWhatDallasSees) {

@@ -34,18 +34,13 @@ std::string DateNow(int hoursEast, int daysLater = 0) {
 
 class PlaceOptionsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.Made());
-        std::filesystem::create_directory(dir_.Path() / "config");
-        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
-    }
+    void SetUp() override { ASSERT_TRUE(config_.Made()); }
 
     Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
-    std::string File(const std::string& name) const { return (dir_.Path() / name).string(); }
+    std::string File(const std::string& name) const { return (config_.Dir().Path() / name).string(); }
 
 private:
-    test::TempDir dir_{"place-cli"};
-    std::optional<test::ScopedEnvironment> config_;
+    test::EmptyConfig config_{"place-cli"};
 };
 
 TEST_F(PlaceOptionsTest, APlaceSetsThePositionAndTheNamedZone) {

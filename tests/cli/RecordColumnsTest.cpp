@@ -76,12 +76,7 @@ void ExpectCellShows(const std::string& key, double record, double cell) {
 
 class RecordColumnsTest : public testing::TestWithParam<std::vector<std::string>> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.Made());
-        std::filesystem::create_directory(dir_.Path() / "config");
-        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
-    }
-    void TearDown() override { config_.reset(); }
+    void SetUp() override { ASSERT_TRUE(config_.Made()); }
 
     std::string Output(const std::string& format) {
         std::vector<std::string> args{"table"};
@@ -93,8 +88,7 @@ protected:
     }
 
 private:
-    test::TempDir dir_{"record-columns"};
-    std::optional<test::ScopedEnvironment> config_;
+    test::EmptyConfig config_{"record-columns"};
 };
 
 // The JSON keys of the table's rows, in order; the CSV columns follow the same order.

@@ -37,17 +37,12 @@ int Seconds(const std::string& clock) {
 // Each command runs with an empty configuration directory: the built-in defaults.
 class SkyCommandTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.Made());
-        std::filesystem::create_directory(dir_.Path() / "config");
-        config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
-    }
+    void SetUp() override { ASSERT_TRUE(config_.Made()); }
 
     Outcome Run(std::vector<std::string> args) { return test::RunQuorvaOnSeedDate(std::move(args)); }
 
 private:
-    test::TempDir dir_{"sky-cli"};
-    std::optional<test::ScopedEnvironment> config_;
+    test::EmptyConfig config_{"sky-cli"};
 };
 
 TEST_F(SkyCommandTest, PreciseTableKeepsTheLayoutAndSpecStaysTheDefault) {

@@ -39,4 +39,10 @@ ScopedEnvironment::~ScopedEnvironment() {
     if (old_) ::setenv(name_, old_->c_str(), 1); else ::unsetenv(name_);
 }
 
+EmptyConfig::EmptyConfig(const std::string& tag) : dir_(tag) {
+    if (!dir_.Made()) return;
+    std::filesystem::create_directory(dir_.Path() / "config");
+    config_.emplace("XDG_CONFIG_HOME", (dir_.Path() / "config").c_str());
+}
+
 }  // namespace quorva::test

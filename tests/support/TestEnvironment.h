@@ -42,4 +42,19 @@ private:
     std::optional<std::string> old_;
 };
 
+// A scratch directory with an empty "config" folder in it, as XDG_CONFIG_HOME while it lives:
+// the commands a test runs read no real MYLOCALE.INI. When the directory cannot be made the
+// test fails, and Made() is false.
+class EmptyConfig {
+public:
+    explicit EmptyConfig(const std::string& tag);
+
+    bool Made() const { return dir_.Made(); }
+    const TempDir& Dir() const { return dir_; }
+
+private:
+    TempDir dir_;  // outlives the variable, which is restored first
+    std::optional<ScopedEnvironment> config_;
+};
+
 }  // namespace quorva::test
