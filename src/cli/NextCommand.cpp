@@ -107,27 +107,6 @@ Json InstantJson(const JulianDate& utc, const ZoneRule& zone) {
     return {{"utc", IsoUtcTime(utc)}, {"local", IsoLocalTime(utc, zone)}};
 }
 
-Json OccurrenceJson(const NamedEvent& event, const ephemeris::Occurrence& occurrence, const ZoneRule& zone) {
-    Json item = {
-        {"event", event.name}, {"utc", IsoUtcTime(occurrence.utc)}, {"local", IsoLocalTime(occurrence.utc, zone)}};
-    if (occurrence.place) {
-        item["azimuth"] = RoundedTo(occurrence.place->azimuth, 2);
-        item["elevation"] = RoundedTo(occurrence.place->elevation, 2);
-    }
-    if (event.target.family == Family::Apsis) item["distanceKm"] = RoundedTo(occurrence.distanceKm, 1);
-    if (occurrence.eclipse) {
-        const ephemeris::EclipseEntry& entry = *occurrence.eclipse;
-        item["body"] = entry.lunar ? "lunar" : "solar";
-        item["kind"] = entry.lunar ? ephemeris::LunarKindName(entry.lunar->kind)
-                                   : ephemeris::LocalKindName(entry.solar->local->kind);
-        if (const std::optional<Span> span = EclipseSpan(entry)) {
-            item["start"] = InstantJson(span->start, zone);
-            item["end"] = InstantJson(span->end, zone);
-        }
-    }
-    return item;
-}
-
 std::string CalendarEvents(const NamedEvent& event, const std::vector<ephemeris::Occurrence>& found,
                            const ZoneRule& zone, const NextListingHeader& header) {
     const std::string where = header.placeName.empty() ? std::string() : " in " + header.placeName;
@@ -176,6 +155,29 @@ const NamedEvent& NamedDayEvent(EventKind kind) {
         if (event.target.family == Family::Day && event.target.day == kind) return event;
     return kNamedEvents[0];
 }
+
+Json OccurrenceJson(const NamedEvent& event, const ephemeris::Occurrence& occurrence, const ZoneRule& zone) {
+    Json item = {
+        {"event", event.name}, {"utc", IsoUtcTime(occurrence.utc)}, {"local", IsoLocalTime(occurrence.utc, zone)}};
+    if (occurrence.place) {
+        item["azimuth"] = RoundedTo(occurrence.place->azimuth, 2);
+        item["elevation"] = RoundedTo(occurrence.place->elevation, 2);
+    }
+    if (event.target.family == Family::Apsis) item["distanceKm"] = RoundedTo(occurrence.distanceKm, 1);
+    if (occurrence.eclipse) {
+        const ephemeris::EclipseEntry& entry = *occurrence.eclipse;
+        item["body"] = entry.lunar ? "lunar" : "solar";
+        item["kind"] = entry.lunar ? ephemeris::LunarKindName(entry.lunar->kind)
+                                   : ephemeris::LocalKindName(entry.solar->local->kind);
+        if (const std::optional<Span> span = EclipseSpan(entry)) {
+            item["start"] = InstantJson(span->start, zone);
+            item["end"] = InstantJson(span->end, zone);
+        }
+    }
+    return item;
+}
+
+std::span<const NamedEvent> NamedEvents() { return kNamedEvents; }
 
 std::string NamedEventChoice() {
     std::string text;

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ const NamedEvent* FindNamedEvent(std::string_view name);
 const NamedEvent& NamedDayEvent(ephemeris::EventKind kind);
 // "sunrise, sunset, ... or eclipse", for messages and help.
 std::string NamedEventChoice();
+// Every event by name, in the order of the help: the day's, the bands', the quarters, the
+// apsides, the seasons, the eclipses.
+std::span<const NamedEvent> NamedEvents();
 
 // The first instant the precise engine does not reach: 0:00 UTC after its last year.
 JulianDate EngineRangeEnd();
@@ -53,6 +57,8 @@ std::string NextListing(const NamedEvent& event, const std::vector<ephemeris::Oc
 // What the outputs of an occurrence say beyond its instant: "azimuth 168.4°", "357 434 km",
 // "total lunar eclipse, umbral magnitude 1.359".
 std::string OccurrenceDetail(const NamedEvent& event, const ephemeris::Occurrence& occurrence);
+// One occurrence as schema 1 JSON: the event's name, the instant, and what the detail says.
+Json OccurrenceJson(const NamedEvent& event, const ephemeris::Occurrence& occurrence, const ZoneRule& zone);
 
 struct CommandContext;
 struct CommandOptions;

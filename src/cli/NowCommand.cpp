@@ -20,6 +20,8 @@ namespace {
 
 // The next events are searched this far ahead: every kind happens within a year anywhere.
 constexpr double kNextSearchDays = 370;
+// The events' titles in a column: the longest ("Golden hour starts") and a blank.
+constexpr std::size_t kTitleWidth = 19;
 
 Json BodyJson(const ephemeris::BodyPlace& body) {
     return {{"azimuth", RoundedTo(body.azimuth, 2)}, {"elevation", RoundedTo(body.elevation, 2)}};
@@ -45,7 +47,25 @@ NowReport ReportNow(const JulianDate& utc, const ephemeris::Observer& observer, 
     const auto within = [&](const ephemeris::AltitudeBand& band) { return sun >= band.low && sun < band.high; };
     report.golden = within(ephemeris::kGoldenHour);
     report.blue = within(ephemeris::kBlueHour);
-    if (next) report.next = ephemeris::FindNextOfEachKind(utc, utc.Plus(kNextSearchDays), observer);
+    if (!next) return report;
+    const JulianDate until = utc.Plus(kNextSearchDays);
+    // The day's events in one sweep; each other kind searched on its own.
+    const auto day = ephemeris::FindNextOfEachKind(utc, until, observer);
+    for (const NamedEvent& event : NamedEvents()) {
+        const ephemeris::NextTarget& target = event.target;
+        // Either body's eclipses are listed apart.
+        if (target.family == ephemeris::NextTarget::Family::Eclipse && target.eclipses == ephemeris::EclipseBodies::All)
+            continue;
+        NowReport::Next item{&event, std::nullopt};
+        if (target.family == ephemeris::NextTarget::Family::Day) {
+            if (const std::optional<ephemeris::SkyEvent>& found = day[static_cast<std::size_t>(target.day)])
+                item.occurrence = ephemeris::Occurrence{found->utc, *found, 0, std::nullopt};
+        } else if (std::vector<ephemeris::Occurrence> found = ephemeris::FindNextEvents(target, utc, until, observer, 1);
+                   !found.empty()) {
+            item.occurrence = std::move(found.front());
+        }
+        report.next.push_back(std::move(item));
+    }
     return report;
 }
 
@@ -75,16 +95,9 @@ std::string NowListing(const NowReport& report, const ZoneRule& zone, FileFormat
         moon["illuminatedFraction"] = RoundedTo(report.sky.moonIlluminatedFraction, 4);
         document["moon"] = std::move(moon);
         Json next = Json::array();
-        for (std::size_t k = 0; k < report.next.size(); ++k) {
-            const NamedEvent& event = NamedDayEvent(static_cast<ephemeris::EventKind>(k));
-            if (!report.next[k]) {
-                next.push_back({{"event", event.name}, {"utc", nullptr}, {"local", nullptr}});
-                continue;
-            }
-            next.push_back({{"event", event.name},
-                            {"utc", IsoUtcTime(report.next[k]->utc)},
-                            {"local", IsoLocalTime(report.next[k]->utc, zone)}});
-        }
+        for (const NowReport::Next& item : report.next)
+            next.push_back(item.occurrence ? OccurrenceJson(*item.event, *item.occurrence, zone)
+                                           : Json{{"event", item.event->name}, {"utc", nullptr}, {"local", nullptr}});
         document["next"] = std::move(next);
         return JsonText(document);
     }
@@ -98,12 +111,18 @@ std::string NowListing(const NowReport& report, const ZoneRule& zone, FileFormat
     text += "Sun   " + place(report.sky.sun) + "\n";
     text += "Moon  " + place(report.sky.moon) + ", " + FormatFixed(report.sky.moonIlluminatedFraction * 100, 0, 0) +
             " % illuminated\n";
-    for (std::size_t k = 0; k < report.next.size(); ++k) {
-        const NamedEvent& event = NamedDayEvent(static_cast<ephemeris::EventKind>(k));
-        std::string title(event.title);
-        title.resize(std::max<std::size_t>(title.size(), 18), ' ');
-        text +=
-            "Next " + title + (report.next[k] ? IsoLocalTime(report.next[k]->utc, zone) : "not within a year") + "\n";
+    for (const NowReport::Next& item : report.next) {
+        std::string title(item.event->title);
+        title.resize(std::max<std::size_t>(title.size() + 1, kTitleWidth), ' ');
+        std::string line = "Next " + title;
+        if (!item.occurrence) {
+            line += "not within a year";
+        } else {
+            line += IsoLocalTime(item.occurrence->utc, zone);
+            if (const std::string detail = OccurrenceDetail(*item.event, *item.occurrence); !detail.empty())
+                line += "  " + detail;
+        }
+        text += line + "\n";
     }
     return text;
 }

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/NextCommand.h"
 #include "ephemeris/NextEvent.h"
 #include "files/FileFormats.h"
 #include "output/OutputDocument.h"
@@ -30,7 +32,13 @@ struct NowReport {
     ephemeris::SkyState sky;
     ephemeris::DayPhase phase = ephemeris::DayPhase::Night;
     bool golden = false, blue = false;  // the Sun in the golden or the blue hour's band
-    std::array<std::optional<ephemeris::SkyEvent>, ephemeris::kEventKindCount> next;  // within a year
+    // The next occurrence of each kind of event `next` knows (eclipses as solar and lunar),
+    // in its order; none when not within a year.
+    struct Next {
+        const NamedEvent* event = nullptr;
+        std::optional<ephemeris::Occurrence> occurrence;
+    };
+    std::vector<Next> next;
 };
 
 // The phase and the bands at an instant; with next, the next event of each kind too.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,32 @@ TEST_F(NextCommandTest, UtqiagviksNextSunriseAfterThePolarNightBegins) {
     ASSERT_EQ(document["occurrences"].size(), 2u);
     EXPECT_EQ(document["occurrences"][0]["local"].get<std::string>().substr(0, 10), "2023-01-23");
     EXPECT_EQ(document["occurrences"][1]["local"].get<std::string>().substr(0, 10), "2023-01-24");
+}
+
+TEST_F(NextCommandTest, NowListsTheNextOfEveryKindHoweverFarAhead) {
+    // At Utqiagvik on 2022-11-19, the first day of the polar night.
+    SetNow(Utc(2022, 11, 19, 21));
+    const test::CommandOutcome outcome = test::RunQuorva(
+        {"now", "--lat", "71.29", "--lon", "-156.79", "--tz", "America/Anchorage", "--format", "json"});
+    SetNow(std::nullopt);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const nlohmann::json next = nlohmann::json::parse(outcome.out)["next"];
+    std::map<std::string, std::string> utc;
+    for (const nlohmann::json& item : next) {
+        const std::string name = item["event"];
+        EXPECT_EQ(utc.count(name), 0u) << name << " twice";
+        utc[name] = item["utc"].is_null() ? "none" : item["utc"].get<std::string>();
+    }
+    // Every event next knows, eclipses by body.
+    for (const NamedEvent& event : NamedEvents())
+        EXPECT_EQ(utc.count(std::string(event.name)), event.name == "eclipse" ? 0u : 1u) << event.name;
+    // Compare with: the National Weather Service at Utqiagvik (the Sun rose again on 23
+    // January 2023); USNO's phases of the Moon (full Moon 2022-12-08 04:08 UTC); USNO's
+    // seasons (December solstice 2022-12-21 21:48 UTC).
+    EXPECT_EQ(utc["sunrise"].substr(0, 10), "2023-01-23");
+    EXPECT_EQ(utc["full-moon"].substr(0, 16), "2022-12-08T04:08");
+    EXPECT_EQ(utc["december-solstice"].substr(0, 16), "2022-12-21T21:48");
+    EXPECT_EQ(utc["sunset"].substr(0, 10), "2023-01-23");
 }
 
 TEST_F(NextCommandTest, CalendarEventsOfNoDurationAndEclipsesAsIntervals) {
