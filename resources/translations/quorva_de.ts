@@ -683,5 +683,25 @@
         <source>and stop hours for the output position vs time tables.</source>
         <translation>und Endstunde der ausgegebenen Tabellen von Position gegen Zeit.</translation>
     </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Today's date on the observer's clock</source>
+        <translation>Das heutige Datum nach der Uhr des Beobachters</translation>
+    </message>
+    <message>
+        <source>NOTE: Start and stop hours are local time in %1,</source>
+        <translation>HINWEIS: Anfangs- und Endstunde sind Ortszeit in %1,</translation>
+    </message>
+    <message>
+        <source>%1 on this date (daylight saving time).</source>
+        <translation>an diesem Datum %1 (Sommerzeit).</translation>
+    </message>
+    <message>
+        <source>%1 on this date (standard time).</source>
+        <translation>an diesem Datum %1 (Normalzeit).</translation>
+    </message>
 </context>
 </TS>

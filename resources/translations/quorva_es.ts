@@ -683,5 +683,25 @@
         <source>and stop hours for the output position vs time tables.</source>
         <translation>y de fin de las tablas de posición frente al tiempo.</translation>
     </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Hoy</translation>
+    </message>
+    <message>
+        <source>Today's date on the observer's clock</source>
+        <translation>La fecha de hoy en el reloj del observador</translation>
+    </message>
+    <message>
+        <source>NOTE: Start and stop hours are local time in %1,</source>
+        <translation>NOTA: las horas de inicio y fin son hora local de %1,</translation>
+    </message>
+    <message>
+        <source>%1 on this date (daylight saving time).</source>
+        <translation>%1 en esta fecha (horario de verano).</translation>
+    </message>
+    <message>
+        <source>%1 on this date (standard time).</source>
+        <translation>%1 en esta fecha (hora estándar).</translation>
+    </message>
 </context>
 </TS>

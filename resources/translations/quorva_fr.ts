@@ -683,5 +683,25 @@
         <source>and stop hours for the output position vs time tables.</source>
         <translation>de début et de fin des tableaux de position en fonction du temps.</translation>
     </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Today's date on the observer's clock</source>
+        <translation>La date du jour à l'horloge de l'observateur</translation>
+    </message>
+    <message>
+        <source>NOTE: Start and stop hours are local time in %1,</source>
+        <translation>NOTE : les heures de début et de fin sont en heure locale de %1,</translation>
+    </message>
+    <message>
+        <source>%1 on this date (daylight saving time).</source>
+        <translation>%1 à cette date (heure d'été).</translation>
+    </message>
+    <message>
+        <source>%1 on this date (standard time).</source>
+        <translation>%1 à cette date (heure normale).</translation>
+    </message>
 </context>
 </TS>

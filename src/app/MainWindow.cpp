@@ -169,7 +169,8 @@ void MainWindow::Command(int id) {
             break;
         }
         case kTimeOfDayCommand: {
-            TimeOfDayDialog dialog(settings_, prompt_, this);
+            // With the precise sky a place's zone by name keeps the offset of the date.
+            TimeOfDayDialog dialog(settings_, prompt_, this, preciseSky_ ? settings_.observer.zoneName : std::string());
             dialog.exec();
             RepaintTable();
             break;
@@ -269,7 +270,10 @@ void MainWindow::Run() {
     {
         const std::optional<float> storedZone = TakeZoneOfTheDay(settings_, preciseSky_);
         completed = RunPositionTable(settings_, table_, prompt_, nullptr, Model());
-        if (storedZone) settings_.observer.timeZone = *storedZone;
+        if (storedZone) {
+            settings_.observer.timeZone = *storedZone;
+            table_.clockWords = LocalClockWords(settings_.observer.zoneName, DateOfSettings(settings_));
+        }
     }
     RepaintTable();
     view_->ScrollTo(EndOfRunPosition(table_.lineCount, view_->Page()));

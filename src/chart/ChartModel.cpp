@@ -96,7 +96,9 @@ std::string ChartTitle(const AppSettings& settings) {
            "," + FormatFixed(std::fabs(where.longitude), 8, 2) + " " + where.longitudeHemisphere;
 }
 
-std::string ChartBanner() { return "QUORVA Moon and Sun elevations and azimuths against local standard time"; }
+std::string ChartBanner(const std::string& clockWords) {
+    return "QUORVA Moon and Sun elevations and azimuths against " + clockWords;
+}
 
 bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& table, AppSettings& settings,
                GraphicsServer& server, UserPrompt& prompt) {
@@ -161,7 +163,7 @@ bool DrawChart(ChartDrawing& chart, std::int16_t window, const ResultsTable& tab
 
     const std::int16_t bannerView = server.OpenView(chart.surfaceHandle, 0.0, 0.01 * h, w, 0.1 * h, chart.wyExtent);
     server.UseView(chart.surfaceHandle, bannerView);
-    server.VText(0.0, 0.0, chart.wyExtent, kBannerBoxHeight * chart.wyExtent, 0.0, 2, 1, 1, ChartBanner());
+    server.VText(0.0, 0.0, chart.wyExtent, kBannerBoxHeight * chart.wyExtent, 0.0, 2, 1, 1, ChartBanner(table.clockWords));
     server.AgClose();
     return true;
 }

@@ -51,8 +51,8 @@ ChartTimeAxis ChartTimeAxisFor(const std::vector<double>& times);
 
 // "For 21 Jun 1994 @    32.32 N,  106.78 W" from the settings.
 std::string ChartTitle(const AppSettings& settings);
-// The banner line under the charts.
-std::string ChartBanner();
+// The banner line under the charts, naming the clock of the table's local times.
+std::string ChartBanner(const std::string& clockWords);
 
 // One chart window's own drawing state.
 struct ChartDrawing {

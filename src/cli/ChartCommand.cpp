@@ -14,6 +14,7 @@
 #include "results/ResultsTable.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -69,6 +70,9 @@ int RunChart(CommandContext& context) {
 
     ResultsTable table;
     RunPositionTable(settings, table, prompt, nullptr, context.model);
+    // --tz and --place keep the offset of the date, daylight saving included.
+    if (const std::optional<std::string>& zoneName = context.options.sky.zoneName)
+        table.clockWords = LocalClockWords(*zoneName, DateOfSettings(settings));
     DisplayListServer server;
     const std::int16_t window = server.AddWindow(request.width, request.height);
     ChartDrawing chart;

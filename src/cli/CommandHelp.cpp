@@ -28,8 +28,8 @@ constexpr std::array kOptionHelp{
     OptionHelp{"tz", "AREA/CITY", "zone by name, daylight saving included"},
     OptionHelp{"height", "METRES", "height above the ellipsoid (precise engine), default 0"},
     OptionHelp{"date", "DATE", "YYYY-MM-DD, today, tomorrow or yesterday;\ndefault today in the zone"},
-    OptionHelp{"start", "HOUR", "first local standard hour"},
-    OptionHelp{"stop", "HOUR", "last local standard hour"},
+    OptionHelp{"start", "HOUR", "first local hour: standard time, or with --tz or\n--place the date's offset, daylight saving included"},
+    OptionHelp{"stop", "HOUR", "last local hour, on the same clock as --start"},
     OptionHelp{"step", "MINUTES", "minutes between rows"},
     OptionHelp{"model", "precise|builtin",
                "precise: apparent places, almanac events and the\n"

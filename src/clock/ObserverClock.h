@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "clock/CivilTime.h"
 #include "clock/ZoneRule.h"
 
 namespace quorva {
@@ -32,5 +33,21 @@ struct ObserverClock {
 // The observer's clock: the zone named when the tz database knows the name, else one offset all
 // year, ComputationTimeZone of the hours.
 ObserverClock ObserverClockOf(float zoneHours, float longitude, const std::optional<std::string>& zoneName);
+
+// The clock of a date in a zone by name that changes its offset in the date's year.
+struct DaylightZoneClock {
+    int offsetSeconds = 0;  // east, in force at local noon of the date
+    bool daylight = false;  // above the lowest offset of the year's
+};
+// Empty when the name is empty or unknown or the zone keeps one offset all the date's year.
+std::optional<DaylightZoneClock> DaylightZoneClockOf(const std::string& zoneName, const CivilDate& date);
+
+// The words for the local times of a date where the hours keep a zone by name, for headings:
+// "local standard time" where DaylightZoneClockOf is empty, else "local time in America/Chicago,
+// UTC-05:00 (daylight saving time)", or "(standard time)" on a date outside daylight saving.
+std::string LocalClockWords(const std::string& zoneName, const CivilDate& date);
+
+// The words where the hours are one offset all year.
+inline constexpr const char* kLocalStandardTimeWords = "local standard time";
 
 }  // namespace quorva

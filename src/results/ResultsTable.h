@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/ObserverClock.h"
+
 namespace quorva {
 
 struct RunState;
@@ -74,6 +76,7 @@ public:
     std::int16_t lineCount = 0;          // rows appended (or refused) since the table was emptied
     std::int16_t linesSinceHeading = 0;  // kept by the run
     bool dataChanged = false;            // holds results not yet saved
+    std::string clockWords = kLocalStandardTimeWords;  // the clock of the rows' local times, in words
 
 private:
     std::vector<TableRow> rows_;

@@ -88,9 +88,13 @@ ObserverClock ObserverClockOf(const ObserverPosition& observer, const std::optio
     return ObserverClockOf(observer.timeZone, observer.longitude, zoneName);
 }
 
-std::optional<int> KeepZoneOfTheDay(AppSettings& settings, const std::string& zoneName) {
+CivilDate DateOfSettings(const AppSettings& settings) {
     const TimeOfDaySettings& time = settings.timeOfDay;
-    const std::optional<int> offset = NoonOffsetSeconds(zoneName, {time.year, time.month, time.day});
+    return {time.year, time.month, time.day};
+}
+
+std::optional<int> KeepZoneOfTheDay(AppSettings& settings, const std::string& zoneName) {
+    const std::optional<int> offset = NoonOffsetSeconds(zoneName, DateOfSettings(settings));
     if (offset) settings.observer.timeZone = static_cast<float>(*offset) / 3600;
     return offset;
 }

@@ -55,6 +55,8 @@ ObserverClock ObserverClockOf(const ObserverPosition& observer,
 // date, daylight saving included: the one offset a table or a rise-and-set report of the date
 // keeps. The offset in seconds east; empty, nothing changed, when the database does not know it.
 std::optional<int> KeepZoneOfTheDay(AppSettings& settings, const std::string& zoneName);
+// The settings' date as the time-of-day fields hold it.
+CivilDate DateOfSettings(const AppSettings& settings);
 // Hemisphere letters as the dialog reads them: the first character, either case.
 bool IsAcceptedLongitudeLetter(std::string_view text);  // E or W
 bool IsAcceptedLatitudeLetter(std::string_view text);   // N or S

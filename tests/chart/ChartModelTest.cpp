@@ -118,7 +118,6 @@ TEST(ChartTextsTest, TitleFromTheSettings) {
     settings.observer.longitude = 7.25f;
     settings.observer.longitudeHemisphere = "E";
     EXPECT_EQ(ChartTitle(settings), "For  5 Mar 2001 @     3.50 S,    7.25 E");
-    EXPECT_EQ(ChartBanner().rfind("QUORVA ", 0), 0u);
 }
 
 // The chart of two rows in a 450 × 430 window, every call recorded.
@@ -180,7 +179,7 @@ TEST(DrawChartTest, FirstDrawingOpensTheServerAndTheSurfaceThenDrawsBothChartsAn
         "AgShow 6 4096 0\n"
         "OpenView 1 0 4.3 450 43 430 -> 3\n"
         "UseView 1 3\n"
-        "VText 0 0 430 107.5 0 2 1 1 \"" + ChartBanner() + "\"\n"
+        "VText 0 0 430 107.5 0 2 1 1 \"QUORVA Moon and Sun elevations and azimuths against local standard time\"\n"
         "AgClose\n";
     EXPECT_EQ(c.calls.str(), expected);
 }

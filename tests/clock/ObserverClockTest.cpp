@@ -54,5 +54,29 @@ TEST(ObserverClockTest, OnlyTheMarkerAsksForTheDerivedZone) {
     EXPECT_EQ(ComputationTimeZone(5.5f, -106.78f), 5.5f);
 }
 
+// Compare with: zdump -v for each zone (America/Chicago CDT -5 from 2024-03-10, CST -6 before;
+// Australia/Sydney AEDT +11 until 2024-04-07, AEST +10 after; Asia/Tokyo +9 all year).
+TEST(ObserverClockTest, ClockWordsNameTheOffsetOnlyWhereTheZoneChangesIt) {
+    struct Case {
+        const char* zone;
+        CivilDate date;
+        const char* words;
+    };
+    for (const Case& c : {
+             Case{"America/Chicago", {2024, 4, 8}, "local time in America/Chicago, UTC-05:00 (daylight saving time)"},
+             Case{"America/Chicago", {2024, 3, 9}, "local time in America/Chicago, UTC-06:00 (standard time)"},
+             // The day of the change: the offset at noon, after the change at 02:00.
+             Case{"America/Chicago", {2024, 3, 10}, "local time in America/Chicago, UTC-05:00 (daylight saving time)"},
+             Case{"Australia/Sydney", {2024, 1, 15}, "local time in Australia/Sydney, UTC+11:00 (daylight saving time)"},
+             Case{"Australia/Sydney", {2024, 7, 15}, "local time in Australia/Sydney, UTC+10:00 (standard time)"},
+             Case{"Asia/Tokyo", {2024, 7, 15}, "local standard time"},
+             Case{"", {2024, 7, 15}, "local standard time"},
+             Case{"Nowhere/Atlantis", {2024, 7, 15}, "local standard time"},
+         }) {
+        SCOPED_TRACE(c.zone);
+        EXPECT_EQ(LocalClockWords(c.zone, c.date), c.words);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -6,14 +6,21 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <QPushButton>
+
+#include "clock/IanaZone.h"
+#include "clock/Now.h"
+#include "clock/ObserverClock.h"
 #include "settings/AppSettings.h"
+#include "settings/ObserverChecks.h"
 #include "settings/TimeOfDayChecks.h"
 #include "settings/qt/QtPrompt.h"
 
 namespace quorva {
 
-TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::TimeOfDayDialog, this) {
+TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent, std::string dayZone)
+    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::TimeOfDayDialog, this),
+      dayZone_(std::move(dayZone)) {
     setWindowTitle(tr("Time of Day Data"));
     setModal(true);
 
@@ -45,20 +52,59 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
         previous = edit;
         ++row;
     }
-    grid->setColumnStretch(2, 1);
-
     QHBoxLayout* buttons = AddButtonRow(previous);
+    // Beside the date's fields; last in tab order, after the fields and the buttons.
+    today_ = new QPushButton(tr("&Today"), this);
+    today_->setAutoDefault(false);
+    today_->setToolTip(tr("Today's date on the observer's clock"));
+    grid->addWidget(today_, 0, 2, 3, 1, Qt::AlignVCenter | Qt::AlignLeft);
+    grid->setColumnStretch(3, 1);
+    setTabOrder(CancelButton(), today_);
+    connect(today_, &QPushButton::clicked, this, &TimeOfDayDialog::FillToday);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(fontMetrics().height() / 2);
-    // One note in two lines, kept apart as they are written.
-    layout->addWidget(PlainLabel(tr("NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start "), this));
-    layout->addWidget(PlainLabel(tr("and stop hours for the output position vs time tables."), this));
+    for (QLabel*& line : noteLines_) {
+        line = PlainLabel(QString(), this);
+        layout->addWidget(line);
+    }
+    UpdateNote();
+    for (int id : {kMonthId, kDayId, kYearId}) connect(fields_.at(id), &QLineEdit::textChanged, this, &TimeOfDayDialog::UpdateNote);
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fields_.at(kMonthId)->setFocus();
+}
+
+QString TimeOfDayDialog::NoteText() const { return noteLines_[0]->text() + QLatin1Char(' ') + noteLines_[1]->text(); }
+
+void TimeOfDayDialog::FillToday() {
+    const ObserverPosition& observer = settings_.observer;
+    const ObserverClock clock =
+        ObserverClockOf(observer, observer.zoneName.empty() ? std::nullopt : std::optional<std::string>(observer.zoneName));
+    const CivilDate today = TodayIn(*clock.rule);
+    fields_.at(kMonthId)->setText(QStringLiteral("%1").arg(today.month, 2, 10, QLatin1Char('0')));
+    fields_.at(kDayId)->setText(QStringLiteral("%1").arg(today.day, 2, 10, QLatin1Char('0')));
+    fields_.at(kYearId)->setText(QString::number(today.year));
+}
+
+void TimeOfDayDialog::UpdateNote() {
+    const CivilDate date{Field(kYearId)->text().toInt(), Field(kMonthId)->text().toInt(), Field(kDayId)->text().toInt()};
+    const std::optional<DaylightZoneClock> clock = IsCalendarDay(date.year, date.month, date.day)
+                                                       ? DaylightZoneClockOf(dayZone_, date)
+                                                       : std::nullopt;
+    if (!clock) {
+        // One note in two lines, kept apart as they are written.
+        noteLines_[0]->setText(tr("NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start "));
+        noteLines_[1]->setText(tr("and stop hours for the output position vs time tables."));
+        return;
+    }
+    // The hours keep the zone's offset of the date, which may be daylight saving time.
+    const QString offset = QStringLiteral("UTC") + QString::fromStdString(UtcOffsetText(clock->offsetSeconds));
+    noteLines_[0]->setText(tr("NOTE: Start and stop hours are local time in %1,").arg(QString::fromStdString(dayZone_)));
+    noteLines_[1]->setText(clock->daylight ? tr("%1 on this date (daylight saving time).").arg(offset)
+                                           : tr("%1 on this date (standard time).").arg(offset));
 }
 
 void TimeOfDayDialog::OnOk() {

@@ -10,6 +10,7 @@
 
 #include "settings/AppSettings.h"
 #include "settings/TimeOfDayChecks.h"
+#include "clock/Now.h"
 #include "support/ScriptedPrompt.h"
 
 namespace quorva {
@@ -190,6 +191,7 @@ TEST(TimeOfDayDialogTest, TabFollowsTheFieldsThenTheButtonsAndEnterIsOk) {
     for (int id : kFieldIds) expected.push_back(dialog.Field(id));
     expected.push_back(dialog.OkButton());
     expected.push_back(dialog.CancelButton());
+    expected.push_back(dialog.TodayButton());
     expected.push_back(dialog.Field(kMonthId));
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -198,6 +200,68 @@ TEST(TimeOfDayDialogTest, TabFollowsTheFieldsThenTheButtonsAndEnterIsOk) {
     QTest::keyClick(dialog.Field(kMonthId), Qt::Key_Enter);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.timeOfDay.monthText, " 6");
+}
+
+// Today fills the date on the observer's clock: at 2024-03-31T23:30Z it is still the 31st in
+// New York (UTC-04:00 from 10 March) and already 1 April in Paris (UTC+02:00 from 31 March).
+TEST(TimeOfDayDialogTest, TodayFillsTheDateOnTheObserversClockAndLeavesTheHours) {
+    struct Case {
+        float zoneHours;
+        const char* zoneName;
+        const char *month, *day, *year;
+    };
+    SetNow(ParseUtcInstant("2024-03-31T23:30:00Z"));
+    for (const Case& c : {Case{-5, "America/New_York", "03", "31", "2024"}, Case{1, "Europe/Paris", "04", "01", "2024"},
+                          Case{-5, "", "03", "31", "2024"}, Case{1, "", "04", "01", "2024"}}) {
+        SCOPED_TRACE(testing::Message() << c.zoneHours << " " << c.zoneName);
+        AppSettings settings;
+        settings.observer.timeZone = c.zoneHours;
+        settings.observer.zoneName = c.zoneName;
+        ScriptedPrompt prompt;
+        TimeOfDayDialog dialog(settings, prompt);
+        Show(dialog);
+        QTest::mouseClick(dialog.TodayButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.Field(kMonthId)->text().toStdString(), c.month);
+        EXPECT_EQ(dialog.Field(kDayId)->text().toStdString(), c.day);
+        EXPECT_EQ(dialog.Field(kYearId)->text().toStdString(), c.year);
+        EXPECT_EQ(dialog.Field(kStartHourId)->text().toStdString(), "06");
+        EXPECT_TRUE(dialog.isVisible());
+        // Nothing is stored before OK.
+        EXPECT_EQ(settings.timeOfDay.year, 1994);
+    }
+    SetNow(std::nullopt);
+}
+
+// Where the hours keep a zone's offset of the date, the note says so, and follows the date typed.
+// Compare with: zdump -v America/Chicago (CDT, UTC-5, from 10 March 2024; CST, UTC-6, before);
+// Asia/Tokyo keeps UTC+9 all year.
+TEST(TimeOfDayDialogTest, TheNoteNamesTheClockTheHoursKeep) {
+    const QString standardNote = QStringLiteral(
+        "NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start  and stop hours for the output position vs time tables.");
+    struct Case {
+        const char* dayZone;
+        Typed typed;
+        QString note;
+    };
+    const Case cases[] = {
+        {"", {"4", "8", "2024", "6", "20", "60"}, standardNote},
+        {"Asia/Tokyo", {"4", "8", "2024", "6", "20", "60"}, standardNote},
+        {"America/Chicago", {"4", "8", "2024", "6", "20", "60"},
+         QStringLiteral("NOTE: Start and stop hours are local time in America/Chicago, UTC-05:00 on this date (daylight saving time).")},
+        {"America/Chicago", {"3", "9", "2024", "6", "20", "60"},
+         QStringLiteral("NOTE: Start and stop hours are local time in America/Chicago, UTC-06:00 on this date (standard time).")},
+        // Not a day of the calendar: no offset to name.
+        {"America/Chicago", {"2", "30", "2024", "6", "20", "60"}, standardNote},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dayZone << " " << c.typed[0] << "/" << c.typed[1]);
+        AppSettings settings;
+        ScriptedPrompt prompt;
+        TimeOfDayDialog dialog(settings, prompt, nullptr, c.dayZone);
+        Show(dialog);
+        TypeAll(dialog, c.typed);
+        EXPECT_EQ(dialog.NoteText(), c.note);
+    }
 }
 
 }  // namespace
