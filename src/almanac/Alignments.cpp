@@ -27,10 +27,13 @@ std::vector<Alignment> FindAzimuthAlignments(const std::vector<ephemeris::Almana
                                              const AzimuthWindow& window) {
     std::vector<Alignment> found;
     for (const ephemeris::AlmanacDay& day : days)
-        for (EventKind kind : {EventKind::Sunrise, EventKind::Sunset, EventKind::Moonrise, EventKind::Moonset})
+        for (EventKind kind : {EventKind::Sunrise, EventKind::Sunset, EventKind::Moonrise, EventKind::Moonset}) {
+            const bool sun = kind == EventKind::Sunrise || kind == EventKind::Sunset;
+            if (!(sun ? window.sun : window.moon)) continue;
             for (const ephemeris::SkyEvent& event : day.events.Of(kind))
                 if (AzimuthApart(event.azimuth, window.azimuth) <= window.within)
                     found.push_back({kind, event, std::nullopt});
+        }
     InTimeOrder(found);
     return found;
 }

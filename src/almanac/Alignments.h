@@ -10,10 +10,12 @@
 
 namespace quorva {
 
-// A rise or set within `within` degrees of `azimuth` (degrees from north through east).
+// A rise or set within `within` degrees of `azimuth` (degrees from north through east), of the
+// Sun, the Moon or both.
 struct AzimuthWindow {
     double azimuth = 0;
     double within = 0;
+    bool sun = true, moon = true;
 };
 
 struct Alignment {

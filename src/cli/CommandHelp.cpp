@@ -66,6 +66,7 @@ constexpr std::array kOptionHelp{
     OptionHelp{"count", "N", "the next N occurrences, 1 to 1000 (default 1)"},
     OptionHelp{"rise-azimuth", "A", "rises and sets within --within degrees of azimuth A\n(from north through east)"},
     OptionHelp{"within", "D", "degrees either side of --rise-azimuth (default 2)"},
+    OptionHelp{"body", "sun|moon|both", "whose rises and sets --rise-azimuth takes (both unless\ngiven)", "find"},
     OptionHelp{"moon-with-sunset", "N", "the full Moon rising within N minutes of sunset"},
     OptionHelp{"alarm", "MINUTES",
                "with --format ics: an alarm this long after each event's\nstart, -30 for half an hour before"},

@@ -54,8 +54,8 @@ constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "outpu
 constexpr std::array<std::string_view, 6> kNextOptions{"after", "count", "format", "alarm", "output", "yes"};
 constexpr std::array<std::string_view, 5> kTrackOptions{"from", "to", "step", "body", "format"};
 constexpr std::array<std::string_view, 2> kNowOptions{"is", "format"};
-constexpr std::array<std::string_view, 10> kFindOptions{
-    "from", "to", "days", "rise-azimuth", "within", "moon-with-sunset", "format", "alarm", "output", "yes"};
+constexpr std::array<std::string_view, 11> kFindOptions{"from",   "to",    "days",   "rise-azimuth", "within", "body",
+                                                       "moon-with-sunset", "format", "alarm", "output", "yes"};
 constexpr std::array<std::string_view, 6> kWaitOptions{"offset", "not-before", "not-after",
                                                        "after",  "verbose",    "dry-run"};
 
@@ -217,7 +217,7 @@ constexpr std::array kCommands{
             .check = CheckEventCommand,
             .run = RunWait},
     Command{.name = "find",
-            .synopsis = "[options] --rise-azimuth A [--within D] | --moon-with-sunset N",
+            .synopsis = "[options] --rise-azimuth A [--within D] [--body sun|moon|both] | --moon-with-sunset N",
             .summary = "the days from --from to --to when the Sun or the Moon rises or sets\n"
                        "within D degrees of azimuth A (2 unless given), or the full Moon\n"
                        "rises within N minutes of sunset (precise engine)",

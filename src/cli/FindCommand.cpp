@@ -43,7 +43,7 @@ std::string Detail(const Alignment& a, const ZoneRule& zone) {
 }  // namespace
 
 bool IsFindOption(std::string_view name) {
-    return name == "rise-azimuth" || name == "within" || name == "moon-with-sunset";
+    return name == "rise-azimuth" || name == "within" || name == "moon-with-sunset" || name == "body";
 }
 
 std::optional<std::string> ApplyFindOption(std::string_view name, std::string_view value, FindRequest& request) {
@@ -52,7 +52,12 @@ std::optional<std::string> ApplyFindOption(std::string_view name, std::string_vi
         return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
                expected + ")";
     };
-    if (name == "rise-azimuth") {
+    if (name == "body") {
+        if (value != "sun" && value != "moon" && value != "both") return refuse("sun, moon or both");
+        request.sun = value != "moon";
+        request.moon = value != "sun";
+        request.bodyGiven = true;
+    } else if (name == "rise-azimuth") {
         if (!number || *number < 0 || *number > 360) return refuse("degrees from 0 to 360, from north through east");
         request.riseAzimuth = *number;
     } else if (name == "within") {
@@ -71,6 +76,7 @@ std::optional<std::string> CheckFind(const CommandOptions& options) {
     if (find.riseAzimuth.has_value() == find.moonWithSunset.has_value())
         return "find needs one search: --rise-azimuth A [--within D] or --moon-with-sunset N";
     if (find.withinGiven && !find.riseAzimuth) return "--within goes with --rise-azimuth";
+    if (find.bodyGiven && !find.riseAzimuth) return "--body goes with --rise-azimuth";
     if (options.HasTimeOfDayInput()) return "find takes --from and --to, not --date, --start, --stop or --step";
     return std::nullopt;
 }
@@ -90,12 +96,13 @@ int RunFind(CommandContext& context) {
         ephemeris::ComputeAlmanac(observer, zone, DaysAfter(first, -1), DaysAfter(last, 1));
     const JulianDate from = zone.LocalToUtc(first, 0), to = zone.LocalToUtc(NextDate(last), 0);
     std::vector<Alignment> found;
-    for (const Alignment& a : find.riseAzimuth ? FindAzimuthAlignments(days, {*find.riseAzimuth, find.within})
+    for (const Alignment& a : find.riseAzimuth ? FindAzimuthAlignments(days, {*find.riseAzimuth, find.within, find.sun, find.moon})
                                                : FindMoonWithSunset(days, *find.moonWithSunset))
         if (DaysBetween(from, a.event.utc) >= 0 && DaysBetween(a.event.utc, to) > 0) found.push_back(a);
 
     const std::string search =
-        find.riseAzimuth ? "rises and sets within " + FormatFixed(find.within, 0, 1) + "\xC2\xB0 of azimuth " +
+        find.riseAzimuth ? std::string(find.sun == find.moon ? "" : find.sun ? "the Sun's " : "the Moon's ") +
+                               "rises and sets within " + FormatFixed(find.within, 0, 1) + "\xC2\xB0 of azimuth " +
                                FormatFixed(*find.riseAzimuth, 0, 1) + "\xC2\xB0"
                          : "the full Moon rising within " + FormatFixed(*find.moonWithSunset, 0, 0) + " min of sunset";
     const FileFormat format = context.options.format;

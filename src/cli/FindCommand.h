@@ -18,12 +18,14 @@ struct FindRequest {
     double within = 2;                  // --within, degrees either side
     bool withinGiven = false;
     std::optional<double> moonWithSunset;  // --moon-with-sunset, minutes
+    bool sun = true, moon = true;           // --body: whose rises and sets --rise-azimuth takes
+    bool bodyGiven = false;
 };
 
-bool IsFindOption(std::string_view name);  // rise-azimuth, within, moon-with-sunset
+bool IsFindOption(std::string_view name);  // rise-azimuth, within, moon-with-sunset, body
 std::optional<std::string> ApplyFindOption(std::string_view name, std::string_view value, FindRequest& request);
 
-// One search, and --within only with --rise-azimuth; the error text.
+// One search, and --within and --body only with --rise-azimuth; the error text.
 std::optional<std::string> CheckFind(const CommandOptions& options);
 
 int RunFind(CommandContext& context);

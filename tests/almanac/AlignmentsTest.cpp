@@ -27,6 +27,14 @@ TEST(AlignmentsTest, TheAzimuthWindowReachesAcrossNorth) {
     EXPECT_EQ(found[0].kind, EventKind::Moonrise);
     EXPECT_EQ(found[1].kind, EventKind::Sunrise);
     EXPECT_EQ(FindAzimuthAlignments(days, {180, 0.5}).size(), 1u);
+    // One body's: the Moon's rise alone, the Sun's alone; the Moon never sets at 180°.
+    const std::vector<Alignment> moon = FindAzimuthAlignments(days, {1, 3, false, true});
+    ASSERT_EQ(moon.size(), 1u);
+    EXPECT_EQ(moon[0].kind, EventKind::Moonrise);
+    const std::vector<Alignment> sun = FindAzimuthAlignments(days, {1, 3, true, false});
+    ASSERT_EQ(sun.size(), 1u);
+    EXPECT_EQ(sun[0].kind, EventKind::Sunrise);
+    EXPECT_TRUE(FindAzimuthAlignments(days, {180, 0.5, false, true}).empty());
 }
 
 TEST(AlignmentsTest, TheFullMoonRisingNearSunset) {
