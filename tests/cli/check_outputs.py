@@ -263,6 +263,48 @@ def check_seasons(quorva, validator_set, args):
             fail(f"{what}: {season['season']} at {event.decoded('DTSTART')}, the JSON says {season['time']}")
 
 
+TRACK_COLUMNS = {"sun": [("sun_azimuth_deg", "azimuth"), ("sun_elevation_deg", "elevation")],
+                 "moon": [("moon_azimuth_deg", "azimuth"), ("moon_elevation_deg", "elevation"),
+                          ("moon_illuminated_fraction", "illuminatedFraction")]}
+
+
+def check_track(quorva, validator_set, args, bodies=("sun", "moon")):
+    """Every line of the JSON stream against the schema (the header, then one per instant), the
+    header's count against the lines, and the CSV of the same run value by value."""
+    what = "track " + " ".join(args)
+    lines = quorva.run("track", *args, "--format", "json").splitlines()
+    documents = []
+    for number, line in enumerate(lines, 1):
+        try:
+            document = json.loads(line)
+        except json.JSONDecodeError as error:
+            fail(f"{what}: line {number} is not JSON: {error}")
+            return None
+        for error in sorted(validator_set["track"].iter_errors(document), key=lambda e: list(e.path))[:5]:
+            fail(f"{what}: line {number}: {'/'.join(map(str, error.path))}: {error.message}")
+        documents.append(document)
+    if not documents or documents[0].get("command") != "track":
+        fail(f"{what}: the first line is not the header")
+        return None
+    header, instants = documents[0], documents[1:]
+    if header.get("count") != len(instants) or any("command" in d or set(d) != {"utc", *bodies} for d in instants):
+        fail(f"{what}: count {header.get('count')}, {len(instants)} instants, bodies {bodies}")
+    csv_header, rows = csv_rows(quorva.run("track", *args, "--format", "csv"), what + " csv")
+    columns = [column for body in bodies for column in TRACK_COLUMNS[body]]
+    if csv_header != ["utc"] + [name for name, _ in columns]:
+        fail(f"{what}: CSV header {csv_header}")
+    if len(rows) != len(instants):
+        fail(f"{what}: {len(rows)} CSV rows, {len(instants)} JSON lines")
+    for row, instant in zip(rows, instants):
+        if row[0] != instant["utc"]:
+            fail(f"{what}: CSV time {row[0]} against {instant['utc']}")
+        cells = iter(row[1:])
+        for body in bodies:
+            for name, key in TRACK_COLUMNS[body]:
+                same_number(next(cells, ""), instant[body][key], f"{what}: {instant['utc']} {name}")
+    return instants
+
+
 def check_calendar_windows(events, document, what):
     """The golden and blue hours: intervals whose ends are the JSON's, a window past midnight one event."""
     for title, key in [("Golden hour", "goldenHour"), ("Blue hour", "blueHour")]:
@@ -510,6 +552,14 @@ def main():
             fail("almanac at Dallas, 21 to 23 March 2024: Moon transits " +
                  str([len(d["events"]["moonTransit"]) for d in moonless["days"]]))
         check_seasons(quorva, validator_set, ["--place", "Sydney", "--year", "2027", "--years", "2"])
+        check_track(quorva, validator_set, ["--place", "Sydney", "--from", "2024-06-21", "--to", "2024-06-22",
+                                            "--step", "10m"])
+        # Instants with milliseconds, one body each; near the pole the Sun stays down all day.
+        check_track(quorva, validator_set, ["--lat", "-89.99", "--lon", "0", "--zone", "0", "--from",
+                                            "2024-06-21T12:00:00.5Z", "--to", "2024-06-21T12:00:05Z", "--step",
+                                            "0.25s", "--body", "sun"], bodies=("sun",))
+        check_track(quorva, validator_set, ["--place", "New York", "--from", "2024-03-10T01:00", "--to",
+                                            "2024-03-10T04:00", "--step", "0.5h", "--body", "moon"], bodies=("moon",))
         year = validate(validator_set, "year", quorva.run("year", "--place", "Sydney", "--year", "2027", "--format",
                                                           "json"), "year --place Sydney")
         if year and len(year["days"]) != 365:
