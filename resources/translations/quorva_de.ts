@@ -2,6 +2,511 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlmanacColumns</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufg.</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenunterg.</translation>
+    </message>
+    <message>
+        <source>Sun tr.</source>
+        <translation>Sonne Mer.</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Bürg. Dämm. Beg.</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Bürg. Dämm. Ende</translation>
+    </message>
+    <message>
+        <source>Naut. dawn</source>
+        <translation>Naut. Dämm. Beg.</translation>
+    </message>
+    <message>
+        <source>Naut. dusk</source>
+        <translation>Naut. Dämm. Ende</translation>
+    </message>
+    <message>
+        <source>Astr. dawn</source>
+        <translation>Astr. Dämm. Beg.</translation>
+    </message>
+    <message>
+        <source>Astr. dusk</source>
+        <translation>Astr. Dämm. Ende</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufg.</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Mondunterg.</translation>
+    </message>
+    <message>
+        <source>Moon tr.</source>
+        <translation>Mond Mer.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Alt.</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation>Mond beleuchtet</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Viertel</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <translation>Finsternis</translation>
+    </message>
+    <message>
+        <source>Golden</source>
+        <translation>Goldene Stunde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Sun at %1</source>
+        <translation>Sonne bei %1</translation>
+    </message>
+    <message>
+        <source>Moon at %1</source>
+        <translation>Mond bei %1</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Eq. time</source>
+        <translation>Zeitgl.</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>Vis. sunrise</source>
+        <translation>Sichtb. Sonnenaufg.</translation>
+    </message>
+    <message>
+        <source>Vis. sunset</source>
+        <translation>Sichtb. Sonnenunterg.</translation>
+    </message>
+    <message>
+        <source>Vis. moonrise</source>
+        <translation>Sichtb. Mondaufg.</translation>
+    </message>
+    <message>
+        <source>Vis. moonset</source>
+        <translation>Sichtb. Mondunterg.</translation>
+    </message>
+    <message>
+        <source>Moon km</source>
+        <translation>Mond km</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>Durchm.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Libr.</source>
+        <translation>Libr.</translation>
+    </message>
+    <message>
+        <source>Apsis</source>
+        <translation>Apside</translation>
+    </message>
+</context>
+<context>
+    <name>Eclipses</name>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Halbschatten-Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Partielle Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Totale Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Lunar eclipse</source>
+        <translation>Mondfinsternis</translation>
+    </message>
+    <message>
+        <source>Outside the Moon&apos;s shadow: not seen from here.</source>
+        <translation>Außerhalb des Mondschattens: von hier nicht zu sehen.</translation>
+    </message>
+    <message>
+        <source>The Sun is below the horizon: not seen from here.</source>
+        <translation>Die Sonne steht unter dem Horizont: von hier nicht zu sehen.</translation>
+    </message>
+    <message>
+        <source>The Moon is below the horizon: not seen from here.</source>
+        <translation>Der Mond steht unter dem Horizont: von hier nicht zu sehen.</translation>
+    </message>
+    <message>
+        <source>All of it above the horizon.</source>
+        <translation>Ganz über dem Horizont.</translation>
+    </message>
+    <message>
+        <source>rises during it at %1</source>
+        <translation>geht währenddessen um %1 auf</translation>
+    </message>
+    <message>
+        <source>sets during it at %1</source>
+        <translation>geht währenddessen um %1 unter</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The Sun %1.</source>
+        <translation>Die Sonne %1.</translation>
+    </message>
+    <message>
+        <source>The Moon %1.</source>
+        <translation>Der Mond %1.</translation>
+    </message>
+    <message>
+        <source>%1, partial here</source>
+        <translation>%1, hier partiell</translation>
+    </message>
+    <message>
+        <source>%1, annular here</source>
+        <translation>%1, hier ringförmig</translation>
+    </message>
+    <message>
+        <source>%1, total here</source>
+        <translation>%1, hier total</translation>
+    </message>
+    <message>
+        <source>Magnitude %1, obscuration %2 %.</source>
+        <translation>Größe %1, Bedeckung %2 %.</translation>
+    </message>
+    <message>
+        <source>Penumbral magnitude %1.</source>
+        <translation>Halbschattengröße %1.</translation>
+    </message>
+    <message>
+        <source>Umbral magnitude %1.</source>
+        <translation>Kernschattengröße %1.</translation>
+    </message>
+    <message>
+        <source>Greatest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>%1 %2 (below the horizon)</source>
+        <translation>%1 %2 (unter dem Horizont)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
+        <translation>Es gibt nichts zu zeichnen! Führen Sie „Berechnen“ aus und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO DATA AVAILABLE! </source>
+        <translation>QUORVA-FEHLER: KEINE DATEN VORHANDEN! </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The position is saved as the default in %1. The next start begins there.</source>
+        <translation>Die Position ist als Vorgabe in %1 gespeichert. Der nächste Start beginnt dort.</translation>
+    </message>
+    <message>
+        <source>Save position as default</source>
+        <translation>Position als Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>Destroy file: %1 ?</source>
+        <translation>Datei überschreiben: %1 ?</translation>
+    </message>
+    <message>
+        <source>* File Already Exists! *</source>
+        <translation>* Datei existiert bereits! *</translation>
+    </message>
+    <message>
+        <source>Oop&apos;s: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named in your AUTOEXEC.BAT&apos;s PATH=... statement</source>
+        <translation>Hoppla: Die Grafik-Server-Software lässt sich nicht öffnen! Prüfen Sie, ob GSW.EXE und GSWDLL.DLL in einem Verzeichnis liegen, das in der PATH=...-Anweisung Ihrer AUTOEXEC.BAT steht</translation>
+    </message>
+    <message>
+        <source>GSW Open failure!</source>
+        <translation>GSW lässt sich nicht öffnen!</translation>
+    </message>
+    <message>
+        <source>Requested file type is not available!</source>
+        <translation>Der verlangte Dateityp ist nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Fatal Problem!</source>
+        <translation>Schweres Problem!</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Scaling factors &gt; 1 will clip printed graph!</source>
+        <translation>Skalierungsfaktoren &gt; 1 schneiden die gedruckte Grafik ab!</translation>
+    </message>
+    <message>
+        <source> W A R N I N G !</source>
+        <translation> W A R N U N G !</translation>
+    </message>
+    <message>
+        <source>Negative or zero scaling factors not allowed!</source>
+        <translation>Negative Skalierungsfaktoren oder null sind nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source> error !</source>
+        <translation> Fehler !</translation>
+    </message>
+    <message>
+        <source>Negative offsets not allowed!</source>
+        <translation>Negative Versätze sind nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a solar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Die Werte deuten darauf hin, dass an diesem
+Datum eine Sonnenfinsternis möglich ist.
+Ein astronomisches Jahrbuch gibt
+genauere Auskunft. </translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a lunar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Die Werte deuten darauf hin, dass an diesem
+Datum eine Mondfinsternis möglich ist.
+Ein astronomisches Jahrbuch gibt
+genauere Auskunft. </translation>
+    </message>
+    <message>
+        <source>POSSIBLE ECLIPSE ADVISORY</source>
+        <translation>HINWEIS: MÖGLICHE FINSTERNIS</translation>
+    </message>
+    <message>
+        <source>Run is not possible: the time increment is not a positive
+number of minutes. Enter one under Control Data,
+Time of Day Data, and Run again.</source>
+        <translation>Berechnen ist nicht möglich: die Schrittweite ist keine positive
+Anzahl Minuten. Geben Sie eine unter Steuerdaten,
+Tageszeitdaten ein und berechnen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO RUN POSSIBLE! </source>
+        <translation>QUORVA-FEHLER: BERECHNUNG NICHT MÖGLICH! </translation>
+    </message>
+    <message>
+        <source>Scroll Window Full!</source>
+        <translation>Ergebnisfenster voll!</translation>
+    </message>
+    <message>
+        <source>* Oops !*</source>
+        <translation>* Hoppla !*</translation>
+    </message>
+    <message>
+        <source>Eclipse seen from here</source>
+        <translation>Finsternis von hier aus</translation>
+    </message>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Möchten Sie speichern?</translation>
+    </message>
+    <message>
+        <source>Data have changed!</source>
+        <translation>Die Daten haben sich geändert!</translation>
+    </message>
+    <message>
+        <source>Sun never above the horizon today.</source>
+        <translation>Die Sonne steht heute nie über dem Horizont.</translation>
+    </message>
+    <message>
+        <source>HIGH LATITUDES ?</source>
+        <translation>HOHE BREITEN ?</translation>
+    </message>
+    <message>
+        <source>Sun always above the horizon today.</source>
+        <translation>Die Sonne steht heute immer über dem Horizont.</translation>
+    </message>
+    <message>
+        <source>LAND OF THE MIDNIGHT SUN ?</source>
+        <translation>LAND DER MITTERNACHTSSONNE ?</translation>
+    </message>
+    <message>
+        <source>Moon never above horizon today</source>
+        <translation>Der Mond steht heute nie über dem Horizont</translation>
+    </message>
+    <message>
+        <source>QUORVA EXPLANATION</source>
+        <translation>QUORVA-ERKLÄRUNG</translation>
+    </message>
+    <message>
+        <source>Moon always above the horizon today</source>
+        <translation>Der Mond steht heute immer über dem Horizont</translation>
+    </message>
+    <message>
+        <source>HOW INTERESTING!</source>
+        <translation>WIE INTERESSANT!</translation>
+    </message>
+    <message>
+        <source>Minute Range Error !</source>
+        <translation>Minuten außerhalb des Bereichs !</translation>
+    </message>
+    <message>
+        <source>Error !</source>
+        <translation>Fehler !</translation>
+    </message>
+    <message>
+        <source>Negative Minute(s) value(s) are not valid!</source>
+        <translation>Negative Minutenwerte sind ungültig!</translation>
+    </message>
+    <message>
+        <source>Minute(s) value(s) &gt; 60.0 not acceptable!</source>
+        <translation>Minutenwerte &gt; 60.0 sind nicht zulässig!</translation>
+    </message>
+    <message>
+        <source>** WARNING ! **</source>
+        <translation>** WARNUNG ! **</translation>
+    </message>
+    <message>
+        <source>Bad or missing data in MYLOCALE.INI - all data ignored!</source>
+        <translation>Fehlerhafte oder fehlende Daten in MYLOCALE.INI – alle Daten werden ignoriert!</translation>
+    </message>
+    <message>
+        <source>* MYLOCALE.INI PROBLEM ENCOUNTERED ! *</source>
+        <translation>* PROBLEM MIT MYLOCALE.INI ! *</translation>
+    </message>
+    <message>
+        <source>* WARNING * </source>
+        <translation>* WARNUNG * </translation>
+    </message>
+    <message>
+        <source>Oops! More than 101 time values requested.
+Can not handle but 101. Please choose a
+larger increment or smaller range of hours</source>
+        <translation>Hoppla! Mehr als 101 Zeitwerte verlangt.
+Es gehen höchstens 101. Bitte wählen Sie eine
+größere Schrittweite oder weniger Stunden</translation>
+    </message>
+    <message>
+        <source>Negative Increment not allowed!</source>
+        <translation>Negative Schrittweite nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>Zero Increment not allowed!</source>
+        <translation>Schrittweite null nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>Negative start hour may yield errors in results.</source>
+        <translation>Eine negative Anfangsstunde kann zu Fehlern in den Ergebnissen führen.</translation>
+    </message>
+    <message>
+        <source>Stop hour &gt; 24 may yield misleading results.</source>
+        <translation>Eine Endstunde &gt; 24 kann irreführende Ergebnisse liefern.</translation>
+    </message>
+    <message>
+        <source>Stop Hour Earlier than Start Hour!</source>
+        <translation>Endstunde vor der Anfangsstunde!</translation>
+    </message>
+    <message>
+        <source> INPUT DATA ERROR !</source>
+        <translation> FEHLER IN DEN EINGABEDATEN !</translation>
+    </message>
+    <message>
+        <source>Day of month should be positive!</source>
+        <translation>Der Tag des Monats muss positiv sein!</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>FEHLER!</translation>
+    </message>
+    <message>
+        <source>Not that many days in selected month!</source>
+        <translation>So viele Tage hat der gewählte Monat nicht!</translation>
+    </message>
+    <message>
+        <source>Negative Month ID is Invalid!</source>
+        <translation>Eine negative Monatsnummer ist ungültig!</translation>
+    </message>
+    <message>
+        <source> ???? </source>
+        <translation> ???? </translation>
+    </message>
+    <message>
+        <source>Month ID 0 is Invalid!</source>
+        <translation>Monatsnummer 0 ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Month ID &gt; 12. Not Valid!</source>
+        <translation>Monatsnummer &gt; 12. Ungültig!</translation>
+    </message>
+    <message>
+        <source>ERROR !</source>
+        <translation>FEHLER !</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>

@@ -2,6 +2,511 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AlmanacColumns</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Orto Sol</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Ocaso Sol</translation>
+    </message>
+    <message>
+        <source>Sun tr.</source>
+        <translation>Sol tránsito</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Alba civil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Ocaso civil</translation>
+    </message>
+    <message>
+        <source>Naut. dawn</source>
+        <translation>Alba náut.</translation>
+    </message>
+    <message>
+        <source>Naut. dusk</source>
+        <translation>Ocaso náut.</translation>
+    </message>
+    <message>
+        <source>Astr. dawn</source>
+        <translation>Alba astr.</translation>
+    </message>
+    <message>
+        <source>Astr. dusk</source>
+        <translation>Ocaso astr.</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Orto Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Ocaso Luna</translation>
+    </message>
+    <message>
+        <source>Moon tr.</source>
+        <translation>Luna tránsito</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Alt.</source>
+        <translation>Alt.</translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation>Luna iluminada</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Cuarto</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <translation>Eclipse</translation>
+    </message>
+    <message>
+        <source>Golden</source>
+        <translation>Hora dorada</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Hora azul</translation>
+    </message>
+    <message>
+        <source>Sun at %1</source>
+        <translation>Sol a %1</translation>
+    </message>
+    <message>
+        <source>Moon at %1</source>
+        <translation>Luna a %1</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz del día</translation>
+    </message>
+    <message>
+        <source>Eq. time</source>
+        <translation>Ec. del tiempo</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Vis. sunrise</source>
+        <translation>Orto Sol vis.</translation>
+    </message>
+    <message>
+        <source>Vis. sunset</source>
+        <translation>Ocaso Sol vis.</translation>
+    </message>
+    <message>
+        <source>Vis. moonrise</source>
+        <translation>Orto Luna vis.</translation>
+    </message>
+    <message>
+        <source>Vis. moonset</source>
+        <translation>Ocaso Luna vis.</translation>
+    </message>
+    <message>
+        <source>Moon km</source>
+        <translation>Luna km</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>Diám.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Libr.</source>
+        <translation>Libr.</translation>
+    </message>
+    <message>
+        <source>Apsis</source>
+        <translation>Ápside</translation>
+    </message>
+</context>
+<context>
+    <name>Eclipses</name>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Eclipse parcial de Sol</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Eclipse anular de Sol</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Eclipse total de Sol</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Eclipse híbrido de Sol</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Eclipse penumbral de Luna</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Eclipse parcial de Luna</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Eclipse total de Luna</translation>
+    </message>
+    <message>
+        <source>Lunar eclipse</source>
+        <translation>Eclipse de Luna</translation>
+    </message>
+    <message>
+        <source>Outside the Moon&apos;s shadow: not seen from here.</source>
+        <translation>Fuera de la sombra de la Luna: no se ve desde aquí.</translation>
+    </message>
+    <message>
+        <source>The Sun is below the horizon: not seen from here.</source>
+        <translation>El Sol está bajo el horizonte: no se ve desde aquí.</translation>
+    </message>
+    <message>
+        <source>The Moon is below the horizon: not seen from here.</source>
+        <translation>La Luna está bajo el horizonte: no se ve desde aquí.</translation>
+    </message>
+    <message>
+        <source>All of it above the horizon.</source>
+        <translation>Toda sobre el horizonte.</translation>
+    </message>
+    <message>
+        <source>rises during it at %1</source>
+        <translation>sale durante el eclipse a las %1</translation>
+    </message>
+    <message>
+        <source>sets during it at %1</source>
+        <translation>se pone durante el eclipse a las %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <source>The Sun %1.</source>
+        <translation>El Sol %1.</translation>
+    </message>
+    <message>
+        <source>The Moon %1.</source>
+        <translation>La Luna %1.</translation>
+    </message>
+    <message>
+        <source>%1, partial here</source>
+        <translation>%1, parcial aquí</translation>
+    </message>
+    <message>
+        <source>%1, annular here</source>
+        <translation>%1, anular aquí</translation>
+    </message>
+    <message>
+        <source>%1, total here</source>
+        <translation>%1, total aquí</translation>
+    </message>
+    <message>
+        <source>Magnitude %1, obscuration %2 %.</source>
+        <translation>Magnitud %1, oscurecimiento %2 %.</translation>
+    </message>
+    <message>
+        <source>Penumbral magnitude %1.</source>
+        <translation>Magnitud penumbral %1.</translation>
+    </message>
+    <message>
+        <source>Umbral magnitude %1.</source>
+        <translation>Magnitud umbral %1.</translation>
+    </message>
+    <message>
+        <source>Greatest</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>%1 %2 (below the horizon)</source>
+        <translation>%1 %2 (bajo el horizonte)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
+        <translation>¡No hay nada que dibujar! Ejecute «Calcular» y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO DATA AVAILABLE! </source>
+        <translation>ERROR DE QUORVA: ¡NO HAY DATOS! </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>The position is saved as the default in %1. The next start begins there.</source>
+        <translation>La posición se ha guardado como predeterminada en %1. El próximo inicio empieza ahí.</translation>
+    </message>
+    <message>
+        <source>Save position as default</source>
+        <translation>Guardar la posición como predeterminada</translation>
+    </message>
+    <message>
+        <source>Destroy file: %1 ?</source>
+        <translation>¿Sobrescribir el archivo: %1 ?</translation>
+    </message>
+    <message>
+        <source>* File Already Exists! *</source>
+        <translation>* ¡El archivo ya existe! *</translation>
+    </message>
+    <message>
+        <source>Oop&apos;s: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named in your AUTOEXEC.BAT&apos;s PATH=... statement</source>
+        <translation>Vaya: ¡no se puede abrir el software Graphics Server! Compruebe que GSW.EXE y GSWDLL.DLL están en un directorio nombrado en la instrucción PATH=... de su AUTOEXEC.BAT</translation>
+    </message>
+    <message>
+        <source>GSW Open failure!</source>
+        <translation>¡Fallo al abrir GSW!</translation>
+    </message>
+    <message>
+        <source>Requested file type is not available!</source>
+        <translation>¡El tipo de archivo pedido no está disponible!</translation>
+    </message>
+    <message>
+        <source>Fatal Problem!</source>
+        <translation>¡Problema grave!</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Scaling factors &gt; 1 will clip printed graph!</source>
+        <translation>¡Los factores de escala &gt; 1 recortarán el gráfico impreso!</translation>
+    </message>
+    <message>
+        <source> W A R N I N G !</source>
+        <translation> A D V E R T E N C I A !</translation>
+    </message>
+    <message>
+        <source>Negative or zero scaling factors not allowed!</source>
+        <translation>¡No se permiten factores de escala negativos o nulos!</translation>
+    </message>
+    <message>
+        <source> error !</source>
+        <translation> ¡error!</translation>
+    </message>
+    <message>
+        <source>Negative offsets not allowed!</source>
+        <translation>¡No se permiten desplazamientos negativos!</translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a solar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Los parámetros indican que un eclipse de Sol
+es posible en algún momento de esta fecha.
+Consulte un almanaque astronómico para
+obtener información más precisa. </translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a lunar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Los parámetros indican que un eclipse de Luna
+es posible en algún momento de esta fecha.
+Consulte un almanaque astronómico para
+obtener información más precisa. </translation>
+    </message>
+    <message>
+        <source>POSSIBLE ECLIPSE ADVISORY</source>
+        <translation>AVISO DE POSIBLE ECLIPSE</translation>
+    </message>
+    <message>
+        <source>Run is not possible: the time increment is not a positive
+number of minutes. Enter one under Control Data,
+Time of Day Data, and Run again.</source>
+        <translation>No se puede calcular: el intervalo de tiempo no es un número
+positivo de minutos. Introduzca uno en Datos de control,
+Hora del día, y vuelva a calcular.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO RUN POSSIBLE! </source>
+        <translation>ERROR DE QUORVA: ¡NO SE PUEDE CALCULAR! </translation>
+    </message>
+    <message>
+        <source>Scroll Window Full!</source>
+        <translation>¡La ventana de resultados está llena!</translation>
+    </message>
+    <message>
+        <source>* Oops !*</source>
+        <translation>* ¡Vaya! *</translation>
+    </message>
+    <message>
+        <source>Eclipse seen from here</source>
+        <translation>Eclipse visto desde aquí</translation>
+    </message>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>¿Desea guardar?</translation>
+    </message>
+    <message>
+        <source>Data have changed!</source>
+        <translation>¡Los datos han cambiado!</translation>
+    </message>
+    <message>
+        <source>Sun never above the horizon today.</source>
+        <translation>El Sol no sale sobre el horizonte hoy.</translation>
+    </message>
+    <message>
+        <source>HIGH LATITUDES ?</source>
+        <translation>¿LATITUDES ALTAS ?</translation>
+    </message>
+    <message>
+        <source>Sun always above the horizon today.</source>
+        <translation>El Sol está sobre el horizonte todo el día.</translation>
+    </message>
+    <message>
+        <source>LAND OF THE MIDNIGHT SUN ?</source>
+        <translation>¿TIERRA DEL SOL DE MEDIANOCHE ?</translation>
+    </message>
+    <message>
+        <source>Moon never above horizon today</source>
+        <translation>La Luna no sale sobre el horizonte hoy</translation>
+    </message>
+    <message>
+        <source>QUORVA EXPLANATION</source>
+        <translation>EXPLICACIÓN DE QUORVA</translation>
+    </message>
+    <message>
+        <source>Moon always above the horizon today</source>
+        <translation>La Luna está sobre el horizonte todo el día</translation>
+    </message>
+    <message>
+        <source>HOW INTERESTING!</source>
+        <translation>¡QUÉ INTERESANTE!</translation>
+    </message>
+    <message>
+        <source>Minute Range Error !</source>
+        <translation>¡Minutos fuera de rango !</translation>
+    </message>
+    <message>
+        <source>Error !</source>
+        <translation>¡Error !</translation>
+    </message>
+    <message>
+        <source>Negative Minute(s) value(s) are not valid!</source>
+        <translation>¡Los valores de minutos negativos no son válidos!</translation>
+    </message>
+    <message>
+        <source>Minute(s) value(s) &gt; 60.0 not acceptable!</source>
+        <translation>¡Los valores de minutos &gt; 60.0 no son aceptables!</translation>
+    </message>
+    <message>
+        <source>** WARNING ! **</source>
+        <translation>** ¡ADVERTENCIA! **</translation>
+    </message>
+    <message>
+        <source>Bad or missing data in MYLOCALE.INI - all data ignored!</source>
+        <translation>Datos erróneos o ausentes en MYLOCALE.INI: ¡se ignoran todos los datos!</translation>
+    </message>
+    <message>
+        <source>* MYLOCALE.INI PROBLEM ENCOUNTERED ! *</source>
+        <translation>* ¡PROBLEMA CON MYLOCALE.INI! *</translation>
+    </message>
+    <message>
+        <source>* WARNING * </source>
+        <translation>* ADVERTENCIA * </translation>
+    </message>
+    <message>
+        <source>Oops! More than 101 time values requested.
+Can not handle but 101. Please choose a
+larger increment or smaller range of hours</source>
+        <translation>¡Vaya! Se han pedido más de 101 valores de tiempo.
+No se pueden tratar más de 101. Elija un
+intervalo mayor o un rango de horas menor</translation>
+    </message>
+    <message>
+        <source>Negative Increment not allowed!</source>
+        <translation>¡No se permite un intervalo negativo!</translation>
+    </message>
+    <message>
+        <source>Zero Increment not allowed!</source>
+        <translation>¡No se permite un intervalo nulo!</translation>
+    </message>
+    <message>
+        <source>Negative start hour may yield errors in results.</source>
+        <translation>Una hora de inicio negativa puede producir errores en los resultados.</translation>
+    </message>
+    <message>
+        <source>Stop hour &gt; 24 may yield misleading results.</source>
+        <translation>Una hora final &gt; 24 puede dar resultados engañosos.</translation>
+    </message>
+    <message>
+        <source>Stop Hour Earlier than Start Hour!</source>
+        <translation>¡La hora final es anterior a la hora de inicio!</translation>
+    </message>
+    <message>
+        <source> INPUT DATA ERROR !</source>
+        <translation> ¡ERROR EN LOS DATOS DE ENTRADA!</translation>
+    </message>
+    <message>
+        <source>Day of month should be positive!</source>
+        <translation>¡El día del mes debe ser positivo!</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>¡ERROR!</translation>
+    </message>
+    <message>
+        <source>Not that many days in selected month!</source>
+        <translation>¡El mes elegido no tiene tantos días!</translation>
+    </message>
+    <message>
+        <source>Negative Month ID is Invalid!</source>
+        <translation>¡Un número de mes negativo no es válido!</translation>
+    </message>
+    <message>
+        <source> ???? </source>
+        <translation> ???? </translation>
+    </message>
+    <message>
+        <source>Month ID 0 is Invalid!</source>
+        <translation>¡El número de mes 0 no es válido!</translation>
+    </message>
+    <message>
+        <source>Month ID &gt; 12. Not Valid!</source>
+        <translation>Número de mes &gt; 12. ¡No válido!</translation>
+    </message>
+    <message>
+        <source>ERROR !</source>
+        <translation>¡ERROR !</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>

@@ -2,6 +2,511 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlmanacColumns</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever Soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher Soleil</translation>
+    </message>
+    <message>
+        <source>Sun tr.</source>
+        <translation>Soleil pass.</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Aube civile</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Crépusc. civil</translation>
+    </message>
+    <message>
+        <source>Naut. dawn</source>
+        <translation>Aube naut.</translation>
+    </message>
+    <message>
+        <source>Naut. dusk</source>
+        <translation>Crépusc. naut.</translation>
+    </message>
+    <message>
+        <source>Astr. dawn</source>
+        <translation>Aube astr.</translation>
+    </message>
+    <message>
+        <source>Astr. dusk</source>
+        <translation>Crépusc. astr.</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher Lune</translation>
+    </message>
+    <message>
+        <source>Moon tr.</source>
+        <translation>Lune pass.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>Alt.</source>
+        <translation>Haut.</translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation>Lune éclairée</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartier</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <translation>Éclipse</translation>
+    </message>
+    <message>
+        <source>Golden</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Heure bleue</translation>
+    </message>
+    <message>
+        <source>Sun at %1</source>
+        <translation>Soleil à %1</translation>
+    </message>
+    <message>
+        <source>Moon at %1</source>
+        <translation>Lune à %1</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Durée du jour</translation>
+    </message>
+    <message>
+        <source>Eq. time</source>
+        <translation>Éq. du temps</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Vis. sunrise</source>
+        <translation>Lever Soleil vis.</translation>
+    </message>
+    <message>
+        <source>Vis. sunset</source>
+        <translation>Coucher Soleil vis.</translation>
+    </message>
+    <message>
+        <source>Vis. moonrise</source>
+        <translation>Lever Lune vis.</translation>
+    </message>
+    <message>
+        <source>Vis. moonset</source>
+        <translation>Coucher Lune vis.</translation>
+    </message>
+    <message>
+        <source>Moon km</source>
+        <translation>Lune km</translation>
+    </message>
+    <message>
+        <source>Diam.</source>
+        <translation>Diam.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Libr.</source>
+        <translation>Libr.</translation>
+    </message>
+    <message>
+        <source>Apsis</source>
+        <translation>Apside</translation>
+    </message>
+</context>
+<context>
+    <name>Eclipses</name>
+    <message>
+        <source>Partial solar eclipse</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>Annular solar eclipse</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>Total solar eclipse</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>Hybrid solar eclipse</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
+    <message>
+        <source>Penumbral lunar eclipse</source>
+        <translation>Éclipse pénombrale de Lune</translation>
+    </message>
+    <message>
+        <source>Partial lunar eclipse</source>
+        <translation>Éclipse partielle de Lune</translation>
+    </message>
+    <message>
+        <source>Total lunar eclipse</source>
+        <translation>Éclipse totale de Lune</translation>
+    </message>
+    <message>
+        <source>Lunar eclipse</source>
+        <translation>Éclipse de Lune</translation>
+    </message>
+    <message>
+        <source>Outside the Moon&apos;s shadow: not seen from here.</source>
+        <translation>Hors de l&apos;ombre de la Lune : invisible d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The Sun is below the horizon: not seen from here.</source>
+        <translation>Le Soleil est sous l&apos;horizon : invisible d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The Moon is below the horizon: not seen from here.</source>
+        <translation>La Lune est sous l&apos;horizon : invisible d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>All of it above the horizon.</source>
+        <translation>Entièrement au-dessus de l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>rises during it at %1</source>
+        <translation>se lève pendant l&apos;éclipse à %1</translation>
+    </message>
+    <message>
+        <source>sets during it at %1</source>
+        <translation>se couche pendant l&apos;éclipse à %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <source>The Sun %1.</source>
+        <translation>Le Soleil %1.</translation>
+    </message>
+    <message>
+        <source>The Moon %1.</source>
+        <translation>La Lune %1.</translation>
+    </message>
+    <message>
+        <source>%1, partial here</source>
+        <translation>%1, partielle ici</translation>
+    </message>
+    <message>
+        <source>%1, annular here</source>
+        <translation>%1, annulaire ici</translation>
+    </message>
+    <message>
+        <source>%1, total here</source>
+        <translation>%1, totale ici</translation>
+    </message>
+    <message>
+        <source>Magnitude %1, obscuration %2 %.</source>
+        <translation>Magnitude %1, obscuration %2 %.</translation>
+    </message>
+    <message>
+        <source>Penumbral magnitude %1.</source>
+        <translation>Magnitude pénombrale %1.</translation>
+    </message>
+    <message>
+        <source>Umbral magnitude %1.</source>
+        <translation>Magnitude ombrale %1.</translation>
+    </message>
+    <message>
+        <source>Greatest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>%1 %2 (below the horizon)</source>
+        <translation>%1 %2 (sous l&apos;horizon)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
+        <translation>Il n&apos;y a rien à tracer ! Lancez « Calculer » et réessayez.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO DATA AVAILABLE! </source>
+        <translation>ERREUR QUORVA : AUCUNE DONNÉE DISPONIBLE ! </translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The position is saved as the default in %1. The next start begins there.</source>
+        <translation>La position est enregistrée par défaut dans %1. Le prochain démarrage commence là.</translation>
+    </message>
+    <message>
+        <source>Save position as default</source>
+        <translation>Enregistrer la position par défaut</translation>
+    </message>
+    <message>
+        <source>Destroy file: %1 ?</source>
+        <translation>Écraser le fichier : %1 ?</translation>
+    </message>
+    <message>
+        <source>* File Already Exists! *</source>
+        <translation>* Le fichier existe déjà ! *</translation>
+    </message>
+    <message>
+        <source>Oop&apos;s: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named in your AUTOEXEC.BAT&apos;s PATH=... statement</source>
+        <translation>Oups : impossible d&apos;ouvrir le logiciel Graphics Server ! Vérifiez que GSW.EXE et GSWDLL.DLL sont dans un répertoire nommé dans l&apos;instruction PATH=... de votre AUTOEXEC.BAT</translation>
+    </message>
+    <message>
+        <source>GSW Open failure!</source>
+        <translation>Échec d&apos;ouverture de GSW !</translation>
+    </message>
+    <message>
+        <source>Requested file type is not available!</source>
+        <translation>Le type de fichier demandé n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>Fatal Problem!</source>
+        <translation>Problème fatal !</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Scaling factors &gt; 1 will clip printed graph!</source>
+        <translation>Des facteurs d&apos;échelle &gt; 1 rogneront le graphique imprimé !</translation>
+    </message>
+    <message>
+        <source> W A R N I N G !</source>
+        <translation> A T T E N T I O N !</translation>
+    </message>
+    <message>
+        <source>Negative or zero scaling factors not allowed!</source>
+        <translation>Les facteurs d&apos;échelle négatifs ou nuls ne sont pas permis !</translation>
+    </message>
+    <message>
+        <source> error !</source>
+        <translation> erreur !</translation>
+    </message>
+    <message>
+        <source>Negative offsets not allowed!</source>
+        <translation>Les décalages négatifs ne sont pas permis !</translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a solar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Les paramètres indiquent qu&apos;une éclipse de Soleil
+est possible à un moment de cette date.
+Consultez un almanach astronomique pour
+des informations plus précises. </translation>
+    </message>
+    <message>
+        <source>Parameters indicate than a lunar eclipse
+may be possible at some time on this date.
+Consult an astronomical almanac to obtain
+more precise information. </source>
+        <translation>Les paramètres indiquent qu&apos;une éclipse de Lune
+est possible à un moment de cette date.
+Consultez un almanach astronomique pour
+des informations plus précises. </translation>
+    </message>
+    <message>
+        <source>POSSIBLE ECLIPSE ADVISORY</source>
+        <translation>AVIS D&apos;ÉCLIPSE POSSIBLE</translation>
+    </message>
+    <message>
+        <source>Run is not possible: the time increment is not a positive
+number of minutes. Enter one under Control Data,
+Time of Day Data, and Run again.</source>
+        <translation>Calcul impossible : le pas de temps n&apos;est pas un nombre
+positif de minutes. Saisissez-en un sous Paramètres,
+Heures du jour, puis relancez le calcul.</translation>
+    </message>
+    <message>
+        <source>QUORVA ERROR: NO RUN POSSIBLE! </source>
+        <translation>ERREUR QUORVA : CALCUL IMPOSSIBLE ! </translation>
+    </message>
+    <message>
+        <source>Scroll Window Full!</source>
+        <translation>Fenêtre des résultats pleine !</translation>
+    </message>
+    <message>
+        <source>* Oops !*</source>
+        <translation>* Oups !*</translation>
+    </message>
+    <message>
+        <source>Eclipse seen from here</source>
+        <translation>Éclipse vue d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Voulez-vous enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Data have changed!</source>
+        <translation>Les données ont changé !</translation>
+    </message>
+    <message>
+        <source>Sun never above the horizon today.</source>
+        <translation>Le Soleil ne passe pas au-dessus de l&apos;horizon aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>HIGH LATITUDES ?</source>
+        <translation>HAUTES LATITUDES ?</translation>
+    </message>
+    <message>
+        <source>Sun always above the horizon today.</source>
+        <translation>Le Soleil reste au-dessus de l&apos;horizon toute la journée.</translation>
+    </message>
+    <message>
+        <source>LAND OF THE MIDNIGHT SUN ?</source>
+        <translation>PAYS DU SOLEIL DE MINUIT ?</translation>
+    </message>
+    <message>
+        <source>Moon never above horizon today</source>
+        <translation>La Lune ne passe pas au-dessus de l&apos;horizon aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>QUORVA EXPLANATION</source>
+        <translation>EXPLICATION QUORVA</translation>
+    </message>
+    <message>
+        <source>Moon always above the horizon today</source>
+        <translation>La Lune reste au-dessus de l&apos;horizon toute la journée</translation>
+    </message>
+    <message>
+        <source>HOW INTERESTING!</source>
+        <translation>COMME C&apos;EST INTÉRESSANT !</translation>
+    </message>
+    <message>
+        <source>Minute Range Error !</source>
+        <translation>Minutes hors limites !</translation>
+    </message>
+    <message>
+        <source>Error !</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Negative Minute(s) value(s) are not valid!</source>
+        <translation>Des valeurs de minutes négatives ne sont pas valables !</translation>
+    </message>
+    <message>
+        <source>Minute(s) value(s) &gt; 60.0 not acceptable!</source>
+        <translation>Des valeurs de minutes &gt; 60.0 ne sont pas acceptables !</translation>
+    </message>
+    <message>
+        <source>** WARNING ! **</source>
+        <translation>** ATTENTION ! **</translation>
+    </message>
+    <message>
+        <source>Bad or missing data in MYLOCALE.INI - all data ignored!</source>
+        <translation>Données erronées ou manquantes dans MYLOCALE.INI – toutes les données sont ignorées !</translation>
+    </message>
+    <message>
+        <source>* MYLOCALE.INI PROBLEM ENCOUNTERED ! *</source>
+        <translation>* PROBLÈME DANS MYLOCALE.INI ! *</translation>
+    </message>
+    <message>
+        <source>* WARNING * </source>
+        <translation>* ATTENTION * </translation>
+    </message>
+    <message>
+        <source>Oops! More than 101 time values requested.
+Can not handle but 101. Please choose a
+larger increment or smaller range of hours</source>
+        <translation>Oups ! Plus de 101 valeurs de temps demandées.
+Impossible d&apos;en traiter plus de 101. Choisissez un
+pas plus grand ou une plage d&apos;heures plus petite</translation>
+    </message>
+    <message>
+        <source>Negative Increment not allowed!</source>
+        <translation>Pas négatif non permis !</translation>
+    </message>
+    <message>
+        <source>Zero Increment not allowed!</source>
+        <translation>Pas nul non permis !</translation>
+    </message>
+    <message>
+        <source>Negative start hour may yield errors in results.</source>
+        <translation>Une heure de début négative peut fausser les résultats.</translation>
+    </message>
+    <message>
+        <source>Stop hour &gt; 24 may yield misleading results.</source>
+        <translation>Une heure de fin &gt; 24 peut donner des résultats trompeurs.</translation>
+    </message>
+    <message>
+        <source>Stop Hour Earlier than Start Hour!</source>
+        <translation>Heure de fin avant l&apos;heure de début !</translation>
+    </message>
+    <message>
+        <source> INPUT DATA ERROR !</source>
+        <translation> ERREUR DANS LES DONNÉES SAISIES !</translation>
+    </message>
+    <message>
+        <source>Day of month should be positive!</source>
+        <translation>Le jour du mois doit être positif !</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>ERREUR !</translation>
+    </message>
+    <message>
+        <source>Not that many days in selected month!</source>
+        <translation>Le mois choisi n&apos;a pas autant de jours !</translation>
+    </message>
+    <message>
+        <source>Negative Month ID is Invalid!</source>
+        <translation>Un numéro de mois négatif n&apos;est pas valable !</translation>
+    </message>
+    <message>
+        <source> ???? </source>
+        <translation> ???? </translation>
+    </message>
+    <message>
+        <source>Month ID 0 is Invalid!</source>
+        <translation>Le numéro de mois 0 n&apos;est pas valable !</translation>
+    </message>
+    <message>
+        <source>Month ID &gt; 12. Not Valid!</source>
+        <translation>Numéro de mois &gt; 12. Non valable !</translation>
+    </message>
+    <message>
+        <source>ERROR !</source>
+        <translation>ERREUR !</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>
@@ -31,7 +536,7 @@
     <name>quorva::AlmanacWindow</name>
     <message>
         <source>Save almanac as CSV</source>
-        <translation>Enregistrer l'almanach en CSV</translation>
+        <translation>Enregistrer l&apos;almanach en CSV</translation>
     </message>
     <message>
         <source>CSV files</source>
@@ -39,7 +544,7 @@
     </message>
     <message>
         <source>Save almanac as JSON</source>
-        <translation>Enregistrer l'almanach en JSON</translation>
+        <translation>Enregistrer l&apos;almanach en JSON</translation>
     </message>
     <message>
         <source>JSON files</source>
@@ -47,7 +552,7 @@
     </message>
     <message>
         <source>Save almanac as iCalendar</source>
-        <translation>Enregistrer l'almanach en iCalendar</translation>
+        <translation>Enregistrer l&apos;almanach en iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files</source>
@@ -75,7 +580,7 @@
     </message>
     <message>
         <source>Hours east of Greenwich (-5, 5.5; -25 from the longitude) or a zone name with its daylight saving (Europe/Paris)</source>
-        <translation>Heures à l'est de Greenwich (-5, 5.5 ; -25 d'après la longitude) ou un nom de fuseau avec son heure d'été (Europe/Paris)</translation>
+        <translation>Heures à l&apos;est de Greenwich (-5, 5.5 ; -25 d&apos;après la longitude) ou un nom de fuseau avec son heure d&apos;été (Europe/Paris)</translation>
     </message>
     <message>
         <source>First day, YYYY-MM-DD</source>
@@ -87,7 +592,7 @@
     </message>
     <message>
         <source>Metres above the ellipsoid</source>
-        <translation>Mètres au-dessus de l'ellipsoïde</translation>
+        <translation>Mètres au-dessus de l&apos;ellipsoïde</translation>
     </message>
     <message>
         <source>&amp;Latitude</source>
@@ -226,7 +731,7 @@
     </message>
     <message>
         <source>&amp;Help on Help</source>
-        <translation>&amp;Aide sur l'aide</translation>
+        <translation>&amp;Aide sur l&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -275,7 +780,7 @@
     </message>
     <message>
         <source>Help text</source>
-        <translation>Texte de l'aide</translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -303,7 +808,7 @@
     </message>
     <message>
         <source>The help index (Alt+Home)</source>
-        <translation>Le sommaire de l'aide (Alt+Origine)</translation>
+        <translation>Le sommaire de l&apos;aide (Alt+Origine)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -346,7 +851,7 @@
     </message>
     <message>
         <source>&amp;Observer Position Data...</source>
-        <translation>Position de l'&amp;observateur...</translation>
+        <translation>Position de l&apos;&amp;observateur...</translation>
     </message>
     <message>
         <source>&amp;Time of Day Data</source>
@@ -398,7 +903,7 @@
     </message>
     <message>
         <source>&amp;Help on Help</source>
-        <translation>&amp;Aide sur l'aide</translation>
+        <translation>&amp;Aide sur l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About Quorva...</source>
@@ -468,7 +973,7 @@
     </message>
     <message>
         <source>&amp;Help on Help</source>
-        <translation>&amp;Aide sur l'aide</translation>
+        <translation>&amp;Aide sur l&apos;aide</translation>
     </message>
     <message>
         <source>Save</source>
@@ -483,7 +988,7 @@
     <name>quorva::ObserverDialog</name>
     <message>
         <source>Observer Position</source>
-        <translation>Position de l'observateur</translation>
+        <translation>Position de l&apos;observateur</translation>
     </message>
     <message>
         <source>deg.</source>
@@ -561,27 +1066,27 @@
     <name>quorva::PrintLayoutDialog</name>
     <message>
         <source>Print Scaling Data</source>
-        <translation>Échelle d'impression</translation>
+        <translation>Échelle d&apos;impression</translation>
     </message>
     <message>
         <source>Print Origin Data</source>
-        <translation>Origine d'impression</translation>
+        <translation>Origine d&apos;impression</translation>
     </message>
     <message>
         <source>X-axis scale factor</source>
-        <translation>Facteur d'échelle de l'axe X</translation>
+        <translation>Facteur d&apos;échelle de l&apos;axe X</translation>
     </message>
     <message>
         <source>X-axis origin offset (points)</source>
-        <translation>Décalage de l'origine de l'axe X (points)</translation>
+        <translation>Décalage de l&apos;origine de l&apos;axe X (points)</translation>
     </message>
     <message>
         <source>Y-axis scale-factor</source>
-        <translation>Facteur d'échelle de l'axe Y</translation>
+        <translation>Facteur d&apos;échelle de l&apos;axe Y</translation>
     </message>
     <message>
         <source>Y-axis origin offset (points)</source>
-        <translation>Décalage de l'origine de l'axe Y (points)</translation>
+        <translation>Décalage de l&apos;origine de l&apos;axe Y (points)</translation>
     </message>
 </context>
 <context>
@@ -607,7 +1112,7 @@
     <name>quorva::RiseSetDialog</name>
     <message>
         <source>For current observer position and date:</source>
-        <translation>Pour la position de l'observateur et la date actuelles :</translation>
+        <translation>Pour la position de l&apos;observateur et la date actuelles :</translation>
     </message>
     <message>
         <source>Moonrise at </source>
@@ -677,7 +1182,7 @@
     </message>
     <message>
         <source>NOTE: Use Your Local STANDARD times (NOT DAYLIGHT) for start </source>
-        <translation>REMARQUE : utilisez votre heure locale NORMALE (PAS l'heure d'été) pour les heures </translation>
+        <translation>REMARQUE : utilisez votre heure locale NORMALE (PAS l&apos;heure d&apos;été) pour les heures </translation>
     </message>
     <message>
         <source>and stop hours for the output position vs time tables.</source>

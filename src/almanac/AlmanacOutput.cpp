@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/AlmanacOutput.h"
 
+#include "seams/Wording.h"
+
 #include "almanac/AlmanacCalendar.h"
 #include "almanac/AlmanacDocument.h"
 #include "almanac/LightOutput.h"
@@ -42,9 +44,15 @@ constexpr std::pair<const char*, EventKind> kEventColumns[] = {
     {"moonset", EventKind::Moonset},
     {"moonTransit", EventKind::MoonTransit},
 };
-constexpr const char* kTextHeadings[] = {"Sunrise",    "Sunset",     "Sun tr.",    "Civil dawn",
-                                         "Civil dusk", "Naut. dawn", "Naut. dusk", "Astr. dawn",
-                                         "Astr. dusk", "Moonrise",   "Moonset",    "Moon tr."};
+// The text and the window headings; the window shows them in the user's language.
+constexpr const char* kTextHeadings[] = {
+    QUORVA_TEXT("AlmanacColumns", "Sunrise").english,    QUORVA_TEXT("AlmanacColumns", "Sunset").english,
+    QUORVA_TEXT("AlmanacColumns", "Sun tr.").english,    QUORVA_TEXT("AlmanacColumns", "Civil dawn").english,
+    QUORVA_TEXT("AlmanacColumns", "Civil dusk").english, QUORVA_TEXT("AlmanacColumns", "Naut. dawn").english,
+    QUORVA_TEXT("AlmanacColumns", "Naut. dusk").english, QUORVA_TEXT("AlmanacColumns", "Astr. dawn").english,
+    QUORVA_TEXT("AlmanacColumns", "Astr. dusk").english, QUORVA_TEXT("AlmanacColumns", "Moonrise").english,
+    QUORVA_TEXT("AlmanacColumns", "Moonset").english,    QUORVA_TEXT("AlmanacColumns", "Moon tr.").english,
+};
 
 std::string DateText(const CivilDate& date) { return AlmanacDateText(date); }
 
@@ -117,11 +125,13 @@ std::vector<std::string> TextDay(const ephemeris::AlmanacDay& day, const ZoneRul
 }
 
 std::vector<std::string> Headings(bool text, const ephemeris::LightRequest& light) {
-    std::vector<std::string> headings{text ? "Date" : "date", text ? "UTC" : "utcOffset"};
+    std::vector<std::string> headings{text ? QUORVA_TEXT("AlmanacColumns", "Date").english : "date",
+                                      text ? QUORVA_TEXT("AlmanacColumns", "UTC").english : "utcOffset"};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         headings.push_back(text ? kTextHeadings[k] : kEventColumns[k].first);
         const EventKind kind = kEventColumns[k].second;
-        if (text && (kind == EventKind::SunTransit || kind == EventKind::MoonTransit)) headings.push_back("Alt.");
+        if (text && (kind == EventKind::SunTransit || kind == EventKind::MoonTransit))
+            headings.push_back(QUORVA_TEXT("AlmanacColumns", "Alt.").english);
     }
     if (!text) {
         for (const char* name : {"sunTransitAltitude", "moonTransitAltitude", "sunAlways", "moonAlways"})
@@ -129,10 +139,10 @@ std::vector<std::string> Headings(bool text, const ephemeris::LightRequest& ligh
     }
     for (const char* name : {"moonIllumination", "moonPhase", "quarters", "eclipses"}) headings.push_back(name);
     if (text) {
-        headings[headings.size() - 4] = "Moon lit";
-        headings[headings.size() - 3] = "Phase";
-        headings[headings.size() - 2] = "Quarter";
-        headings[headings.size() - 1] = "Eclipse";
+        headings[headings.size() - 4] = QUORVA_TEXT("AlmanacColumns", "Moon lit").english;
+        headings[headings.size() - 3] = QUORVA_TEXT("AlmanacColumns", "Phase").english;
+        headings[headings.size() - 2] = QUORVA_TEXT("AlmanacColumns", "Quarter").english;
+        headings[headings.size() - 1] = QUORVA_TEXT("AlmanacColumns", "Eclipse").english;
         for (std::string& heading : LightTextHeadings(light)) headings.push_back(std::move(heading));
         for (std::string& heading : MoonDayTextHeadings()) headings.push_back(std::move(heading));
     }

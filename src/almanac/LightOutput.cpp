@@ -7,6 +7,7 @@
 
 #include "almanac/AlmanacOutput.h"
 #include "output/OutputDocument.h"
+#include "seams/Wording.h"
 
 namespace quorva {
 
@@ -124,12 +125,22 @@ std::string AltitudeText(double degrees) {
 }
 
 std::vector<std::string> LightTextHeadings(const ephemeris::LightRequest& request) {
-    std::vector<std::string> headings{"Golden", "Blue"};
-    for (double a : request.sunAltitudes) headings.push_back("Sun at " + AltitudeText(a));
-    for (double a : request.moonAltitudes) headings.push_back("Moon at " + AltitudeText(a));
-    for (const char* h : {"Daylight", "Eq. time", "Season"}) headings.emplace_back(h);
+    std::vector<std::string> headings{QUORVA_TEXT("AlmanacColumns", "Golden").english,
+                                      QUORVA_TEXT("AlmanacColumns", "Blue").english};
+    for (double a : request.sunAltitudes)
+        headings.push_back(Fill(QUORVA_TEXT("AlmanacColumns", "Sun at %1").english, {AltitudeText(a)}));
+    for (double a : request.moonAltitudes)
+        headings.push_back(Fill(QUORVA_TEXT("AlmanacColumns", "Moon at %1").english, {AltitudeText(a)}));
+    for (const char* h :
+         {QUORVA_TEXT("AlmanacColumns", "Daylight").english, QUORVA_TEXT("AlmanacColumns", "Eq. time").english,
+          QUORVA_TEXT("AlmanacColumns", "Season").english})
+        headings.emplace_back(h);
     if (HasHorizon(request))
-        for (const char* h : {"Vis. sunrise", "Vis. sunset", "Vis. moonrise", "Vis. moonset"}) headings.emplace_back(h);
+        for (const char* h : {QUORVA_TEXT("AlmanacColumns", "Vis. sunrise").english,
+                              QUORVA_TEXT("AlmanacColumns", "Vis. sunset").english,
+                              QUORVA_TEXT("AlmanacColumns", "Vis. moonrise").english,
+                              QUORVA_TEXT("AlmanacColumns", "Vis. moonset").english})
+            headings.emplace_back(h);
     return headings;
 }
 

@@ -7,6 +7,7 @@
 #include "almanac/AlmanacOutput.h"
 #include "output/OutputDocument.h"
 #include "output/TimeTexts.h"
+#include "seams/Wording.h"
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -27,7 +28,11 @@ std::string Capitalised(const char* name) {
 
 }  // namespace
 
-std::vector<std::string> MoonDayTextHeadings() { return {"Moon km", "Diam.", "Age", "Libr.", "Apsis"}; }
+std::vector<std::string> MoonDayTextHeadings() {
+    return {QUORVA_TEXT("AlmanacColumns", "Moon km").english, QUORVA_TEXT("AlmanacColumns", "Diam.").english,
+            QUORVA_TEXT("AlmanacColumns", "Age").english, QUORVA_TEXT("AlmanacColumns", "Libr.").english,
+            QUORVA_TEXT("AlmanacColumns", "Apsis").english};
+}
 
 std::vector<std::string> MoonDayTextCells(const ephemeris::AlmanacDay& day, const ZoneRule& zone) {
     const ephemeris::MoonDay& moon = day.moon;

@@ -42,8 +42,9 @@
 
 namespace quorva {
 
-const char* const kNothingToPlotText = "There is nothing to plot! Execute a 'Run' and retry.";
-const char* const kNoDataCaption = "QUORVA ERROR: NO DATA AVAILABLE! ";
+const char* const kNothingToPlotText =
+    QUORVA_TEXT("Messages", "There is nothing to plot! Execute a 'Run' and retry.").english;
+const char* const kNoDataCaption = QUORVA_TEXT("Messages", "QUORVA ERROR: NO DATA AVAILABLE! ").english;
 
 namespace {
 

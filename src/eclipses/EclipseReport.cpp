@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "seams/Wording.h"
+
 namespace quorva::ephemeris {
 
 namespace {
@@ -12,11 +14,6 @@ namespace {
 std::string Fixed(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }
 
@@ -61,49 +58,92 @@ std::vector<NamedContact> ContactsOf(const EclipseEntry& entry) {
     return contacts;
 }
 
-std::string EclipseTitle(const EclipseEntry& entry) {
-    if (entry.solar) return Capitalised(SolarKindName(entry.solar->kind)) + " solar eclipse";
-    return Capitalised(LunarKindName(entry.lunar->kind)) + " lunar eclipse";
+Phrase EclipseTitleText(const EclipseEntry& entry) {
+    if (entry.solar) {
+        switch (entry.solar->kind) {
+            case SolarKind::Partial: return QUORVA_TEXT("Eclipses", "Partial solar eclipse");
+            case SolarKind::Annular: return QUORVA_TEXT("Eclipses", "Annular solar eclipse");
+            case SolarKind::Total: return QUORVA_TEXT("Eclipses", "Total solar eclipse");
+            case SolarKind::Hybrid: return QUORVA_TEXT("Eclipses", "Hybrid solar eclipse");
+        }
+    }
+    switch (entry.lunar->kind) {
+        case LunarKind::Penumbral: return QUORVA_TEXT("Eclipses", "Penumbral lunar eclipse");
+        case LunarKind::Partial: return QUORVA_TEXT("Eclipses", "Partial lunar eclipse");
+        case LunarKind::Total: return QUORVA_TEXT("Eclipses", "Total lunar eclipse");
+    }
+    return QUORVA_TEXT("Eclipses", "Lunar eclipse");
 }
 
-std::string HorizonSentence(const EclipseEntry& entry, const ZoneRule& zone) {
-    const char* body = entry.solar ? "Sun" : "Moon";
+std::string EclipseTitle(const EclipseEntry& entry, const Wording& wording) {
+    return wording.Say(EclipseTitleText(entry));
+}
+
+std::string HorizonSentence(const EclipseEntry& entry, const ZoneRule& zone, const Wording& wording) {
     if (entry.solar && (!entry.solar->local || entry.solar->local->kind == LocalKind::None))
-        return "Outside the Moon's shadow: not seen from here.";
+        return wording.Say(QUORVA_TEXT("Eclipses", "Outside the Moon's shadow: not seen from here."));
     const Visibility& v = entry.solar ? entry.solar->local->visibility : entry.lunar->local->visibility;
-    if (!v.any) return std::string("The ") + body + " is below the horizon: not seen from here.";
-    if (v.cuts.empty()) return "All of it above the horizon.";
-    std::string text = std::string("The ") + body;
-    for (std::size_t k = 0; k < v.cuts.size(); ++k)
-        text += std::string(k == 0 ? " " : ", and ") + (v.cuts[k].rising ? "rises" : "sets") + " during it at " +
-                LocalClockOn(v.cuts[k].utc, zone, false, LocalDateOf(entry, zone));
-    return text + ".";
+    if (!v.any)
+        return wording.Say(entry.solar ? QUORVA_TEXT("Eclipses", "The Sun is below the horizon: not seen from here.")
+                                       : QUORVA_TEXT("Eclipses", "The Moon is below the horizon: not seen from here."));
+    if (v.cuts.empty()) return wording.Say(QUORVA_TEXT("Eclipses", "All of it above the horizon."));
+    // "The Moon rises during it at 06:12, and sets during it at 07:40."
+    std::string cuts;
+    for (std::size_t k = 0; k < v.cuts.size(); ++k) {
+        const std::string clock = LocalClockOn(v.cuts[k].utc, zone, false, LocalDateOf(entry, zone));
+        const Phrase cut = v.cuts[k].rising ? QUORVA_TEXT("Eclipses", "rises during it at %1")
+                                            : QUORVA_TEXT("Eclipses", "sets during it at %1");
+        cuts = k == 0 ? SayFilled(wording, cut, {clock})
+                      : SayFilled(wording, QUORVA_TEXT("Eclipses", "%1, and %2"),
+                                  {cuts, SayFilled(wording, cut, {clock})});
+    }
+    return SayFilled(wording,
+                     entry.solar ? QUORVA_TEXT("Eclipses", "The Sun %1.") : QUORVA_TEXT("Eclipses", "The Moon %1."),
+                     {cuts});
 }
 
-std::string EclipseSummary(const EclipseEntry& entry, const ZoneRule& zone) {
-    std::string text = EclipseTitle(entry);
+namespace {
+
+Phrase LocalKindText(LocalKind kind) {
+    switch (kind) {
+        case LocalKind::Partial: return QUORVA_TEXT("Eclipses", "%1, partial here");
+        case LocalKind::Annular: return QUORVA_TEXT("Eclipses", "%1, annular here");
+        case LocalKind::Total: return QUORVA_TEXT("Eclipses", "%1, total here");
+        case LocalKind::None: break;
+    }
+    return Phrase{"Eclipses", "%1"};  // not seen here: the summary says nothing of it
+}
+
+}  // namespace
+
+std::string EclipseSummary(const EclipseEntry& entry, const ZoneRule& zone, const Wording& wording) {
+    std::string text = EclipseTitle(entry, wording);
     if (entry.solar && entry.solar->local && entry.solar->local->kind != LocalKind::None) {
         const LocalSolarEclipse& local = *entry.solar->local;
         if (std::string(LocalKindName(local.kind)) != SolarKindName(entry.solar->kind))
-            text += ", " + std::string(LocalKindName(local.kind)) + " here";
-        text +=
-            ".\nMagnitude " + Fixed(local.magnitude, 3) + ", obscuration " + Fixed(local.obscuration * 100, 1) + " %.";
+            text = SayFilled(wording, LocalKindText(local.kind), {text});
+        text += ".\n" + SayFilled(wording, QUORVA_TEXT("Eclipses", "Magnitude %1, obscuration %2 %."),
+                                  {Fixed(local.magnitude, 3), Fixed(local.obscuration * 100, 1)});
     } else if (entry.lunar) {
         const LunarEclipse& e = *entry.lunar;
-        text += ".\n" +
-                std::string(e.kind == LunarKind::Penumbral ? "Penumbral magnitude " + Fixed(e.penumbralMagnitude, 3)
-                                                           : "Umbral magnitude " + Fixed(e.umbralMagnitude, 3)) +
-                ".";
+        text += ".\n" + (e.kind == LunarKind::Penumbral
+                             ? SayFilled(wording, QUORVA_TEXT("Eclipses", "Penumbral magnitude %1."),
+                                         {Fixed(e.penumbralMagnitude, 3)})
+                             : SayFilled(wording, QUORVA_TEXT("Eclipses", "Umbral magnitude %1."),
+                                         {Fixed(e.umbralMagnitude, 3)}));
     } else {
         text += ".";
     }
     text += "\n";
     const CivilDate day = LocalDateOf(entry, zone);
-    for (const NamedContact& c : ContactsOf(entry))
-        text += (c.name == "greatest" ? std::string("Greatest") : c.name) + " " +
-                LocalClockOn(c.point.utc, zone, false, day) +
-                (c.point.up ? "" : " (below the horizon)") + "\n";
-    return text + HorizonSentence(entry, zone);
+    for (const NamedContact& c : ContactsOf(entry)) {
+        const std::string name = c.name == "greatest" ? wording.Say(QUORVA_TEXT("Eclipses", "Greatest")) : c.name;
+        const std::string clock = LocalClockOn(c.point.utc, zone, false, day);
+        text += c.point.up ? name + " " + clock
+                           : SayFilled(wording, QUORVA_TEXT("Eclipses", "%1 %2 (below the horizon)"), {name, clock});
+        text += "\n";
+    }
+    return text + HorizonSentence(entry, zone, wording);
 }
 
 }  // namespace quorva::ephemeris

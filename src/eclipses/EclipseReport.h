@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "ephemeris/Almanac.h"
-#include "output/TimeTexts.h"
 #include "ephemeris/Eclipses.h"
+#include "output/TimeTexts.h"
+#include "seams/Wording.h"
 
 namespace quorva::ephemeris {
 
@@ -20,13 +21,15 @@ struct NamedContact {
 };
 std::vector<NamedContact> ContactsOf(const EclipseEntry& entry);
 
-// "Total solar eclipse", "Partial lunar eclipse", ...
-std::string EclipseTitle(const EclipseEntry& entry);
+// "Total solar eclipse", "Partial lunar eclipse", ..., as marked for the catalogues and as the
+// wording says it.
+Phrase EclipseTitleText(const EclipseEntry& entry);
+std::string EclipseTitle(const EclipseEntry& entry, const Wording& wording = EnglishWording());
 
 // What the horizon does to it, one sentence: "All of it above the horizon.", "The Moon rises
 // during it at 06:12.", "Below the horizon: not seen from here.", "Outside the Moon's shadow:
 // not seen from here."; local times in the zone.
-std::string HorizonSentence(const EclipseEntry& entry, const ZoneRule& zone);
+std::string HorizonSentence(const EclipseEntry& entry, const ZoneRule& zone, const Wording& wording = EnglishWording());
 
 // As LocalClockText, with the local date in front ("2024-03-24 23:53") when it is not day.
 std::string LocalClockOn(const JulianDate& utc, const ZoneRule& zone, bool seconds, const CivilDate& day);
@@ -36,6 +39,6 @@ CivilDate LocalDateOf(const EclipseEntry& entry, const ZoneRule& zone);
 // The box's text: the kind, the contacts in local time (dated when not on the day of
 // greatest), the magnitude (and obscuration for the
 // Sun) and whether the body rises or sets during it.
-std::string EclipseSummary(const EclipseEntry& entry, const ZoneRule& zone);
+std::string EclipseSummary(const EclipseEntry& entry, const ZoneRule& zone, const Wording& wording = EnglishWording());
 
 }  // namespace quorva::ephemeris

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/SaveFile.h"
+#include "seams/Wording.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/SettingsFile.h"
@@ -23,13 +24,15 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
     else
         failure = WriteConfirmedFile(Owner::MainWindow, state, LocaleFileText(observer), prompt);
     if (failure) {
-        prompt.Ask(Owner::MainWindow, *failure, "Save failed", Buttons::Ok, Icon::Stop);
+        prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
         return false;
     }
-    prompt.Ask(Owner::MainWindow,
-               "The position is saved as the default in " + EscapedForMessage(file.string()) +
-                   ". The next start begins there.",
-               kSavedPositionCaption, Buttons::Ok, Icon::None);
+    prompt.Ask(
+        Owner::MainWindow,
+        SayFilled(prompt.Words(),
+                  QUORVA_TEXT("Messages", "The position is saved as the default in %1. The next start begins there."),
+                  {EscapedForMessage(file.string())}),
+        kSavedPositionCaption, Buttons::Ok, Icon::None);
     return true;
 }
 

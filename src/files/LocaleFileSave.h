@@ -11,7 +11,7 @@ namespace quorva {
 struct ObserverPosition;
 
 // The caption of the box that tells where the position was saved.
-inline constexpr const char* kSavedPositionCaption = "Save position as default";
+inline constexpr const char* kSavedPositionCaption = QUORVA_TEXT("Messages", "Save position as default").english;
 
 // Writes the observer (and the named place's zone) to file after the overwrite question,
 // making its folder when needed; a failure is one box, and so is the news that it was saved

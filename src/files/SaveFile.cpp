@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/TemporaryFile.h"
+#include "seams/Wording.h"
 #include "settings/MessageText.h"
 
 namespace quorva {
@@ -233,8 +234,9 @@ namespace {
 
 Answer AskOverwrite(Owner owner, const std::string& path, UserPrompt& prompt) {
     // A name may hold any byte but '/' and NUL: a newline in it must not split the question.
-    return prompt.Ask(owner, "Destroy file: " + EscapedForMessage(path) + " ?", "* File Already Exists! *", Buttons::YesNoCancel,
-                      Icon::Question);
+    return prompt.Ask(
+        owner, SayFilled(prompt.Words(), QUORVA_TEXT("Messages", "Destroy file: %1 ?"), {EscapedForMessage(path)}),
+        QUORVA_TEXT("Messages", "* File Already Exists! *"), Buttons::YesNoCancel, Icon::Question);
 }
 
 }  // namespace

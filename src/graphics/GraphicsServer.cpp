@@ -19,9 +19,11 @@ constexpr std::array<PaletteRgb, 16> kPalette{{
 }};
 
 constexpr const char* kServerFailureText =
-    "Oop's: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a directory named "
-    "in your AUTOEXEC.BAT's PATH=... statement";
-constexpr const char* kServerFailureCaption = "GSW Open failure!";
+    QUORVA_TEXT("Messages",
+                "Oop's: Can not open Graphics Server software! Verify that GSW.EXE and GSWDLL.DLL are in a "
+                "directory named in your AUTOEXEC.BAT's PATH=... statement")
+        .english;
+constexpr const char* kServerFailureCaption = QUORVA_TEXT("Messages", "GSW Open failure!").english;
 
 // The extent a reader stores, or -1.0 when it reports failure.
 template <typename Reader>

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moonview/MoonPictureSave.h"
 
+#include "seams/Wording.h"
+
 namespace quorva {
 
-const char* const kUnavailableTypeText = "Requested file type is not available!";
-const char* const kUnavailableTypeCaption = "Fatal Problem!";
+const char* const kUnavailableTypeText = QUORVA_TEXT("Messages", "Requested file type is not available!").english;
+const char* const kUnavailableTypeCaption = QUORVA_TEXT("Messages", "Fatal Problem!").english;
 
 SaveFileRequest PictureSaveRequest() {
-    return SaveFileRequest{"File Save As", {FormatFilter("Pictures", Offer::MoonPicture), {"All files", "*"}}};
+    return SaveFileRequest{
+        QUORVA_TEXT("Messages", "File Save As").english,
+        {FormatFilter("Pictures", Offer::MoonPicture), {QUORVA_TEXT("Messages", "All files").english, "*"}}};
 }
 
 bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, UserPrompt& prompt,
@@ -23,7 +27,7 @@ bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, User
     std::optional<std::string> failure = encode(*fields.pictureType, bytes);
     if (!failure) failure = WriteConfirmedFile(owner, state, bytes, prompt);
     if (failure) {
-        prompt.Ask(owner, *failure, "Save failed", Buttons::Ok, Icon::Stop);
+        prompt.Ask(owner, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
         return false;
     }
     return true;

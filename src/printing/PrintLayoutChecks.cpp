@@ -26,14 +26,16 @@ PrintPairEntry PrintOriginEntryFromSettings(const AppSettings& settings) {
 CheckVerdict CheckPrintScaleEntry(const PrintPairEntry& entry, AppSettings& settings, UserPrompt& prompt) {
     const float x = FieldValue(entry.x), y = FieldValue(entry.y);
     if (x > 1.0f || y > 1.0f) {
-        const Answer answer = prompt.Ask(Owner::PrintScaleDialog, "Scaling factors > 1 will clip printed graph!",
-                                         " W A R N I N G !", Buttons::OkCancel);
+        const Answer answer =
+            prompt.Ask(Owner::PrintScaleDialog, QUORVA_TEXT("Messages", "Scaling factors > 1 will clip printed graph!"),
+                       QUORVA_TEXT("Messages", " W A R N I N G !"), Buttons::OkCancel);
         if (answer == Answer::Cancel) return {true, {}};
     }
     // Also a field that is no number, which reads as 0, and one too large to be a number
     // (1e99), which would print the chart at no size at all.
     if (!(x > 0.0f && y > 0.0f) || !std::isfinite(x) || !std::isfinite(y)) {
-        prompt.Ask(Owner::PrintScaleDialog, "Negative or zero scaling factors not allowed!", " error !", Buttons::Ok);
+        prompt.Ask(Owner::PrintScaleDialog, QUORVA_TEXT("Messages", "Negative or zero scaling factors not allowed!"),
+                   QUORVA_TEXT("Messages", " error !"), Buttons::Ok);
         return {false, {}};
     }
     PrintLayout& layout = settings.printLayout;
@@ -49,7 +51,8 @@ CheckVerdict CheckPrintOriginEntry(const PrintPairEntry& entry, AppSettings& set
     const float x = FieldValue(entry.x), y = FieldValue(entry.y);
     // An endless offset would print the chart nowhere.
     if (x < 0.0f || y < 0.0f || !std::isfinite(x) || !std::isfinite(y)) {
-        prompt.Ask(Owner::PrintOriginDialog, "Negative offsets not allowed!", " error !", Buttons::Ok);
+        prompt.Ask(Owner::PrintOriginDialog, QUORVA_TEXT("Messages", "Negative offsets not allowed!"),
+                   QUORVA_TEXT("Messages", " error !"), Buttons::Ok);
         return {false, {}};
     }
     PrintLayout& layout = settings.printLayout;

@@ -16,16 +16,22 @@
 namespace quorva {
 
 const char* const kSolarEclipseAdvisory =
-    "Parameters indicate than a solar eclipse\nmay be possible at some time on this date.\n"
-    "Consult an astronomical almanac to obtain\nmore precise information. ";
+    QUORVA_TEXT("Messages",
+                "Parameters indicate than a solar eclipse\nmay be possible at some time on this date.\n"
+                "Consult an astronomical almanac to obtain\nmore precise information. ")
+        .english;
 const char* const kLunarEclipseAdvisory =
-    "Parameters indicate than a lunar eclipse\nmay be possible at some time on this date.\n"
-    "Consult an astronomical almanac to obtain\nmore precise information. ";
-const char* const kEclipseAdvisoryCaption = "POSSIBLE ECLIPSE ADVISORY";
+    QUORVA_TEXT("Messages",
+                "Parameters indicate than a lunar eclipse\nmay be possible at some time on this date.\n"
+                "Consult an astronomical almanac to obtain\nmore precise information. ")
+        .english;
+const char* const kEclipseAdvisoryCaption = QUORVA_TEXT("Messages", "POSSIBLE ECLIPSE ADVISORY").english;
 const char* const kNoStepText =
-    "Run is not possible: the time increment is not a positive\nnumber of minutes. Enter one under Control Data,\n"
-    "Time of Day Data, and Run again.";
-const char* const kNoRunCaption = "QUORVA ERROR: NO RUN POSSIBLE! ";
+    QUORVA_TEXT("Messages",
+                "Run is not possible: the time increment is not a positive\nnumber of minutes. Enter one under "
+                "Control Data,\nTime of Day Data, and Run again.")
+        .english;
+const char* const kNoRunCaption = QUORVA_TEXT("Messages", "QUORVA ERROR: NO RUN POSSIBLE! ").english;
 
 namespace {
 
@@ -188,7 +194,8 @@ bool RunPositionTable(AppSettings& settings, ResultsTable& table, UserPrompt& pr
 
         ++table.lineCount;
         if (table.lineCount > kTableCapacity) {
-            prompt.Ask(Owner::MainWindow, "Scroll Window Full!", "* Oops !*", Buttons::Ok, Icon::None);
+            prompt.Ask(Owner::MainWindow, QUORVA_TEXT("Messages", "Scroll Window Full!"),
+                       QUORVA_TEXT("Messages", "* Oops !*"), Buttons::Ok, Icon::None);
             return false;
         }
         table.AppendRow(table.lineCount, cells);

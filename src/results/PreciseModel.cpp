@@ -19,7 +19,7 @@
 
 namespace quorva::ephemeris {
 
-const char* const kEclipseBoxCaption = "Eclipse seen from here";
+const char* const kEclipseBoxCaption = QUORVA_TEXT("Messages", "Eclipse seen from here").english;
 
 namespace {
 
@@ -191,7 +191,8 @@ void PreciseSky::TellEclipses(AppSettings& settings, UserPrompt& prompt) const {
     settings.runState.lunarEclipsePossible = false;
     const ObserverClock clock = EclipseClockOf(settings);
     for (const EclipseEntry& entry : EclipsesSeenOnTheDay(settings, heightMetres_))
-        prompt.Ask(Owner::MainWindow, EclipseSummary(entry, *clock.rule), kEclipseBoxCaption, Buttons::Ok, Icon::None);
+        prompt.Ask(Owner::MainWindow, EclipseSummary(entry, *clock.rule, prompt.Words()), kEclipseBoxCaption,
+                   Buttons::Ok, Icon::None);
 }
 
 }  // namespace quorva::ephemeris

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsFile.h"
 
+#include "seams/Wording.h"
+
 #include "results/ResultsTable.h"
 
 namespace quorva {
@@ -47,7 +49,7 @@ enum class SaveOutcome { Written, Failed, Cancelled };
 
 SaveOutcome WriteChosenFile(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
     if (auto failure = WriteConfirmedFile(Owner::MainWindow, state, ResultsText(table), prompt)) {
-        prompt.Ask(Owner::MainWindow, *failure, "Save failed", Buttons::Ok, Icon::Stop);
+        prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
         return SaveOutcome::Failed;
     }
     table.dataChanged = false;
@@ -76,7 +78,8 @@ bool SaveResultsAs(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
 bool ConfirmClose(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
     if (!table.dataChanged) return true;
     const Answer answer =
-        prompt.Ask(Owner::MainWindow, "Do you want to save?", "Data have changed!", Buttons::YesNoCancel, Icon::Question);
+        prompt.Ask(Owner::MainWindow, QUORVA_TEXT("Messages", "Do you want to save?"),
+                   QUORVA_TEXT("Messages", "Data have changed!"), Buttons::YesNoCancel, Icon::Question);
     if (answer == Answer::No) return true;
     if (answer != Answer::Yes) return false;
     // Here No and Cancel to the overwrite question both reopen the save dialog.

@@ -19,16 +19,20 @@ const char* const kNoEventAzimuth = "   ";
 
 struct Explanation {
     bool RiseSetResult::*flag;
-    const char* text;
-    const char* caption;
+    Phrase text;
+    Phrase caption;
 };
 
 // Shown at every opening, in this order; the flags stay as the search left them.
 constexpr Explanation kExplanations[] = {
-    {&RiseSetResult::sunNeverUp, "Sun never above the horizon today.", "HIGH LATITUDES ?"},
-    {&RiseSetResult::sunAlwaysUp, "Sun always above the horizon today.", "LAND OF THE MIDNIGHT SUN ?"},
-    {&RiseSetResult::moonNeverUp, "Moon never above horizon today", "QUORVA EXPLANATION"},
-    {&RiseSetResult::moonAlwaysUp, "Moon always above the horizon today", "HOW INTERESTING!"},
+    {&RiseSetResult::sunNeverUp, QUORVA_TEXT("Messages", "Sun never above the horizon today."),
+     QUORVA_TEXT("Messages", "HIGH LATITUDES ?")},
+    {&RiseSetResult::sunAlwaysUp, QUORVA_TEXT("Messages", "Sun always above the horizon today."),
+     QUORVA_TEXT("Messages", "LAND OF THE MIDNIGHT SUN ?")},
+    {&RiseSetResult::moonNeverUp, QUORVA_TEXT("Messages", "Moon never above horizon today"),
+     QUORVA_TEXT("Messages", "QUORVA EXPLANATION")},
+    {&RiseSetResult::moonAlwaysUp, QUORVA_TEXT("Messages", "Moon always above the horizon today"),
+     QUORVA_TEXT("Messages", "HOW INTERESTING!")},
 };
 
 void FillEvent(bool missing, float clock, float azimuth, std::string& timeText, std::string& azimuthText) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "seams/Wording.h"
+
 namespace quorva {
 
 enum class Owner {
@@ -34,7 +36,7 @@ struct FileFilter {
 
 // What a save dialog shows: its caption and type list; no filters shows every file.
 struct SaveFileRequest {
-    std::string caption = "File Save As";
+    std::string caption = QUORVA_TEXT("Messages", "File Save As").english;
     std::vector<FileFilter> filters;
 };
 
@@ -46,6 +48,8 @@ public:
                        Icon icon = Icon::None) = 0;
     // The full path chosen in a save dialog; empty when cancelled.
     virtual std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) = 0;
+    // The words a box's text is made of: the user's language in the desktop, English elsewhere.
+    virtual const Wording& Words() const { return EnglishWording(); }
 };
 
 }  // namespace quorva

@@ -15,8 +15,8 @@ namespace quorva {
 
 namespace {
 
-constexpr std::string_view kMinuteRangeCaption = "Minute Range Error !";
-constexpr std::string_view kDesignatorCaption = "Error !";
+constexpr std::string_view kMinuteRangeCaption = QUORVA_TEXT("Messages", "Minute Range Error !");
+constexpr std::string_view kDesignatorCaption = QUORVA_TEXT("Messages", "Error !");
 
 // A number field as read, and its text rewritten from the number.
 struct NumberField {
@@ -45,12 +45,12 @@ void Complain(UserPrompt& prompt, std::string_view text, std::string_view captio
 
 bool CheckMinutes(float minutes, UserPrompt& prompt) {
     if (minutes < 0) {
-        Complain(prompt, "Negative Minute(s) value(s) are not valid!", kMinuteRangeCaption);
+        Complain(prompt, QUORVA_TEXT("Messages", "Negative Minute(s) value(s) are not valid!"), kMinuteRangeCaption);
         return false;
     }
     // Exactly 60 passes.
     if (minutes > 60) {
-        Complain(prompt, "Minute(s) value(s) > 60.0 not acceptable!", kMinuteRangeCaption);
+        Complain(prompt, QUORVA_TEXT("Messages", "Minute(s) value(s) > 60.0 not acceptable!"), kMinuteRangeCaption);
         return false;
     }
     return true;
@@ -203,7 +203,8 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
         const std::string question = "Time zone value " + timeZone.text + " is probably incorrect!\n" +
                                      "Most likely correct value is " + FormatInt(estimate, 3) + ".\n" +
                                      "Accept entered value anyway  ?";
-        const Answer answer = prompt.Ask(Owner::ObserverDialog, question, "** WARNING ! **", Buttons::YesNo);
+        const Answer answer =
+            prompt.Ask(Owner::ObserverDialog, question, QUORVA_TEXT("Messages", "** WARNING ! **"), Buttons::YesNo);
         passed = answer == Answer::Yes && passed;
         verdict.rewrites.push_back({kTimeZoneId, timeZone.text});
     }

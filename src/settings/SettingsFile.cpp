@@ -30,8 +30,9 @@ constexpr std::size_t kMaxLocaleFileBytes = 1 << 20;
 // A value comes back through a buffer of 5 characters, so at most 4 arrive.
 constexpr std::size_t kLocaleValueLength = 4;
 
-constexpr std::string_view kLocaleProblemText = "Bad or missing data in MYLOCALE.INI - all data ignored!";
-constexpr std::string_view kLocaleProblemCaption = "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *";
+constexpr std::string_view kLocaleProblemText =
+    QUORVA_TEXT("Messages", "Bad or missing data in MYLOCALE.INI - all data ignored!");
+constexpr std::string_view kLocaleProblemCaption = QUORVA_TEXT("Messages", "* MYLOCALE.INI PROBLEM ENCOUNTERED ! *");
 
 constexpr std::string_view kLineBlanks = " \t";
 

@@ -12,8 +12,8 @@ namespace quorva {
 
 namespace {
 
-constexpr std::string_view kErrorCaption = " error !";
-constexpr std::string_view kWarningCaption = "* WARNING * ";
+constexpr std::string_view kErrorCaption = QUORVA_TEXT("Messages", " error !");
+constexpr std::string_view kWarningCaption = QUORVA_TEXT("Messages", "* WARNING * ");
 
 // An integer field as read, and its text rewritten from the number.
 struct IntField {
@@ -105,45 +105,51 @@ CheckVerdict CheckTimeOfDayEntry(const TimeOfDayEntry& entry, AppSettings& setti
     bool passed = true;
     if (timeValues > kMaxTimeValues) {
         Complain(prompt,
-                 "Oops! More than 101 time values requested.\nCan not handle but 101. Please choose a\n"
-                 "larger increment or smaller range of hours",
+                 QUORVA_TEXT("Messages",
+                             "Oops! More than 101 time values requested.\nCan not handle but 101. Please "
+                             "choose a\nlarger increment or smaller range of hours"),
                  kErrorCaption);
         passed = false;
     }
     if (increment.value < 0) {
-        Complain(prompt, "Negative Increment not allowed!", kErrorCaption);
+        Complain(prompt, QUORVA_TEXT("Messages", "Negative Increment not allowed!"), kErrorCaption);
         passed = false;
     } else if (increment.value == 0) {
-        Complain(prompt, "Zero Increment not allowed!", kErrorCaption);
+        Complain(prompt, QUORVA_TEXT("Messages", "Zero Increment not allowed!"), kErrorCaption);
         passed = false;
     }
 
-    if (startHour.value < 0) Complain(prompt, "Negative start hour may yield errors in results.", kWarningCaption);
-    if (stopHour.value > 24) Complain(prompt, "Stop hour > 24 may yield misleading results.", kWarningCaption);
+    if (startHour.value < 0)
+        Complain(prompt, QUORVA_TEXT("Messages", "Negative start hour may yield errors in results."), kWarningCaption);
+    if (stopHour.value > 24)
+        Complain(prompt, QUORVA_TEXT("Messages", "Stop hour > 24 may yield misleading results."), kWarningCaption);
     if (stopHour.value < startHour.value) {
-        Complain(prompt, "Stop Hour Earlier than Start Hour!", " INPUT DATA ERROR !");
+        Complain(prompt, QUORVA_TEXT("Messages", "Stop Hour Earlier than Start Hour!"),
+                 QUORVA_TEXT("Messages", " INPUT DATA ERROR !"));
         passed = false;
     }
 
     if (day.value <= 0) {
-        Complain(prompt, "Day of month should be positive!", "ERROR!");
+        Complain(prompt, QUORVA_TEXT("Messages", "Day of month should be positive!"),
+                 QUORVA_TEXT("Messages", "ERROR!"));
         passed = false;
     } else if (month.value >= 1 && month.value <= 12 &&
                day.value > settings.calendar.monthLengths[static_cast<std::size_t>(month.value)] &&
                !(month.value == 2 && day.value == 29 && IsLeapYear(year.value))) {
-        Complain(prompt, "Not that many days in selected month!", "Error !");
+        Complain(prompt, QUORVA_TEXT("Messages", "Not that many days in selected month!"),
+                 QUORVA_TEXT("Messages", "Error !"));
         passed = false;
     }
 
     // A month outside 1 to 12 has no length and no name.
     if (month.value < 0) {
-        Complain(prompt, "Negative Month ID is Invalid!", " ???? ");
+        Complain(prompt, QUORVA_TEXT("Messages", "Negative Month ID is Invalid!"), QUORVA_TEXT("Messages", " ???? "));
         passed = false;
     } else if (month.value == 0) {
-        Complain(prompt, "Month ID 0 is Invalid!", " ???? ");
+        Complain(prompt, QUORVA_TEXT("Messages", "Month ID 0 is Invalid!"), QUORVA_TEXT("Messages", " ???? "));
         passed = false;
     } else if (month.value > 12) {
-        Complain(prompt, "Month ID > 12. Not Valid!", "ERROR !");
+        Complain(prompt, QUORVA_TEXT("Messages", "Month ID > 12. Not Valid!"), QUORVA_TEXT("Messages", "ERROR !"));
         passed = false;
     }
 

@@ -46,6 +46,7 @@ with tempfile.TemporaryDirectory() as work:
         copy = os.path.join(work, name)
         shutil.copy(catalogue, copy)
         subprocess.run([lupdate, os.path.join(source_dir, "src"), "-extensions", "cpp,h", "-locations", "none",
+                        "-tr-function-alias", "QT_TRANSLATE_NOOP+=QUORVA_TEXT",
                         "-ts", copy], check=True, capture_output=True)
         for context in ElementTree.parse(copy).getroot().iter("context"):
             where = context.findtext("name")

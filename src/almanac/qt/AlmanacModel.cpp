@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "seams/qt/CatalogueWording.h"
+
 namespace quorva {
 
 namespace {
@@ -46,7 +48,7 @@ QVariant AlmanacModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical) return section + 1;
     if (section == kStripColumn) return tr("Day and night");
     if (section - 1 < static_cast<int>(headings_.size()))
-        return QString::fromStdString(headings_[static_cast<std::size_t>(section - 1)]);
+        return Shown("AlmanacColumns", headings_[static_cast<std::size_t>(section - 1)]);
     return {};
 }
 

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QVBoxLayout>
 
-#include "graphics/qt/SurfaceWidget.h"
 #include "eclipses/EclipsePicture.h"
 #include "eclipses/EclipseReport.h"
+#include "graphics/qt/SurfaceWidget.h"
+#include "seams/qt/CatalogueWording.h"
 
 namespace quorva {
 
@@ -19,7 +20,7 @@ constexpr int kPictureSide = 480;
 EclipseWindow::EclipseWindow(const ephemeris::EclipseEntry& entry, const ZoneRule& zone, QWidget* parent)
     : QWidget(parent, Qt::Window), greatest_(entry.Greatest()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromStdString(ephemeris::EclipseTitle(entry)));
+    setWindowTitle(QString::fromStdString(ephemeris::EclipseTitle(entry, WindowWording())));
     const std::int16_t window = server_.AddWindow(kPictureSide, kPictureSide);
     surface_ = ephemeris::DrawEclipsePicture(server_, window, entry, zone);
     widget_ = new SurfaceWidget(server_, this);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "seams/qt/CatalogueWording.h"
 #include "settings/SaveFolder.h"
 
 namespace quorva {
@@ -80,8 +81,9 @@ QWidget* QtPrompt::Parent(Owner owner) const {
 
 Answer QtPrompt::Ask(Owner owner, std::string_view text, std::string_view caption, Buttons buttons,
                      Icon icon) {
-    QMessageBox box(BoxIcon(icon), LiteralTitle(FromView(caption)), FromView(text), BoxButtons(buttons),
-                    Parent(owner));
+    // A fixed text of the core's is marked under "Messages"; one it composed came through Words().
+    QMessageBox box(BoxIcon(icon), LiteralTitle(Shown(kMessagesContext, caption)), Shown(kMessagesContext, text),
+                    BoxButtons(buttons), Parent(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons == Buttons::Ok || buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
@@ -95,19 +97,22 @@ Answer QtPrompt::Ask(Owner owner, std::string_view text, std::string_view captio
     return EscapeAnswer(buttons);
 }
 
+const Wording& QtPrompt::Words() const { return WindowWording(); }
+
 std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner, const SaveFileRequest& request) {
     QStringList filters;
     for (const FileFilter& filter : request.filters)
-        filters << FromView(filter.label) + QStringLiteral(" (") + FromView(filter.patterns) + QStringLiteral(")");
+        filters << Shown(kMessagesContext, filter.label) + QStringLiteral(" (") + FromView(filter.patterns) +
+                       QStringLiteral(")");
     // Shown as "*.*" but matching every name, with or without a period.
     if (filters.isEmpty()) filters << QStringLiteral("*.* (*)");
     std::vector<std::string> remembered{QFile::encodeName(QDir::currentPath()).toStdString()};
     for (const QString& folder : folders_) remembered.push_back(QFile::encodeName(folder).toStdString());
     const QString folder =
         QFile::decodeName(SaveDialogFolder(remembered, QFile::encodeName(QDir::homePath()).toStdString()).c_str());
-    const QString path = QFileDialog::getSaveFileName(Parent(owner), FromView(request.caption), folder,
-                                                      filters.join(QStringLiteral(";;")), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        QFileDialog::getSaveFileName(Parent(owner), Shown(kMessagesContext, request.caption), folder,
+                                     filters.join(QStringLiteral(";;")), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
     // A No to the overwrite question brings the dialog back here.
     const QString chosenFolder = QFileInfo(path).absolutePath();

@@ -21,6 +21,7 @@ public:
     // The request's caption and filters (every file when there are none), opened in the folder
     // of the last choice, at first the current one; the overwrite question is left to the caller.
     std::optional<std::string> ChooseSaveFile(Owner owner, const SaveFileRequest& request) override;
+    const Wording& Words() const override;
 
     // The widget that owns the boxes of owner: its newest live registration, else the active
     // modal widget, else the main window's.

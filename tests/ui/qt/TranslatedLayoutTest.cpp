@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows in German, the longest of the catalogues' languages, at 1024×768: every label,
-// button and menu has at least the room its text asks for, and every dialog fits the screen.
+// The windows in each catalogue's language (German the longest, French and Spanish) at 1024×768
+// and 1920×1080: every label, button and menu has at least the room its text asks for, and every
+// dialog fits the small screen.
 // The room is the widget's own size hint (its text's width in its own font), so the check holds
 // whatever fonts are installed. With QUORVA_SCREENSHOT_DIR set the windows are also written
 // there as pictures:
-//   QUORVA_SCREENSHOT_DIR=/tmp/shots quorva_qt_tests --gtest_filter='TranslatedLayout*'
+//   QUORVA_SCREENSHOT_DIR=/tmp/shots quorva_qt_tests --gtest_filter='*TranslatedLayout*'
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -23,6 +26,10 @@
 #include <vector>
 
 #include "almanac/qt/AlmanacWindow.h"
+#include "almanac/qt/DayViewWindow.h"
+#include "almanac/qt/MoonCalendarWindow.h"
+#include "chart/qt/ChartWindow.h"
+#include "moonview/qt/MoonViewWindow.h"
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "printing/qt/PrintLayoutDialogs.h"
@@ -91,12 +98,21 @@ void Show(QWidget& window, const QString& picture) {
     }
 }
 
-class TranslatedLayout : public ::testing::Test {
+// A catalogue's locale, and the first menu's title in its language.
+struct Language {
+    const char* locale;
+    const char* code;
+    const char* fileMenu;
+};
+
+class TranslatedLayout : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
         // The catalogue the build wrote beside the tests, found as the program finds its own.
-        language_ = InstallTranslations(QCoreApplication::applicationDirPath(), QLocale(QStringLiteral("de_DE")));
-        ASSERT_EQ(language_.toStdString(), "de");
+        language_ = InstallTranslations(QCoreApplication::applicationDirPath(),
+                                        QLocale(QString::fromLatin1(GetParam().locale)));
+        ASSERT_EQ(language_.toStdString(), GetParam().code);
     }
     void TearDown() override {
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
@@ -104,12 +120,15 @@ protected:
             delete translator;
         }
     }
+    QString Picture(const QString& size, const QString& window) const {
+        return QStringLiteral("%1-%2-%3.png").arg(language_, size, window);
+    }
     QString language_;
     AppSettings settings_;
     test::ScriptedPrompt prompt_;
 };
 
-TEST_F(TranslatedLayout, DialogsShowTheirWholeTextsAndFitTheSmallScreen) {
+TEST_P(TranslatedLayout, DialogsShowTheirWholeTextsAndFitTheSmallScreen) {
     std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
         {QStringLiteral("observer"), [&] { return std::make_unique<ObserverDialog>(settings_, prompt_); }},
         {QStringLiteral("time-of-day"), [&] { return std::make_unique<TimeOfDayDialog>(settings_, prompt_); }},
@@ -131,7 +150,7 @@ TEST_F(TranslatedLayout, DialogsShowTheirWholeTextsAndFitTheSmallScreen) {
         SCOPED_TRACE(name.toStdString());
         std::unique_ptr<QWidget> dialog = make();
         ASSERT_TRUE(dialog);
-        Show(*dialog, QStringLiteral("de-1024x768-%1.png").arg(name));
+        Show(*dialog, Picture(QStringLiteral("1024x768"), name));
         ExpectNothingClipped(*dialog, name.toStdString());
         EXPECT_LE(dialog->frameGeometry().width(), kSmallScreen.width());
         EXPECT_LE(dialog->frameGeometry().height(), kSmallScreen.height());
@@ -139,27 +158,62 @@ TEST_F(TranslatedLayout, DialogsShowTheirWholeTextsAndFitTheSmallScreen) {
     }
 }
 
-TEST_F(TranslatedLayout, WindowsAtBothScreenSizes) {
+TEST_P(TranslatedLayout, WindowsAtBothScreenSizes) {
     for (const QSize size : {kSmallScreen, QSize(1920, 1080)}) {
         const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         MainWindow main(settings_, prompt_);
         main.resize(size);
-        Show(main, QStringLiteral("de-%1-main.png").arg(suffix));
+        Show(main, Picture(suffix, QStringLiteral("main")));
         ExpectNothingClipped(main, "main window");
-        EXPECT_EQ(main.menuBar()->actions().first()->text().toStdString(), "&Datei");
+        EXPECT_EQ(main.menuBar()->actions().first()->text().toStdString(), GetParam().fileMenu);
+
+        // The chart and the Moon view open at their own fixed sizes, whatever the screen.
+        main.Command(kRunCommand);
+        main.Command(kGraphCommand);
+        const QList<ChartWindow*> charts = main.findChildren<ChartWindow*>();
+        ASSERT_EQ(charts.size(), 1);
+        Show(*charts.front(), Picture(suffix, QStringLiteral("chart")));
+        ExpectNothingClipped(*charts.front(), "chart");
+        main.Command(kViewCommand);
+        ASSERT_TRUE(main.MoonView());
+        Show(*main.MoonView(), Picture(suffix, QStringLiteral("moon-view")));
+        ExpectNothingClipped(*main.MoonView(), "Moon view");
+        prompt_.Clear();
 
         AlmanacWindow almanac(settings_, prompt_);
         almanac.setAttribute(Qt::WA_DeleteOnClose, false);
         almanac.resize(size);
-        Show(almanac, QStringLiteral("de-%1-almanac.png").arg(suffix));
+        // New York, March 2024: the month of the change to daylight saving.
+        almanac.SetEntry({{"40", "43", "N", "74", "0", "W", ""}, "America/New_York", "2024-03-01", "2024-03-31", "10", {}});
+        almanac.show();
+        ASSERT_TRUE(almanac.Compute());
+        while (almanac.Computing()) QTest::qWait(5);
+        Show(almanac, Picture(suffix, QStringLiteral("almanac")));
         ExpectNothingClipped(almanac, "almanac");
+
+        almanac.Table()->setCurrentIndex(almanac.Table()->model()->index(16, 1));
+        DayViewWindow day(*almanac.Request(), *almanac.CurrentDay(), prompt_);
+        day.setAttribute(Qt::WA_DeleteOnClose, false);
+        day.resize(size);
+        Show(day, Picture(suffix, QStringLiteral("day-view")));
+        ExpectNothingClipped(day, "day view");
+
+        MoonCalendarWindow moons(*almanac.Request(), 2024, 3, prompt_, nullptr, 1);
+        moons.setAttribute(Qt::WA_DeleteOnClose, false);
+        Show(moons, Picture(suffix, QStringLiteral("moon-calendar")));
+        ExpectNothingClipped(moons, "Moon calendar");
 
         HelpWindow help(FindHelpDirectory(QCoreApplication::applicationDirPath()));
         help.resize(size);
-        Show(help, QStringLiteral("de-%1-help.png").arg(suffix));
+        Show(help, Picture(suffix, QStringLiteral("help")));
         ExpectNothingClipped(help, "help");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, TranslatedLayout,
+                         ::testing::Values(Language{"de_DE", "de", "&Datei"}, Language{"fr_FR", "fr", "&Fichier"},
+                                           Language{"es_ES", "es", "&Archivo"}),
+                         [](const ::testing::TestParamInfo<Language>& param) { return std::string(param.param.code); });
 
 }  // namespace
 }  // namespace quorva
