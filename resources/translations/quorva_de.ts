@@ -1193,7 +1193,7 @@ größere Schrittweite oder weniger Stunden</translation>
         <translation>&amp;Heute</translation>
     </message>
     <message>
-        <source>Today's date on the observer's clock</source>
+        <source>Today&apos;s date on the observer&apos;s clock</source>
         <translation>Das heutige Datum nach der Uhr des Beobachters</translation>
     </message>
     <message>

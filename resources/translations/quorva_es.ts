@@ -1193,7 +1193,7 @@ intervalo mayor o un rango de horas menor</translation>
         <translation>&amp;Hoy</translation>
     </message>
     <message>
-        <source>Today's date on the observer's clock</source>
+        <source>Today&apos;s date on the observer&apos;s clock</source>
         <translation>La fecha de hoy en el reloj del observador</translation>
     </message>
     <message>

@@ -1190,11 +1190,11 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation>&amp;Aujourd'hui</translation>
+        <translation>&amp;Aujourd&apos;hui</translation>
     </message>
     <message>
-        <source>Today's date on the observer's clock</source>
-        <translation>La date du jour à l'horloge de l'observateur</translation>
+        <source>Today&apos;s date on the observer&apos;s clock</source>
+        <translation>La date du jour à l&apos;horloge de l&apos;observateur</translation>
     </message>
     <message>
         <source>NOTE: Start and stop hours are local time in %1,</source>
@@ -1202,7 +1202,7 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     </message>
     <message>
         <source>%1 on this date (daylight saving time).</source>
-        <translation>%1 à cette date (heure d'été).</translation>
+        <translation>%1 à cette date (heure d&apos;été).</translation>
     </message>
     <message>
         <source>%1 on this date (standard time).</source>
