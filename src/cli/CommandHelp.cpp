@@ -27,6 +27,9 @@ constexpr std::array kOptionHelp{
                "from the longitude; the built-in model takes -11 to 12,\nthe precise one -12 to 14"},
     OptionHelp{"tz", "AREA/CITY", "zone by name, daylight saving included"},
     OptionHelp{"height", "METRES", "height above the ellipsoid (precise engine), default 0"},
+    OptionHelp{"ephemeris", "FILE.bsp",
+               "JPL ephemeris in SPK form (DE405, DE421, DE440s...):\n"
+               "the Sun and the Moon from it within its span (precise\nengine)"},
     OptionHelp{"date", "DATE", "YYYY-MM-DD, today, tomorrow or yesterday;\ndefault today in the zone"},
     OptionHelp{"start", "HOUR", "first local hour: standard time, or with --tz or\n--place the date's offset, daylight saving included"},
     OptionHelp{"stop", "HOUR", "last local hour, on the same clock as --start"},
@@ -208,7 +211,7 @@ std::string GeneralHelpText() {
     text += "\noptions (each also as --option=value; -- ends them):\n";
     for (const OptionHelp& option : kOptionHelp)
         if (option.command.empty()) text += OptionLines(option);
-    text += "\nThe observer options (--place to --height) go with every command but places.\n"
+    text += "\nThe observer options (--place to --height) and --ephemeris go with every command\nbut places.\n"
             "'quorva COMMAND --help' lists a command's options, formats and exit statuses.\n"
             "Start values come from MYLOCALE.INI or the built-in defaults; the date is today.\n"
             "Messages go to standard error; a question is answered No unless --yes is given.\n"

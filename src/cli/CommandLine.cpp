@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "almanac/AlmanacInputs.h"
@@ -18,6 +19,7 @@
 #include "cli/ObserverOptions.h"
 #include "cli/SkyOptions.h"
 #include "clock/IanaZone.h"
+#include "ephemeris/SpkFile.h"
 #include "files/FileFormats.h"
 #include "results/PreciseModel.h"
 #include "settings/AppSettings.h"
@@ -310,6 +312,19 @@ std::string UsageText() { return GeneralHelpText(); }
 
 namespace {
 
+// The ephemeris file the precise engine reads while this lives; the one before it after.
+class EphemerisInUse {
+public:
+    explicit EphemerisInUse(std::shared_ptr<const ephemeris::SpkFile> file)
+        : previous_(ephemeris::UseEphemerisFile(std::move(file))) {}
+    ~EphemerisInUse() { ephemeris::UseEphemerisFile(std::move(previous_)); }
+    EphemerisInUse(const EphemerisInUse&) = delete;
+    EphemerisInUse& operator=(const EphemerisInUse&) = delete;
+
+private:
+    std::shared_ptr<const ephemeris::SpkFile> previous_;
+};
+
 // The checks of the options that go together, before anything is computed; the error text.
 std::optional<std::string> CombinationError(const Command& command, const Options& options) {
     const bool timeOfDay = options.startHour || options.stopHour || options.increment;
@@ -483,6 +498,16 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
     InitSettings(settings, LocaleFilePath(), prompt);
     if (const std::optional<int> refused = PrepareObserver(command, options, settings, prompt, err)) return *refused;
 
+    // The ephemeris file for the precise engine while the command runs.
+    std::optional<EphemerisInUse> ephemerisFile;
+    if (options.sky.ephemerisFile) {
+        ephemeris::SpkFile::Opened opened = ephemeris::SpkFile::Open(*options.sky.ephemerisFile);
+        if (const std::string* refusal = std::get_if<std::string>(&opened)) {
+            err << "quorva: " << EscapedForMessage(*refusal) << '\n';
+            return 2;
+        }
+        ephemerisFile.emplace(std::get<std::shared_ptr<const ephemeris::SpkFile>>(std::move(opened)));
+    }
     // A zone by name gives the precise rise and set its local day and clocks, changes included.
     std::shared_ptr<const ZoneRule> civilZone;
     if (options.sky.zoneName) civilZone = FindIanaZone(*options.sky.zoneName);

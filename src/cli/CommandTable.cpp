@@ -22,6 +22,7 @@
 #include "cli/TrackCommand.h"
 #include "cli/YearCommand.h"
 #include "cli/WaitCommand.h"
+#include "ephemeris/SpkFile.h"
 #include "files/SaveFile.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -31,7 +32,7 @@ namespace quorva {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kObserverOptions{"place", "lat", "lon", "zone", "tz", "height"};
+constexpr std::array<std::string_view, 7> kObserverOptions{"place", "lat", "lon", "zone", "tz", "height", "ephemeris"};
 
 // Each command's own options in help order; --help and --version go with every command.
 constexpr std::array<std::string_view, 8> kTableOptions{"date",  "start",  "stop",   "step",
@@ -281,6 +282,10 @@ int WriteOutputFile(const std::string& path, const std::string& content, UserPro
 int CommandContext::Deliver(const std::string& content) const {
     std::string text = content;
     if (options.format == FileFormat::Ics && options.alarm) text = CalendarWithAlarms(text, *options.alarm);
+    // A text read by people says where its Sun and Moon came from when a file gave them; the
+    // JSON says it in its conventions, the eclipse listing among its own.
+    if (options.format == FileFormat::Text && options.sky.ephemerisFile && options.command != "eclipses")
+        text += "\nSun and Moon: " + ephemeris::EphemerisConvention() + "\n";
     if (!options.output) {
         out << text;
         return 0;

@@ -120,7 +120,7 @@ ObserverClock ZoneFor(const SkyRequest& request, const AppSettings& settings) {
 bool IsSkyOption(std::string_view name) {
     return name == "model" || name == "tz" || name == "height" || name == "from" || name == "to" || name == "days" ||
            name == "golden" || name == "blue" || name == "sun-altitude" || name == "moon-altitude" ||
-           name == "eye-height" || name == "horizon";
+           name == "eye-height" || name == "horizon" || name == "ephemeris";
 }
 
 std::optional<std::string> ApplySkyOption(const Command& command, std::string_view name, std::string_view value,
@@ -133,6 +133,9 @@ std::optional<std::string> ApplySkyOption(const Command& command, std::string_vi
         if (value.empty() || value.size() > kLongestZoneName)
             return Malformed(name, value, "a zone name, e.g. Europe/Paris");
         request.zoneName = std::string(value);
+    } else if (name == "ephemeris") {
+        if (value.empty()) return Malformed(name, value, "an SPK file, e.g. de440s.bsp");
+        request.ephemerisFile = std::string(value);
     } else if (name == "height") {
         request.heightMetres = ParseAlmanacHeight(value);
         if (!request.heightMetres) return Malformed(name, value, "metres from -500 to 20000, e.g. 1200");
@@ -167,6 +170,7 @@ std::optional<std::string> PrepareSkyRequest(const Command& command, bool zoneGi
     const bool ranged = command.days == CommandDays::Range;
     const bool precise = command.AlwaysPrecise();
     if (request.heightMetres && !request.precise && !precise) return "--height needs --model precise";
+    if (request.ephemerisFile && !request.precise && !precise) return "--ephemeris needs --model precise";
     // The same years as the almanac's: the precise engine is not made for others.
     const TimeOfDaySettings& day = settings.timeOfDay;
     if (request.precise && !precise && (day.year < kFirstAlmanacYear || day.year > kLastAlmanacYear))

@@ -27,6 +27,7 @@ struct SkyRequest {
     std::optional<CivilDate> from, to;
     std::optional<int> fromDays, toDays;  // today, tomorrow or yesterday: days from today
     std::optional<int> days;              // --days, instead of --to
+    std::optional<std::string> ephemerisFile;  // --ephemeris FILE.bsp
     ephemeris::LightRequest light;        // --golden, --blue, --sun-altitude, --moon-altitude
 
     double Height() const { return heightMetres.value_or(0); }

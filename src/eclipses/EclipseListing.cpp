@@ -9,6 +9,7 @@
 #include "clock/IanaZone.h"
 #include "eclipses/EclipseReport.h"
 #include "ephemeris/LunarTheory.h"
+#include "ephemeris/SpkFile.h"
 #include "output/CalendarLines.h"
 #include "output/JsonText.h"
 #include "output/TimeTexts.h"
@@ -308,7 +309,7 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
     }
     std::string text =
         header.heading + "\n" + kTimesConvention + "\n" + ephemeris::kShadowConvention + "\n" + ephemeris::kRadiiConvention + "\n" +
-        ephemeris::kPreciseMoonConvention + "\n";
+        ephemeris::kPreciseMoonConvention + "\n" + "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n";
     if (entries.empty()) return text + "\nNo eclipses.\n";
     for (std::size_t n = 0; n < entries.size(); ++n)
         text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);

@@ -2,9 +2,12 @@
 #include "ephemeris/SkyPositions.h"
 
 #include "ephemeris/LunarTheory.h"
+#include "ephemeris/SpkFile.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include <erfa.h>
 #include <erfam.h>
@@ -86,10 +89,18 @@ Vector ApparentSun(const Vector& earth, const Vector& barycentricVelocity, const
 // The geocentric Moon of date (au) at a TT instant, at the time its light left: the Earth's own
 // motion then cancels the annual aberration to first order.
 // A correction (au, GCRS) is added to the series' place, as the full theory gives it.
+// The ephemeris file's Moon, where it covers the instant, takes the place of both.
 Vector MoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3], const Vector& correction = {}) {
     double moon[2][3];
-    eraMoon98(tt.day, tt.fraction, moon);
-    for (std::size_t c = 0; c < 3; ++c) moon[0][c] += correction[c];
+    if (const std::optional<std::array<Vector, 2>> file = FileMoonGcrs(tt)) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            moon[0][c] = (*file)[0][c];
+            moon[1][c] = (*file)[1][c];
+        }
+    } else {
+        eraMoon98(tt.day, tt.fraction, moon);
+        for (std::size_t c = 0; c < 3; ++c) moon[0][c] += correction[c];
+    }
     const double lightDays = eraPm(moon[0]) * kAuLightDays;
     double retarded[3];
     eraPpsp(moon[0], -lightDays, moon[1], retarded);
@@ -112,10 +123,11 @@ double SiderealOffset(const JulianDate& utc) {
 
 Vector ComputeSunOfDate(const JulianDate& utc) {
     const JulianDate tt = UtcToTt(utc);
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
     double npb[3][3];
     eraPnm00b(tt.day, tt.fraction, npb);
+    if (const std::optional<FileEarth> file = FileEarthGcrs(tt)) return ApparentSun(file->fromSun, file->barycentricVelocity, npb);
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
     return ApparentSun({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]},
                        {barycentric[1][0], barycentric[1][1], barycentric[1][2]}, npb);
 }
@@ -134,6 +146,8 @@ ShortArc::ShortArc(const JulianDate& utc) : tt_(UtcToTt(utc)) {
 }
 
 Vector ShortArc::Sun(double days) const {
+    if (const std::optional<FileEarth> file = FileEarthGcrs(tt_.Plus(days)))
+        return ApparentSun(file->fromSun, file->barycentricVelocity, npb_);
     // The Sun's pull on the Earth, au/day²; the planets' and the Moon's change it by well under
     // a part in a thousand, a few metres over the day.
     constexpr double kGaussSquared = 0.01720209895 * 0.01720209895;
@@ -149,6 +163,8 @@ Vector ShortArc::Sun(double days) const {
 }
 
 void ShortArc::UsePreciseMoon(double spanDays) {
+    // An ephemeris file that covers the whole span gives the Moon itself.
+    if (FileMoonGcrs(tt_.Plus(-spanDays)) && FileMoonGcrs(tt_.Plus(spanDays))) return;
     span_ = spanDays;
     for (std::size_t k = 0; k < 3; ++k) {
         const JulianDate tt = tt_.Plus((static_cast<double>(k) - 1) * spanDays);

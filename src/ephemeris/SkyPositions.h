@@ -15,7 +15,8 @@
 // Moisson and Bretagnon 2001); the Moon from eraMoon98 (Meeus, Astronomical Algorithms, 2nd ed.,
 // ch. 47, the ELP-2000/82 truncation); bias, precession and nutation eraPnm00b (IAU 2000B); mean
 // obliquity eraObl06 (IAU 2006); sidereal time eraGst00b and the Earth rotation angle eraEra00;
-// the site eraGd2gc.
+// the site eraGd2gc. With an ephemeris file in use (SpkFile.h), the Sun (its light time taken
+// afresh) and the Moon come from the file wherever it covers the instant, the same way after.
 // Accuracy, 1900 to 2100 (the routines' own statements): the Earth within 11.2 km of DE405
 // (0.015″); the Moon 2.9″ RMS and 18.3″ at worst against ELP/MPP02 (1950 to 2100), its distance
 // within 32 km; IAU 2000B within 1 mas of 2000A from 1995 to 2050. Against astronomy-engine the

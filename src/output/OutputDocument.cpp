@@ -11,6 +11,7 @@
 #include "settings/ObserverChecks.h"
 #include "ephemeris/SkyEvents.h"
 #include "ephemeris/SkyTime.h"
+#include "ephemeris/SpkFile.h"
 
 namespace quorva {
 
@@ -35,7 +36,8 @@ Json Conventions(bool precise) {
              {{"civil", ephemeris::kCivilElevation}, {"nautical", ephemeris::kNauticalElevation},
               {"astronomical", ephemeris::kAstronomicalElevation}}},
             {"timeScale", ephemeris::kTimeScaleConvention},
-            {"earthRotation", ephemeris::kEarthRotationConvention}};
+            {"earthRotation", ephemeris::kEarthRotationConvention},
+            {"ephemeris", ephemeris::EphemerisConvention()}};
 }
 
 // The double with the float's shortest digits: 32.32, not 32.31999969482422.
