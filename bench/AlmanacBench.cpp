@@ -7,6 +7,7 @@
 #include "almanac/AlmanacTable.h"
 #include "almanac/DayPicture.h"
 #include "almanac/MoonCalendar.h"
+#include "almanac/YearPicture.h"
 #include "almanac/YearTable.h"
 #include "settings/AppSettings.h"
 
@@ -49,6 +50,19 @@ void BM_YearTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_YearTable)->Unit(benchmark::kMillisecond);
+
+// The year picture's days, bands and drawing; the file's encoding is the graphics layer's.
+void BM_YearPicture(benchmark::State& state) {
+    const quorva::AlmanacRequest request = NewYork("2027-01-01", "2027-12-31");
+    const quorva::ephemeris::LightRequest light;
+    for (auto _ : state) {
+        const auto days = quorva::ephemeris::ComputeAlmanac(request.observer, *request.zone, request.first, request.last,
+                                                            quorva::YearLightRequest(light));
+        const quorva::YearSky sky = quorva::ComputeYearSky(days, *request.zone, light, request.observer, "");
+        benchmark::DoNotOptimize(quorva::DrawYearPicture(sky, quorva::kYearPictureWidth, quorva::kYearPictureHeight));
+    }
+}
+BENCHMARK(BM_YearPicture)->Unit(benchmark::kMillisecond);
 
 void BM_DayViewPicture(benchmark::State& state) {
     const quorva::AlmanacRequest request = NewYork("2024-06-21", "2024-06-21");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/DrawList.h"
 #include "output/TimeTexts.h"
 #include "settings/TextNumber.h"
 #include "ephemeris/SkyPositions.h"
@@ -22,23 +23,9 @@ constexpr int kBandColours[] = {0, 1, 9, 11, 15};  // by SkyBand: night to day
 
 std::string Two(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-void Text(std::vector<DrawOp>& ops, double x, double y, double w, double h, TextAlign align, int colour,
-          const std::string& text, bool bold = false) {
-    TextOp op;
-    op.box = {x, y, w, h};
-    op.align = align;
-    op.colour = colour;
-    op.bold = bold;
-    op.text = text;
-    ops.emplace_back(std::move(op));
-}
-
-void Fill(std::vector<DrawOp>& ops, const SurfaceRect& rect, int colour) { ops.emplace_back(FillOp{rect, colour}); }
-
-void Line(std::vector<DrawOp>& ops, double x1, double y1, double x2, double y2, int colour, double width,
-          LinePattern pattern = LinePattern::Solid) {
-    ops.emplace_back(LineOp{x1, y1, x2, y2, colour, width, pattern});
-}
+using draw::Fill;
+using draw::Line;
+using draw::Text;
 
 // A curve drawn twice, a dark edge under its colour, so it shows on every band.
 void Curve(std::vector<DrawOp>& ops, const std::vector<double>& xy, int colour, double width) {
@@ -112,10 +99,7 @@ DayPictureLayout LayOutDayPicture(double width, double height, double lengthHour
 }
 
 Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<JulianDate> now) {
-    Surface surface;
-    surface.width = width;
-    surface.height = height;
-    surface.views.push_back(View{{0, 0, width, height}, 1});
+    Surface surface = draw::NewSurface(width, height);
     std::vector<DrawOp>& ops = surface.ops;
     const DayPictureLayout layout = LayOutDayPicture(width, height, sky.lengthHours);
     const SurfaceRect& plot = layout.plot;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/DrawList.h"
 #include "output/TimeTexts.h"
 #include "ephemeris/SkyEvents.h"
 
@@ -30,16 +31,7 @@ Grid GridOf(const MoonCalendar& calendar, double width, double height) {
     return {height - header, width / 7, (height - header) / std::max(1, calendar.rows), header};
 }
 
-void Text(std::vector<DrawOp>& ops, double x, double y, double w, double h, TextAlign align, int colour,
-          const std::string& text, bool bold = false) {
-    TextOp op;
-    op.box = {x, y, w, h};
-    op.align = align;
-    op.colour = colour;
-    op.bold = bold;
-    op.text = text;
-    ops.emplace_back(std::move(op));
-}
+using draw::Text;
 
 }  // namespace
 
@@ -115,10 +107,7 @@ bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAn
 }
 
 Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height) {
-    Surface surface;
-    surface.width = width;
-    surface.height = height;
-    surface.views.push_back(View{{0, 0, width, height}, 1});
+    Surface surface = draw::NewSurface(width, height);
     std::vector<DrawOp>& ops = surface.ops;
     const Grid grid = GridOf(calendar, width, height);
     const double text = std::clamp(0.022 * height, 8.0, 20.0);

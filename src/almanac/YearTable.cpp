@@ -95,6 +95,8 @@ std::string Grid(const std::vector<ephemeris::AlmanacDay>& days, const std::stri
 
 }  // namespace
 
+const char* YearMonthName(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }
+
 const char* YearEventName(YearEvent event) {
     switch (event) {
         case YearEvent::Sun: return "sun";

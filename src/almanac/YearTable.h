@@ -18,6 +18,8 @@ namespace quorva {
 enum class YearEvent { Sun, Civil, Nautical, Astronomical };
 // "sun", "civil", "nautical", "astronomical"; the option's values.
 const char* YearEventName(YearEvent event);
+// "Jan.", "Feb.", ... "Dec." for months 1 to 12, as the year's outputs head their months.
+const char* YearMonthName(int month);
 
 // days: the year's almanac days in order. Text: heading, then the grid of rise and set "hhmm"
 // ("****" where the Sun stays above the level all day, "----" below, blank without the event

@@ -49,7 +49,8 @@ constexpr std::array<std::string_view, 9> kChartOptions{"date",   "start", "stop
 constexpr std::array<std::string_view, 6> kMoonOptions{"date", "model", "format", "output", "size", "yes"};
 constexpr std::array<std::string_view, 4> kDayOptions{"date", "output", "size", "yes"};
 constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "date", "output", "size", "yes"};
-constexpr std::array<std::string_view, 4> kYearOptions{"year", "event", "format", "output"};
+constexpr std::array<std::string_view, 10> kYearOptions{"year",   "event",      "golden",  "blue", "eye-height",
+                                                       "horizon", "format", "output", "size", "yes"};
 constexpr std::array<std::string_view, 5> kSeasonsOptions{"year", "years", "format", "output", "yes"};
 constexpr std::array<std::string_view, 4> kPlacesOptions{"format", "all", "output", "yes"};
 constexpr std::array<std::string_view, 6> kNextOptions{"after", "count", "format", "alarm", "output", "yes"};
@@ -65,11 +66,12 @@ std::optional<std::string> CheckPlaces(const CommandOptions& options) {
     return std::nullopt;
 }
 
-// The year's table goes to --output as text, CSV or JSON; a picture's name would be misleading.
+// The year's picture goes by --output's extension; --format chooses among the table's formats.
 std::optional<std::string> CheckYear(const CommandOptions& options) {
-    for (const char* picture : {".png", ".svg", ".pdf"})
-        if (options.output && EndsWithIgnoringAsciiCase(*options.output, picture))
-            return EscapedForMessage(*options.output) + ": year writes its table (text, csv or json), not a picture";
+    const bool picture = options.output && FormatOfFileName(*options.output, Offer::SkyPicture);
+    if (picture && options.format != FileFormat::Text)
+        return EscapedForMessage(*options.output) + " names a picture: --format goes with the table";
+    if (options.size && !picture) return "--size goes with --output FILE (" + ExtensionChoice(Offer::SkyPicture) + ")";
     return std::nullopt;
 }
 
@@ -123,12 +125,15 @@ constexpr std::array kCommands{
             .formats = Offer::AlmanacOutput,
             .run = RunSeasons},
     Command{.name = "year",
-            .synopsis = "[options] [--year Y] [--event sun|civil|nautical|astronomical]",
+            .synopsis = "[options] [--year Y] [--event sun|civil|nautical|astronomical] [--output FILE [--size WxH]]",
             .summary = "the year's sunrise and sunset (or a twilight's beginning and end) and\n"
-                       "daylight, a grid of days by months on the local clock (precise engine)",
+                       "daylight, a grid of days by months on the local clock; or the year's\n"
+                       "picture of night, twilights, blue and golden hours and day by date\n"
+                       "and hour (1200x760 unless --size says otherwise) (precise engine)",
             .ownOptions = kYearOptions,
             .days = CommandDays::Years,
             .formats = Offer::YearOutput,
+            .files = Offer::SkyPicture,
             .check = CheckYear,
             .run = RunYear},
     Command{.name = "eclipses",

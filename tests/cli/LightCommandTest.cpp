@@ -193,7 +193,9 @@ TEST_F(LightCommandTest, RefusedLightOptions) {
         {{"almanac", "--year", "2027"}, "unknown option --year for almanac"},
         {{"year", "--event", "golden"}, "malformed value 'golden' for --event"},
         {{"year", "--format", "ics"}, "malformed value 'ics' for --format"},
-        {{"year", "--output", "y.pdf"}, "y.pdf: year writes its table (text, csv or json), not a picture"},
+        {{"year", "--output", "y.pdf", "--format", "csv"}, "y.pdf names a picture: --format goes with the table"},
+        {{"year", "--size", "800x600"}, "--size goes with --output FILE (.png, .svg or .pdf)"},
+        {{"year", "--size", "800x600", "--output", "y.csv"}, "--size goes with --output FILE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args.back());

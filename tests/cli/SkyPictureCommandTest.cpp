@@ -33,6 +33,9 @@ TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
         {std::string("day") + kPlace, "today.png", "PNG 1000x640"},  // the date defaults to today
         {std::string("moon-calendar") + kPlace + " --month 2024-03", "moon.png", "PNG 980x760"},
         {std::string("moon-calendar") + kPlace + " --month 2024-02 --size 700x600", "moon.pdf", "700 x 600 pts"},
+        {std::string("year") + kPlace + " --year 2027", "year.png", "PNG 1200x760"},
+        {std::string("year") + kPlace + " --year 2027 --size 900x560", "year.svg", " 900x560 "},
+        {std::string("year") + kPlace + " --year 2027", "year.pdf", "1200 x 760 pts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -51,6 +54,26 @@ TEST(SkyPictureCommandTest, PicturesAreWrittenInTheirFormatsAndSizes) {
         if (c.file.ends_with(".svg")) {
             EXPECT_NE(test::RunShell("head -c 300 " + test::ShellQuoted(path)).out.find("<svg"), std::string::npos);
         }
+    }
+}
+
+// The year picture as a PDF reader shows it: the place's zone, both clock changes, the seasons
+// and the month-start clocks. Compare with: zdump -v America/New_York (2027: summer time from
+// 14 March, standard time again from 7 November); 1 January sunrise 07:20 and sunset 16:39 as
+// astronomy-engine 2.1.19 (npm) SearchRiseSet gives them.
+TEST(SkyPictureCommandTest, YearPictureTextNamesTheZoneTheClockChangesAndTheSeasons) {
+    if (!test::HaveTool("pdftotext")) GTEST_SKIP() << "no poppler";
+    test::TempDir dir("year-picture");
+    const std::string path = dir.File("y.pdf");
+    const test::ShellOutcome run =
+        test::RunShell(Quorva("year" + std::string(kPlace) + " --year 2027 --output " + test::ShellQuoted(path)));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string text = test::RunShell("pdftotext -raw " + test::ShellQuoted(path) + " - 2>&1").out;
+    for (const char* expected :
+         {"zone America/New_York", "clocks +1 h on 14 Mar.", "clocks \xE2\x88\x92" "1 h on 7 Nov.", "March equinox 20 Mar.",
+          "December solstice 21 Dec.", "golden hour", "blue hour", "Moon above the horizon", "07:20", "16:39"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
     }
 }
 
