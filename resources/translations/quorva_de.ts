@@ -762,6 +762,25 @@ größere Schrittweite oder weniger Stunden</translation>
     </message>
 </context>
 <context>
+    <name>quorva::EclipseWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>quorva::EntryDialog</name>
     <message>
         <source>&amp;OK</source>

@@ -762,6 +762,25 @@ intervalo mayor o un rango de horas menor</translation>
     </message>
 </context>
 <context>
+    <name>quorva::EclipseWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>quorva::EntryDialog</name>
     <message>
         <source>&amp;OK</source>

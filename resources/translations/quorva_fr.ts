@@ -762,6 +762,25 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     </message>
 </context>
 <context>
+    <name>quorva::EclipseWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quorva::EntryDialog</name>
     <message>
         <source>&amp;OK</source>

@@ -58,7 +58,7 @@ AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const CivilDa
     const ObserverPosition& position = settings.observer;
     entry.zone = position.zoneName.empty() ? std::string(TrimmedBlanks(position.timeZoneText)) : position.zoneName;
     if (!std::isnan(position.placeLatitude) && !std::isnan(position.placeLongitude))
-        entry.place = EntryPlace{position.placeLatitude, position.placeLongitude, std::nullopt, entry.observer};
+        entry.place = EntryPlace{position.placeLatitude, position.placeLongitude, position.place, entry.observer};
     CivilDate first{today.year, today.month, 1}, last = first;
     while (NextDate(last).month == today.month) last = NextDate(last);
     entry.from = AlmanacDateText(first);

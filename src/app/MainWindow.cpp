@@ -297,7 +297,8 @@ void MainWindow::ShowEclipsePictures() {
             (*open)->raise();
             continue;
         }
-        auto* window = new EclipseWindow(entry, *clock.rule, this);
+        const std::optional<Place>& place = settings_.observer.place;
+        auto* window = new EclipseWindow(entry, *clock.rule, prompt_, place ? place->name : std::string(), this);
         window->show();
         eclipseWindows_.push_back(window);
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileFormats.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "settings/TextNumber.h"
 
 namespace quorva {
@@ -93,7 +96,55 @@ FileFilter FormatFilter(std::string label, Offer offer) {
         patterns.push_back("*" + extension);
         patterns.push_back("*" + AsciiUpperCase(extension));
     }
-    return FileFilter{std::move(label), Joined(patterns, " ")};
+    const std::vector<std::string> extensions = Offered(offer, &FormatInfo::extension);
+    return FileFilter{std::move(label), Joined(patterns, " "), extensions.size() == 1 ? extensions[0] : std::string()};
+}
+
+std::vector<FileFilter> FormatFilters(Offer offer) {
+    std::vector<FileFilter> filters;
+    for (const std::string& extension : Offered(offer, &FormatInfo::extension)) {
+        const std::string upper = AsciiUpperCase(extension);
+        filters.push_back({upper.substr(1), "*" + extension + " *" + upper, extension});
+    }
+    return filters;
+}
+
+std::string SuggestedFileName(std::string_view what, std::string_view place, const CivilDate& first,
+                              const CivilDate& last, std::string_view extension) {
+    const auto digits = [](int value, int width) {
+        std::string text = std::to_string(value);
+        return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
+    };
+    const auto day = [&](const CivilDate& d) { return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2); };
+    const bool wholeMonths = first.day == 1 && NextDate(last).day == 1;
+    std::string period;
+    if (first == last)
+        period = day(first);
+    else if (wholeMonths && first.year == last.year && first.month == 1 && last.month == 12)
+        period = digits(first.year, 4);
+    else if (wholeMonths && first.year == last.year && first.month == last.month)
+        period = digits(first.year, 4) + "-" + digits(first.month, 2);
+    else
+        period = day(first) + "_" + day(last);
+    std::string name(what);
+    if (const std::string part = FileNamePart(place); !part.empty()) name += "-" + part;
+    return name + "-" + period + std::string(extension);
+}
+
+std::string FileNamePart(std::string_view text) {
+    std::string part;
+    bool gap = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte >= 0x80) {
+            if (gap && !part.empty()) part += '-';
+            part += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return part;
 }
 
 }  // namespace quorva

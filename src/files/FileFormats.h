@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/CivilTime.h"
 #include "seams/UserPrompt.h"
 
 namespace quorva {
@@ -108,6 +109,19 @@ std::string ExtensionChoice(Offer offer);
 // The offered extensions joined by separator (".png|.svg|.pdf").
 std::string ExtensionList(Offer offer, std::string_view separator);
 // A save dialog's type list entry for the offered formats: "*.bmp *.BMP *.wmf *.WMF ...".
+// It gives its extension to a name chosen without one where the place offers one format.
 FileFilter FormatFilter(std::string label, Offer offer);
+// One type list entry per offered format, each giving its extension: "PNG" with "*.png *.PNG".
+std::vector<FileFilter> FormatFilters(Offer offer);
+
+// Text made fit for a file name: letters (UTF-8 ones included) and digits kept, every run of
+// anything else one "-", none at the ends: "Sydney, Nova Scotia" gives "Sydney-Nova-Scotia".
+std::string FileNamePart(std::string_view text);
+
+// The name a save dialog suggests: what, the place (when there is one), the period and the
+// extension, joined by "-": "almanac-Sydney-2027-01.csv". The period is "2027" for a whole year,
+// "2027-01" for a whole month, "2027-01-05" for one day, else "2027-01-05_2027-02-10".
+std::string SuggestedFileName(std::string_view what, std::string_view place, const CivilDate& first,
+                              const CivilDate& last, std::string_view extension);
 
 }  // namespace quorva

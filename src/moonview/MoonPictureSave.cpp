@@ -11,7 +11,8 @@ const char* const kUnavailableTypeCaption = QUORVA_TEXT("Messages", "Fatal Probl
 SaveFileRequest PictureSaveRequest() {
     return SaveFileRequest{
         QUORVA_TEXT("Messages", "File Save As").english,
-        {FormatFilter("Pictures", Offer::MoonPicture), {QUORVA_TEXT("Messages", "All files").english, "*"}}};
+        {FormatFilter("Pictures", Offer::MoonPicture), {QUORVA_TEXT("Messages", "All files").english, "*", ""}},
+        ""};
 }
 
 bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, UserPrompt& prompt,

@@ -22,7 +22,8 @@ enum class Owner {
     PrintOriginDialog,
     AlmanacWindow,
     DayView,
-    MoonCalendar
+    MoonCalendar,
+    EclipseWindow
 };
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Icon { None, Question, Exclamation, Stop };
@@ -32,12 +33,14 @@ enum class Answer { Ok, Yes, No, Cancel };
 struct FileFilter {
     std::string label;
     std::string patterns;
+    std::string extension;  // given to a name chosen under this entry without one (".png"); empty: none
 };
 
 // What a save dialog shows: its caption and type list; no filters shows every file.
 struct SaveFileRequest {
     std::string caption = QUORVA_TEXT("Messages", "File Save As").english;
     std::vector<FileFilter> filters;
+    std::string suggestedName;  // the file name the dialog offers ("almanac-Sydney-2027-01.csv"); empty: none
 };
 
 class UserPrompt {

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "places/Places.h"
 
 namespace quorva {
 
@@ -34,6 +37,7 @@ struct ObserverPosition {
     // when the degrees and minutes above are all there is.
     double placeLatitude = std::numeric_limits<double>::quiet_NaN();
     double placeLongitude = std::numeric_limits<double>::quiet_NaN();
+    std::optional<Place> place;  // the place chosen by name, while the position is its own
 };
 
 // The position the precise engine computes with: a named place's full one, else the degrees and

@@ -227,6 +227,7 @@ CheckVerdict CheckObserverEntry(const ObserverEntry& entry, AppSettings& setting
         observer.timeZone = timeZone.value;
         // A position typed in is no longer the named place's.
         observer.zoneName.clear();
+        observer.place.reset();
         observer.placeLatitude = observer.placeLongitude = std::numeric_limits<double>::quiet_NaN();
         settings.runState.riseSetStale = true;
         settings.runState.moonViewComputed = false;

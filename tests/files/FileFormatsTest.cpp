@@ -46,6 +46,34 @@ TEST(FileFormatsTest, TextsNameTheOfferedFormatsInOrder) {
     EXPECT_EQ(pictures.label, "Pictures");
     EXPECT_EQ(pictures.patterns, "*.bmp *.BMP *.wmf *.WMF *.wfm *.WFM *.png *.PNG *.svg *.SVG");
     EXPECT_EQ(FormatFilter("PDF files", Offer::PdfFile).patterns, "*.pdf *.PDF");
+    // Only a filter of one format gives a name typed without an extension its own.
+    EXPECT_EQ(FormatFilter("PDF files", Offer::PdfFile).extension, ".pdf");
+    EXPECT_EQ(pictures.extension, "");
+    const std::vector<FileFilter> each = FormatFilters(Offer::SkyPicture);
+    ASSERT_EQ(each.size(), 3u);
+    EXPECT_EQ(each[1].label, "SVG");
+    EXPECT_EQ(each[1].patterns, "*.svg *.SVG");
+    EXPECT_EQ(each[1].extension, ".svg");
+}
+
+TEST(FileFormatsTest, SuggestedNamesCarryThePlaceAndTheShortestPeriod) {
+    struct Case {
+        const char* place;
+        CivilDate first, last;
+        const char* name;
+    };
+    for (const Case& c : {
+             Case{"Sydney", {2027, 1, 1}, {2027, 1, 31}, "almanac-Sydney-2027-01.csv"},
+             Case{"Sydney, Nova Scotia", {2024, 2, 1}, {2024, 2, 29}, "almanac-Sydney-Nova-Scotia-2024-02.csv"},
+             // 28 February is not the end of a leap year's February.
+             Case{"Zürich", {2024, 2, 1}, {2024, 2, 28}, "almanac-Zürich-2024-02-01_2024-02-28.csv"},
+             Case{"", {2027, 1, 1}, {2027, 12, 31}, "almanac-2027.csv"},
+             Case{"St. John's", {2027, 3, 5}, {2027, 3, 5}, "almanac-St-John-s-2027-03-05.csv"},
+             Case{"  ", {2026, 12, 1}, {2027, 1, 31}, "almanac-2026-12-01_2027-01-31.csv"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SuggestedFileName("almanac", c.place, c.first, c.last, ".csv"), c.name);
+    }
 }
 
 }  // namespace

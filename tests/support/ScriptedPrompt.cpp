@@ -22,6 +22,7 @@ const char* OwnerName(Owner owner) {
         case Owner::AlmanacWindow: return "AlmanacWindow";
         case Owner::DayView: return "DayView";
         case Owner::MoonCalendar: return "MoonCalendar";
+        case Owner::EclipseWindow: return "EclipseWindow";
     }
     return "?";
 }

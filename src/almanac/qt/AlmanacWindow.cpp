@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <set>
 
+#include "files/FileFormats.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "clock/Now.h"
@@ -483,7 +484,9 @@ void AlmanacWindow::SaveAs(FileFormat format) {
     SaveFileRequest request;
     request.caption = tr(file->caption).toStdString();
     const std::string extension(InfoOf(format).extension);
-    request.filters = {{tr(file->label).toStdString(), "*" + extension + " *" + AsciiUpperCase(extension)}};
+    request.filters = {{tr(file->label).toStdString(), "*" + extension + " *" + AsciiUpperCase(extension), extension}};
+    request.suggestedName = SuggestedFileName("almanac", request_->place ? request_->place->name : std::string(),
+                                              request_->first, request_->last, extension);
     const std::optional<std::string> path = prompt_.ChooseSaveFile(Owner::AlmanacWindow, request);
     if (!path || path->empty()) return;
     SaveState state;

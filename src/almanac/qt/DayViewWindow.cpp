@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include "almanac/qt/SkyPictureOutput.h"
+#include "files/FileFormats.h"
+#include "ui/qt/SkyPictureOutput.h"
 #include "clock/Now.h"
 #include "graphics/qt/SurfacePainter.h"
 
@@ -66,6 +67,8 @@ QString DayViewWindow::ReadoutText() const { return readout_->text(); }
 
 void DayViewWindow::SavePicture() {
     SaveSkyPicture(prompt_, Owner::DayView, "Save day view",
+                   SuggestedFileName("day", request_.place ? request_.place->name : std::string(), sky_.day.date,
+                                     sky_.day.date, ".png"),
                    DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()),
                    QSize(kDayPictureWidth, kDayPictureHeight));
 }

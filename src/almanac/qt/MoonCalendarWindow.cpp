@@ -6,7 +6,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "almanac/qt/SkyPictureOutput.h"
+#include "files/FileFormats.h"
+#include "ui/qt/SkyPictureOutput.h"
 #include "graphics/qt/SurfacePainter.h"
 
 namespace quorva {
@@ -42,7 +43,12 @@ MoonCalendarWindow::MoonCalendarWindow(const AlmanacRequest& request, int year, 
 }
 
 void MoonCalendarWindow::SavePicture() {
+    const CivilDate first{calendar_.year, calendar_.month, 1};
+    CivilDate last = first;
+    while (NextDate(last).month == first.month) last = NextDate(last);
     SaveSkyPicture(prompt_, Owner::MoonCalendar, "Save Moon calendar",
+                   SuggestedFileName("moon-calendar", request_.place ? request_.place->name : std::string(), first, last,
+                                     ".png"),
                    DrawMoonCalendar(calendar_, kMoonCalendarWidth, kMoonCalendarHeight),
                    QSize(kMoonCalendarWidth, kMoonCalendarHeight));
 }

@@ -105,7 +105,7 @@ PrintOutcome PrintOrOfferPdf(const PrintJob& job, UserPrompt& prompt) {
         return PrintOutcome::NotPrinted;
 
     SaveState state;
-    const SaveFileRequest request{kPdfSaveCaption, {FormatFilter("PDF files", Offer::PdfFile)}};
+    const SaveFileRequest request{kPdfSaveCaption, {FormatFilter("PDF files", Offer::PdfFile)}, ""};
     for (;;) {
         const std::optional<std::string> path = ChooseFileToWrite(job.owner, request, state, prompt, InfoOf(FileFormat::Pdf).extension);
         if (!path) return PrintOutcome::NotPrinted;

@@ -171,6 +171,7 @@ void PlaceDialog::Choose() {
     settings_.observer.zoneName = place.zone;
     settings_.observer.placeLatitude = place.latitude;
     settings_.observer.placeLongitude = place.longitude;
+    settings_.observer.place = place;
     chosen_ = place;
     accept();
 }

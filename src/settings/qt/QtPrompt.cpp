@@ -110,10 +110,19 @@ std::optional<std::string> QtPrompt::ChooseSaveFile(Owner owner, const SaveFileR
     for (const QString& folder : folders_) remembered.push_back(QFile::encodeName(folder).toStdString());
     const QString folder =
         QFile::decodeName(SaveDialogFolder(remembered, QFile::encodeName(QDir::homePath()).toStdString()).c_str());
-    const QString path =
-        QFileDialog::getSaveFileName(Parent(owner), Shown(kMessagesContext, request.caption), folder,
-                                     filters.join(QStringLiteral(";;")), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString start = request.suggestedName.empty()
+                              ? folder
+                              : QDir(folder).filePath(QFile::decodeName(request.suggestedName.c_str()));
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(Parent(owner), Shown(kMessagesContext, request.caption), start,
+                                                filters.join(QStringLiteral(";;")), &selected,
+                                                QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return std::nullopt;
+    // A name typed without an extension takes the chosen type's.
+    const qsizetype chosen = filters.indexOf(selected);
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < request.filters.size() &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        path += FromView(request.filters[static_cast<std::size_t>(chosen)].extension);
     // A No to the overwrite question brings the dialog back here.
     const QString chosenFolder = QFileInfo(path).absolutePath();
     folders_.removeAll(chosenFolder);

@@ -243,6 +243,48 @@ TEST_F(AlmanacWindowTest, TheWindowsLettersAreItsOwn) {
     EXPECT_EQ(letters.count(QLatin1Char('f')), 1u);
 }
 
+// A place chosen by name in the main window keeps its name in the window's files, as the command
+// line's --place does, and in the file name the save dialog suggests.
+TEST_F(AlmanacWindowTest, APlaceChosenInTheMainWindowNamesTheFilesAndTheirEvents) {
+    ::quorva::Place sydney;
+    sydney.name = "Sydney";
+    sydney.state = "New South Wales";
+    sydney.country = "Australia";
+    sydney.zone = "Australia/Sydney";
+    sydney.latitude = -33.86785;
+    sydney.longitude = 151.20732;
+    ObserverPosition& observer = settings.observer;
+    observer.latitudeDegreesText = "33";
+    observer.latitudeMinutesText = "52";
+    observer.latitudeHemisphere = "S";
+    observer.longitudeDegreesText = "151";
+    observer.longitudeMinutesText = "12";
+    observer.longitudeHemisphere = "E";
+    observer.timeZoneText = "10";
+    observer.latitude = -(33 + 52 / 60.0f);
+    observer.longitude = 151 + 12 / 60.0f;
+    observer.timeZone = 10;
+    observer.zoneName = sydney.zone;
+    observer.placeLatitude = sydney.latitude;
+    observer.placeLongitude = sydney.longitude;
+    observer.place = sydney;
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = window.Entry();
+    entry.from = "2027-01-01";
+    entry.to = "2027-01-31";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute()) << window.MessageText().toStdString();
+    WaitForRows(window);
+    ASSERT_TRUE(window.Request()->place.has_value());
+    EXPECT_NE(window.Output(FileFormat::Ics)->find("SUMMARY:Sunrise in Sydney"), std::string::npos);
+    EXPECT_NE(window.Output(FileFormat::Json)->find("\"Sydney\""), std::string::npos);
+    prompt.QueueFile(std::nullopt);
+    window.Command(kAlmanacSaveCsvCommand);
+    ASSERT_FALSE(prompt.FileRequests().empty());
+    EXPECT_EQ(prompt.FileRequests().back().suggestedName, "almanac-Sydney-2027-01.csv");
+    EXPECT_EQ(prompt.FileRequests().back().filters.at(0).extension, ".csv");
+}
+
 TEST_F(AlmanacWindowTest, SavedFilesAreTheCommandLinesBytes) {
     test::TempDir dir("almanac-window");
     for (const Place& place : kPlaces) {

@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +108,55 @@ TEST_F(EclipseWindowTest, TheBoxAndThePictureKeepTheNamedZonesClock) {
     for (const DrawOp& op : surface->ops)
         if (const auto* text = std::get_if<TextOp>(&op)) told = told || text->text.find(greatest) != std::string::npos;
     EXPECT_TRUE(told) << "no \"" << greatest << "\" in the picture";
+}
+
+// The picture window's File menu saves the picture under the name it suggests, in the format of
+// the name's extension, and Escape or Ctrl+W close it, as in the other picture windows.
+TEST_F(EclipseWindowTest, FileMenuSavesThePictureAndEscapeOrCtrlWCloses) {
+    Place dallas;
+    dallas.name = "Dallas";
+    dallas.zone = "America/Chicago";
+    settings_.observer.place = dallas;
+    settings_.observer.zoneName = dallas.zone;
+    window_->CommandAction(kPreciseSkyCommand)->trigger();
+    window_->Command(kRunCommand);
+    ASSERT_EQ(window_->EclipseWindows().size(), 1u);
+    EclipseWindow* picture = window_->EclipseWindows().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picture));
+    EXPECT_EQ(picture->SuggestedName(), "eclipse-Dallas-2024-04-08.png");
+    QStringList items;
+    for (QAction* menu : picture->menuBar()->actions()) {
+        items << menu->text();
+        for (QAction* item : menu->menu()->actions()) items << item->text();
+    }
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&File"), QStringLiteral("Save &As..."), QStringLiteral("&Print..."),
+                                  QStringLiteral("&Close")}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"eclipse.png", "eclipse.svg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = QDir(folder.path()).filePath(QString::fromLatin1(name)).toStdString();
+        prompt_.QueueFile(path);
+        picture->SavePicture();
+        ASSERT_FALSE(prompt_.FileRequests().empty());
+        EXPECT_EQ(prompt_.FileRequests().back().suggestedName, "eclipse-Dallas-2024-04-08.png");
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(8);
+        EXPECT_TRUE(std::string(name).ends_with(".png") ? head.startsWith("\x89PNG") : head.contains("<"));
+    }
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        window_->Command(kRunCommand);
+        ASSERT_FALSE(window_->EclipseWindows().empty());
+        QPointer<EclipseWindow> open = window_->EclipseWindows().back();
+        open->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(open));
+        QTest::keySequence(open, key);
+        QTRY_VERIFY(open.isNull());
+    }
 }
 
 }  // namespace

@@ -217,5 +217,39 @@ TEST(QtPromptTest, SaveFileDialogShowsEveryFileAndReopensInTheLastFolder) {
     EXPECT_TRUE(cancel.Acted());
 }
 
+// The dialog offers the suggested name, and a name typed without an extension takes the one of
+// the type chosen; a name with its own extension keeps it.
+TEST(QtPromptTest, SaveFileDialogOffersTheSuggestedNameAndAddsTheChosenTypesExtension) {
+    QtPrompt prompt;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SaveFileRequest request;
+    request.filters = {{"PNG", "*.png *.PNG", ".png"}, {"SVG", "*.svg *.SVG", ".svg"}, {"All files", "*", ""}};
+    request.suggestedName = "eclipse-Dallas-2024-04-08.png";
+    struct Case {
+        int filter;
+        const char* typed;
+        const char* saved;
+    };
+    for (const Case& c : {Case{1, "sky", "sky.svg"}, Case{0, "sky", "sky.png"}, Case{1, "sky.pdf", "sky.pdf"},
+                          Case{2, "sky", "sky"}}) {
+        SCOPED_TRACE(c.typed);
+        QString offered;
+        ModalWatcher choose([&](QWidget* modal) {
+            QFileDialog* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) return;
+            offered = dialog->selectedFiles().value(0);
+            if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+            dialog->selectNameFilter(dialog->nameFilters().at(c.filter));
+            dialog->selectFile(QDir(folder.path()).absoluteFilePath(QString::fromLatin1(c.typed)));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<std::string> path = prompt.ChooseSaveFile(Owner::MainWindow, request);
+        EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("eclipse-Dallas-2024-04-08.png"));
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(QFileInfo(QString::fromStdString(*path)).fileName().toStdString(), c.saved);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "almanac/qt/SkyPictureOutput.h"
+#include "ui/qt/SkyPictureOutput.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -14,10 +14,12 @@
 
 namespace quorva {
 
-void SaveSkyPicture(UserPrompt& prompt, Owner owner, const std::string& caption, const Surface& surface, QSize size) {
+void SaveSkyPicture(UserPrompt& prompt, Owner owner, const std::string& caption, const std::string& suggestedName,
+                    const Surface& surface, QSize size) {
     SaveFileRequest request;
     request.caption = caption;
-    request.filters = {FormatFilter("Pictures", Offer::SkyPicture)};
+    request.filters = FormatFilters(Offer::SkyPicture);
+    request.suggestedName = suggestedName;
     const std::optional<std::string> path = prompt.ChooseSaveFile(owner, request);
     if (!path || path->empty()) return;
     const std::optional<FileFormat> format = FormatOfFileName(*path, Offer::SkyPicture);
