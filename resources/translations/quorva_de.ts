@@ -124,6 +124,14 @@
         <translation>Sichtb. Mondunterg.</translation>
     </message>
     <message>
+        <source>Vis. golden</source>
+        <translation>Sichtb. goldene Std.</translation>
+    </message>
+    <message>
+        <source>Vis. blue</source>
+        <translation>Sichtb. blaue Std.</translation>
+    </message>
+    <message>
         <source>Moon km</source>
         <translation>Mond km</translation>
     </message>

@@ -124,6 +124,14 @@
         <translation>Ocaso Luna vis.</translation>
     </message>
     <message>
+        <source>Vis. golden</source>
+        <translation>Hora dorada vis.</translation>
+    </message>
+    <message>
+        <source>Vis. blue</source>
+        <translation>Hora azul vis.</translation>
+    </message>
+    <message>
         <source>Moon km</source>
         <translation>Luna km</translation>
     </message>

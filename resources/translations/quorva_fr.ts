@@ -124,6 +124,14 @@
         <translation>Coucher Lune vis.</translation>
     </message>
     <message>
+        <source>Vis. golden</source>
+        <translation>Heure dorée vis.</translation>
+    </message>
+    <message>
+        <source>Vis. blue</source>
+        <translation>Heure bleue vis.</translation>
+    </message>
+    <message>
         <source>Moon km</source>
         <translation>Lune km</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "almanac/LightOutput.h"
 #include "output/CalendarLines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -152,7 +153,8 @@ std::string Event(const std::string& uid, const std::string& stamp, const Julian
                   const std::string& description, const std::optional<JulianDate>& end = std::nullopt) {
     return CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) + CalendarLine("DTSTAMP:" + stamp) +
            CalendarLine("DTSTART:" + CalendarUtcStamp(utc)) +
-           (end ? CalendarLine("DTEND:" + CalendarUtcStamp(*end)) : std::string()) +
+           // An instant ends where it starts, so that every calendar shows it at its time.
+           CalendarLine("DTEND:" + CalendarUtcStamp(end.value_or(utc))) +
            CalendarLine("SUMMARY:" + CalendarText(summary)) +
            CalendarLine("DESCRIPTION:" + CalendarText(description)) + CalendarLine("TRANSP:TRANSPARENT") +
            CalendarLine("END:VEVENT");
@@ -186,13 +188,24 @@ struct CalendarWindow {
     }
 };
 
+// The windows of a calendar's kind: golden or blue hour, official or over the observer's own
+// horizon (none on a day without it).
+struct WindowKind {
+    bool golden, visible;
+    const std::vector<ephemeris::LightWindow>& Of(const ephemeris::AlmanacDay& day) const {
+        static const std::vector<ephemeris::LightWindow> none;
+        if (visible) return day.light.visible ? (golden ? day.light.visible->golden : day.light.visible->blue) : none;
+        return golden ? day.light.golden : day.light.blue;
+    }
+};
+
 // Each band's windows over the days, a window open at a day's end joined to its rest on the
 // next; one open at the range's ends is cut there.
-std::vector<CalendarWindow> JoinedWindows(const std::vector<ephemeris::AlmanacDay>& days, bool golden) {
+std::vector<CalendarWindow> JoinedWindows(const std::vector<ephemeris::AlmanacDay>& days, const WindowKind& kind) {
     std::vector<CalendarWindow> joined;
     std::optional<CalendarWindow> open;
     for (const ephemeris::AlmanacDay& day : days)
-        for (const ephemeris::LightWindow& w : golden ? day.light.golden : day.light.blue) {
+        for (const ephemeris::LightWindow& w : kind.Of(day)) {
             if (!w.start && open) {
                 open->last = w.part;
             } else {
@@ -207,6 +220,11 @@ std::vector<CalendarWindow> JoinedWindows(const std::vector<ephemeris::AlmanacDa
         }
     if (open) joined.push_back(*open);
     return joined;
+}
+
+std::string Lowered(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
 }
 
 std::string Capitalized(std::string text) {
@@ -245,20 +263,51 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
             text += Event(EventUid(dateKey, "season", i + 1, observerKey), stampText, day.seasons[i].utc, name + where,
                           name);
         }
+        if (day.light.visible) {
+            const ephemeris::VisibleRiseSet& visible = *day.light.visible;
+            const std::pair<const std::vector<ephemeris::SkyEvent>*, const CalendarEvent*> lists[] = {
+                {&visible.sun.rising, &kEvents[0]},
+                {&visible.sun.setting, &kEvents[1]},
+                {&visible.moon.rising, &kEvents[2]},
+                {&visible.moon.setting, &kEvents[3]}};
+            for (const auto& [events, kind] : lists)
+                for (std::size_t i = 0; i < events->size(); ++i) {
+                    const std::string name = std::string(kind->title);
+                    const std::string uid = EventUid(dateKey, std::string("visible-") + kind->key, i + 1, observerKey);
+                    text += Event(uid, stampText, (*events)[i].utc, "Visible " + Lowered(name) + where,
+                                  name + " over the observer's horizon at azimuth " + Degrees((*events)[i].azimuth) +
+                                      "\xC2\xB0");
+                }
+        }
     }
-    for (const bool golden : {true, false}) {
-        const std::string title = golden ? "Golden hour" : "Blue hour";
-        const ephemeris::AltitudeBand band = golden ? light.golden : light.blue;
+    for (const WindowKind kind : {WindowKind{true, false}, WindowKind{false, false}, WindowKind{true, true},
+                                  WindowKind{false, true}}) {
+        const std::string name = kind.golden ? "golden hour" : "blue hour";
+        const std::string title = kind.visible ? "Visible " + name : Capitalized(name);
+        const ephemeris::AltitudeBand band = kind.golden ? light.golden : light.blue;
+        const std::string key = (kind.visible ? "visible-" : "") + std::string(kind.golden ? "golden-hour" : "blue-hour");
+        // Seen from the place: the Sun's direct light above the horizon, or the Sun below it.
+        const std::string seen = !kind.visible ? ""
+                                 : kind.golden ? ", its upper limb above the observer's horizon"
+                                               : ", wholly below the observer's horizon";
+        // A window seen whole, as the blue hour nearly always is, is the official one's event.
+        const std::vector<CalendarWindow> official = JoinedWindows(days, WindowKind{kind.golden, false});
+        const auto seenWhole = [&](const CalendarWindow& w) {
+            return kind.visible && std::any_of(official.begin(), official.end(), [&](const CalendarWindow& o) {
+                       return o.start.Sum() == w.start.Sum() && o.end.Sum() == w.end.Sum();
+                   });
+        };
         CivilDate date{};
         std::size_t number = 0;
-        for (const CalendarWindow& w : JoinedWindows(days, golden)) {
+        for (const CalendarWindow& w : JoinedWindows(days, kind)) {
+            if (seenWhole(w)) continue;
             number = w.date.year == date.year && w.date.month == date.month && w.date.day == date.day ? number + 1 : 1;
             date = w.date;
-            const std::string uid = EventUid(DateKey(w.date), golden ? "golden-hour" : "blue-hour", number, observerKey);
+            const std::string uid = EventUid(DateKey(w.date), key, number, observerKey);
             const std::string part = ephemeris::WindowPartName(w.Part());
             text += Event(uid, stampText, w.start, title + where,
-                          Capitalized(part) + " " + (golden ? "golden" : "blue") + " hour: the Sun's centre between " +
-                              AltitudeText(band.low) + "\xC2\xB0 and " + AltitudeText(band.high) + "\xC2\xB0",
+                          Capitalized(part) + " " + name + ": the Sun's centre between " + AltitudeText(band.low) +
+                              "\xC2\xB0 and " + AltitudeText(band.high) + "\xC2\xB0" + seen,
                           w.end);
         }
     }

@@ -139,7 +139,9 @@ std::vector<std::string> LightTextHeadings(const ephemeris::LightRequest& reques
         for (const char* h : {QUORVA_TEXT("AlmanacColumns", "Vis. sunrise").english,
                               QUORVA_TEXT("AlmanacColumns", "Vis. sunset").english,
                               QUORVA_TEXT("AlmanacColumns", "Vis. moonrise").english,
-                              QUORVA_TEXT("AlmanacColumns", "Vis. moonset").english})
+                              QUORVA_TEXT("AlmanacColumns", "Vis. moonset").english,
+                              QUORVA_TEXT("AlmanacColumns", "Vis. golden").english,
+                              QUORVA_TEXT("AlmanacColumns", "Vis. blue").english})
             headings.emplace_back(h);
     return headings;
 }
@@ -154,12 +156,15 @@ std::vector<std::string> LightTextCells(const AlmanacDay& day, const ZoneRule& z
         seasons += (seasons.empty() ? "" : " ") + std::string(ephemeris::SeasonName(s.season)) + " " +
                    LocalClockText(s.utc, zone, false);
     cells.push_back(seasons);
-    if (day.light.visible)
+    if (day.light.visible) {
         for (const auto* list : VisibleLists(*day.light.visible)) {
             std::string times;
             for (const ephemeris::SkyEvent& e : *list) times += (times.empty() ? "" : " ") + LocalClockText(e.utc, zone, false);
             cells.push_back(times.empty() ? "-----" : times);
         }
+        cells.push_back(WindowsText(day.light.visible->golden, zone));
+        cells.push_back(WindowsText(day.light.visible->blue, zone));
+    }
     return cells;
 }
 
@@ -211,6 +216,8 @@ void AddLightJson(Json& day, const AlmanacDay& almanacDay, const ZoneRule& zone)
                             {"altitude", e.elevation}});
         visible[kVisibleKeys[k]] = list;
     }
+    visible["goldenHour"] = Windows(light.visible->golden, zone);
+    visible["blueHour"] = Windows(light.visible->blue, zone);
     day["visible"] = visible;
 }
 
@@ -235,7 +242,10 @@ void AddLightConventions(Json& conventions, const ephemeris::LightRequest& reque
         {"visibleRiseSet", "the upper limb on the horizon: the profile's altitude (interpolated, across north) or "
                            "the sea horizon's dip (1.76\xE2\x80\xB2 per root metre), the higher; refraction at that "
                            "altitude (Bennett); the Sun's semidiameter 16\xE2\x80\xB2. The official times stay on the "
-                           "level horizon"}};
+                           "level horizon"},
+        {"visibleLight", "golden hour while the Sun stands in its band and its upper limb above that horizon (its "
+                         "direct light reaches the observer); blue hour while the Sun stands in its band and wholly "
+                         "below it. The official windows (goldenHour, blueHour) keep the level horizon"}};
 }
 
 std::vector<std::string> LightCsvHeadings(const ephemeris::LightRequest& request) {
@@ -245,18 +255,21 @@ std::vector<std::string> LightCsvHeadings(const ephemeris::LightRequest& request
             for (const char* direction : {"rising", "setting"})
                 headings.push_back(std::string(body) + "_altitude_" + AltitudeText(a) + "_" + direction + "_time");
     for (const char* h : {"daylight_s", "daylight_change_s", "equation_of_time_s", "seasons"}) headings.emplace_back(h);
-    if (HasHorizon(request))
+    if (HasHorizon(request)) {
         for (const char* key : kVisibleKeys) headings.push_back(std::string("visible_") + key + "_time");
+        for (const char* h : {"visible_golden_hour", "visible_blue_hour"}) headings.emplace_back(h);
+    }
     return headings;
 }
 
 std::vector<std::string> LightCsvCells(const Json& day, const ephemeris::LightRequest& request) {
     std::vector<std::string> cells;
-    for (const char* key : {"goldenHour", "blueHour"}) {
+    const auto intervals = [&](const Json& windows) {
         std::string text;
-        for (const Json& w : day[key]) text += (text.empty() ? "" : " ") + IntervalCell(w);
+        for (const Json& w : windows) text += (text.empty() ? "" : " ") + IntervalCell(w);
         cells.push_back(CsvCell(text));
-    }
+    };
+    for (const char* key : {"goldenHour", "blueHour"}) intervals(day[key]);
     for (const auto& [body, altitudes] : {std::pair{Body::Sun, &request.sunAltitudes}, {Body::Moon, &request.moonAltitudes}})
         for (double a : *altitudes)
             for (const char* direction : {"rising", "setting"}) {
@@ -278,6 +291,8 @@ std::vector<std::string> LightCsvCells(const Json& day, const ephemeris::LightRe
             for (const Json& e : day["visible"][key]) times += (times.empty() ? "" : " ") + e["time"].get<std::string>();
             cells.push_back(CsvCell(times));
         }
+    if (HasHorizon(request))
+        for (const char* key : {"goldenHour", "blueHour"}) intervals(day["visible"][key]);
     return cells;
 }
 

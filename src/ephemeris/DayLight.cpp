@@ -13,16 +13,18 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-// An edge of a band passed at an instant: into the band or out of it, rising or setting.
+// What an instant changes: the Sun into or out of the band, or over or under the horizon;
+// rising or setting then.
 struct Edge {
     double days = 0;  // from the day's start
-    bool enters = false, rising = false;
+    enum class Kind { IntoBand, OutOfBand, OverHorizon, UnderHorizon } kind = Kind::IntoBand;
+    bool rising = false;
     JulianDate utc;
 };
 
-void AddEdges(std::vector<Edge>& edges, const DaySampling& day, const std::vector<SkyEvent>& events, bool enters,
+void AddEdges(std::vector<Edge>& edges, const DaySampling& day, const std::vector<SkyEvent>& events, Edge::Kind kind,
               bool rising) {
-    for (const SkyEvent& e : events) edges.push_back({DaysBetween(day.Start(), e.utc), enters, rising, e.utc});
+    for (const SkyEvent& e : events) edges.push_back({DaysBetween(day.Start(), e.utc), kind, rising, e.utc});
 }
 
 WindowPart PartOf(std::optional<bool> entersRising, std::optional<bool> leavesRising) {
@@ -48,40 +50,67 @@ const char* WindowPartName(WindowPart part) {
     return "";
 }
 
-std::vector<LightWindow> FindLightWindows(const DaySampling& day, const AltitudeBand& band) {
+namespace {
+
+// The windows while the Sun is in the band and, with a horizon, on the wanted side of it.
+std::vector<LightWindow> WindowsOf(const DaySampling& day, const AltitudeBand& band, const Crossings* horizon,
+                                   bool startsAbove, bool above) {
     const Crossings& low = day.AltitudeCrossings(Body::Sun, band.low);
     const Crossings& high = day.AltitudeCrossings(Body::Sun, band.high);
+    using Kind = Edge::Kind;
     std::vector<Edge> edges;
-    AddEdges(edges, day, low.rising, true, true);
-    AddEdges(edges, day, low.setting, false, false);
-    AddEdges(edges, day, high.rising, false, true);
-    AddEdges(edges, day, high.setting, true, false);
-    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.days < b.days; });
+    AddEdges(edges, day, low.rising, Kind::IntoBand, true);
+    AddEdges(edges, day, low.setting, Kind::OutOfBand, false);
+    AddEdges(edges, day, high.rising, Kind::OutOfBand, true);
+    AddEdges(edges, day, high.setting, Kind::IntoBand, false);
+    if (horizon) {
+        AddEdges(edges, day, horizon->rising, Kind::OverHorizon, true);
+        AddEdges(edges, day, horizon->setting, Kind::UnderHorizon, false);
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.days < b.days; });
 
     const double first = day.AtStart().sun;
-    bool inside = first >= band.low && first < band.high;
+    bool inBand = first >= band.low && first < band.high;
+    bool up = startsAbove;
+    const auto inside = [&] { return inBand && (!horizon || up == above); };
+    bool open = inside();
     std::vector<LightWindow> windows;
-    LightWindow open;
+    LightWindow window;
     std::optional<bool> entersRising;
     for (const Edge& edge : edges) {
-        if (edge.enters && !inside) {
-            open = LightWindow{edge.utc, std::nullopt, WindowPart::AllDay};
+        if (edge.kind == Kind::IntoBand || edge.kind == Kind::OutOfBand)
+            inBand = edge.kind == Kind::IntoBand;
+        else
+            up = edge.kind == Kind::OverHorizon;
+        const bool now = inside();
+        if (now && !open) {
+            window = LightWindow{edge.utc, std::nullopt, WindowPart::AllDay};
             entersRising = edge.rising;
-            inside = true;
-        } else if (!edge.enters && inside) {
-            open.end = edge.utc;
-            open.part = PartOf(entersRising, edge.rising);
-            windows.push_back(open);
-            open = LightWindow{};
+        } else if (!now && open) {
+            window.end = edge.utc;
+            window.part = PartOf(entersRising, edge.rising);
+            windows.push_back(window);
+            window = LightWindow{};
             entersRising.reset();
-            inside = false;
         }
+        open = now;
     }
-    if (inside) {
-        open.part = PartOf(entersRising, std::nullopt);
-        windows.push_back(open);
+    if (open) {
+        window.part = PartOf(entersRising, std::nullopt);
+        windows.push_back(window);
     }
     return windows;
+}
+
+}  // namespace
+
+std::vector<LightWindow> FindLightWindows(const DaySampling& day, const AltitudeBand& band) {
+    return WindowsOf(day, band, nullptr, false, false);
+}
+
+std::vector<LightWindow> FindLightWindows(const DaySampling& day, const AltitudeBand& band, const Crossings& horizon,
+                                          bool startsAbove, bool above) {
+    return WindowsOf(day, band, &horizon, startsAbove, above);
 }
 
 double SecondsAbove(const DaySampling& day, double altitude) {
@@ -127,14 +156,18 @@ DayLight ComputeDayLight(const DaySampling& day, const LightRequest& request, do
     light.daylightSeconds = SecondsAbove(day, kSunriseElevation);
     if (request.horizon && !request.horizon->Level()) {
         const Horizon& horizon = *request.horizon;
-        light.visible = VisibleRiseSet{
-            day.CrossingsOf(Body::Sun,
-                            [&](const DaySample& s) {
-                                return s.sun - horizon.TouchingAltitude(s.sunAzimuth, kSunSemidiameter);
-                            }),
-            day.CrossingsOf(Body::Moon, [&](const DaySample& s) {
-                return s.moon - horizon.TouchingAltitude(s.moonAzimuth, s.moonSemidiameter);
-            })};
+        const auto sunAbove = [&](const DaySample& s) {
+            return s.sun - horizon.TouchingAltitude(s.sunAzimuth, kSunSemidiameter);
+        };
+        VisibleRiseSet visible;
+        visible.sun = day.CrossingsOf(Body::Sun, sunAbove);
+        visible.moon = day.CrossingsOf(Body::Moon, [&](const DaySample& s) {
+            return s.moon - horizon.TouchingAltitude(s.moonAzimuth, s.moonSemidiameter);
+        });
+        const bool startsAbove = sunAbove(day.AtStart()) >= 0;
+        visible.golden = FindLightWindows(day, request.golden, visible.sun, startsAbove, true);
+        visible.blue = FindLightWindows(day, request.blue, visible.sun, startsAbove, false);
+        light.visible = std::move(visible);
     }
     if (!sunTransits.empty()) light.equationOfTimeSeconds = EquationOfTimeSeconds(sunTransits.front().utc, longitude);
     return light;

@@ -35,11 +35,6 @@ struct LightRequest {
     std::shared_ptr<const Horizon> horizon;           // the visible rise and set over it, when not level
 };
 
-// Rise and set over the observer's own horizon: the upper limb, refracted, on its altitude.
-struct VisibleRiseSet {
-    Crossings sun, moon;
-};
-
 // Which way the Sun passes through a window: rising through it (morning), setting (evening),
 // culminating inside it (midday, as in a polar winter) or touching its lowest inside it
 // (midnight, as in a polar summer); all day when it never leaves the band that day.
@@ -51,6 +46,15 @@ const char* WindowPartName(WindowPart part);  // "morning", "evening", "midday",
 struct LightWindow {
     std::optional<JulianDate> start, end;
     WindowPart part = WindowPart::AllDay;
+};
+
+// Rise and set over the observer's own horizon: the upper limb, refracted, on its altitude; and
+// the light windows as seen from there: golden hour while the Sun in its band also stands above
+// that horizon (its direct light reaches the observer), blue hour while the Sun in its band is
+// also below it.
+struct VisibleRiseSet {
+    Crossings sun, moon;
+    std::vector<LightWindow> golden, blue;
 };
 
 struct AltitudeEvents {
@@ -70,6 +74,10 @@ struct DayLight {
 
 // The windows of a band on a sampled day, from the crossings of its two edges.
 std::vector<LightWindow> FindLightWindows(const DaySampling& day, const AltitudeBand& band);
+// The same while the Sun also stands above (above true) or below the observer's horizon, whose
+// crossings (the visible rises and sets) are given with the side the day starts on.
+std::vector<LightWindow> FindLightWindows(const DaySampling& day, const AltitudeBand& band, const Crossings& horizon,
+                                          bool startsAbove, bool above);
 
 // Seconds of the day the Sun's centre stands at or above a geometric altitude.
 double SecondsAbove(const DaySampling& day, double altitude);

@@ -99,7 +99,7 @@ TEST(AlmanacIcsTest, AnOutsideReaderFindsEveryEventAtItsInstant) {
     const test::ShellOutcome read = test::RunShell(
         "/usr/bin/python3 -c \"import icalendar,sys; c=icalendar.Calendar.from_ical(open(sys.argv[1],'rb').read()); "
         "[print(e['SUMMARY'].split(' (')[0], e.decoded('DTSTART').strftime('%Y-%m-%d %H:%M:%S')) "
-        "for e in c.walk('VEVENT') if 'DTEND' not in e]\" " +
+        "for e in c.walk('VEVENT') if e.decoded('DTEND') == e.decoded('DTSTART')]\" " +
         test::ShellQuoted(path));
     ASSERT_EQ(read.status, 0);
     // Sunrise on 2024-03-10 07:14:53 EDT is 11:14:53 UTC; the New Moon at 05:00 EDT is 09:00 UTC.

@@ -192,7 +192,7 @@ def check_almanac(quorva, validator_set, args):
     if "--horizon" in args or "--eye-height" in args:
         at = expected.index("seasons") + 1
         expected[at:at] = ["visible_sunrise_time", "visible_sunset_time", "visible_moonrise_time",
-                           "visible_moonset_time"]
+                           "visible_moonset_time", "visible_golden_hour", "visible_blue_hour"]
     if header != expected:
         fail(f"{what}: CSV header {header}")
     if len(rows) != len(document["days"]):
@@ -232,10 +232,14 @@ def check_almanac(quorva, validator_set, args):
         eclipses = "; ".join(e["body"] + " " + e["kind"] + " " + e["greatest"] for e in day["eclipses"])
         if cells["eclipses"] != eclipses:
             fail(f"{what}: eclipses {cells['eclipses']!r} against {eclipses!r}")
-        for column, key in [("golden_hour", "goldenHour"), ("blue_hour", "blueHour")]:
-            windows = " ".join((w["start"] or "..") + "/" + (w["end"] or "..") for w in day[key])
-            if cells[column] != windows:
-                fail(f"{what}: {column} {cells[column]!r} against {windows!r}")
+        windows = [("golden_hour", day["goldenHour"]), ("blue_hour", day["blueHour"])]
+        if day["visible"] is not None:
+            windows += [("visible_golden_hour", day["visible"]["goldenHour"]),
+                        ("visible_blue_hour", day["visible"]["blueHour"])]
+        for column, listed in windows:
+            text = " ".join((w["start"] or "..") + "/" + (w["end"] or "..") for w in listed)
+            if cells[column] != text:
+                fail(f"{what}: {column} {cells[column]!r} against {text!r}")
         for column, key in [("daylight_s", "daylightSeconds"), ("daylight_change_s", "daylightChangeSeconds"),
                             ("equation_of_time_s", "equationOfTimeSeconds")]:
             same_number(cells[column], day[key], what + " " + column)
@@ -306,16 +310,28 @@ def check_track(quorva, validator_set, args, bodies=("sun", "moon")):
 
 
 def check_calendar_windows(events, document, what):
-    """The golden and blue hours: intervals whose ends are the JSON's, a window past midnight one event."""
-    for title, key in [("Golden hour", "goldenHour"), ("Blue hour", "blueHour")]:
+    """The golden and blue hours, official and over the observer's horizon: intervals whose ends are
+    the JSON's, a window past midnight one event."""
+    for title, key, visible in [("Golden hour", "goldenHour", False), ("Blue hour", "blueHour", False),
+                                ("Visible golden hour", "goldenHour", True), ("Visible blue hour", "blueHour", True)]:
         mine = [e for e in events if str(e.get("SUMMARY")).startswith(title)]
+        if visible:
+            # A window seen whole is the official one's event, not repeated.
+            official = [e for e in events if str(e.get("SUMMARY")).startswith(title[len("Visible "):].capitalize())]
+            for event in mine:
+                if any(event.decoded("DTSTART") == o.decoded("DTSTART") and event.decoded("DTEND") == o.decoded("DTEND")
+                       for o in official):
+                    fail(f"{what}: {title} repeats the official window at {event.decoded('DTSTART')}")
+            mine += official
         starts = [e.decoded("DTSTART") for e in mine]
         ends = [e.decoded("DTEND") for e in mine]
         for start, end in zip(starts, ends):
             if not end > start:
                 fail(f"{what}: {title} from {start} to {end}")
         for day in document["days"]:
-            for window in day[key]:
+            if visible and day["visible"] is None:
+                continue
+            for window in (day["visible"] if visible else day)[key]:
                 for side, found in [("start", starts), ("end", ends)]:
                     if window[side] is None:
                         continue
@@ -346,9 +362,17 @@ def check_calendar(text, document, what):
             expected += [(title, e["time"]) for e in day["events"][key]]
         expected += [(q["phase"], q["time"]) for q in day["quarters"]]
         expected += [(e["season"][0].upper() + e["season"][1:], e["time"]) for e in day["seasons"]]
+        if day["visible"] is not None:
+            for key, title in [("sunrise", "Visible sunrise"), ("sunset", "Visible sunset"),
+                               ("moonrise", "Visible moonrise"), ("moonset", "Visible moonset")]:
+                expected += [(title, e["time"]) for e in day["visible"][key]]
     every = list(calendar.walk("VEVENT"))
-    check_calendar_windows([e for e in every if "DTEND" in e], document, what)
-    events = [e for e in every if "DTEND" not in e]
+    # Every event has its end: a window's after its start, an instant's at it.
+    if any("DTEND" not in e for e in every):
+        fail(f"{what}: an event without DTEND")
+        return set()
+    check_calendar_windows([e for e in every if e.decoded("DTEND") > e.decoded("DTSTART")], document, what)
+    events = [e for e in every if e.decoded("DTEND") == e.decoded("DTSTART")]
     if len(events) != len(expected):
         fail(f"{what}: {len(events)} events, {len(expected)} in the JSON")
     uids = set()

@@ -108,5 +108,35 @@ TEST(VisibleRiseSetTest, FromAHeightTheSeaHorizonShowsTheSunEarlier) {
     EXPECT_FALSE(EquatorDay({}).light.visible.has_value());
 }
 
+TEST(VisibleLightTest, GoldenHourStartsWhereTheSunClearsTheHillAndAHighHillHidesIt) {
+    // By hand, on the equator at the equinox (the Sun straight up and down at 15′ a minute):
+    // over a 3° eastern hill the upper limb clears it at the geometric 3° − 14.4′ (refraction at
+    // 3°) − 16′ = 2.49°, before the band's top (+6°): the visible morning golden hour runs from
+    // that instant to the official one's end. An 8° western ridge stands above +6°: the Sun
+    // leaves its direct light while still above the band, so no evening golden hour is seen.
+    // The blue hour, the Sun below −4°, lies wholly under both: seen as the official one.
+    LightRequest request;
+    auto horizon = std::make_shared<Horizon>();
+    horizon->profile = HorizonProfile({{0, 3}, {170, 3}, {190, 8}, {350, 8}});
+    request.horizon = horizon;
+    const AlmanacDay day = EquatorDay(request);
+    ASSERT_TRUE(day.light.visible.has_value());
+    const VisibleRiseSet& visible = *day.light.visible;
+    ASSERT_EQ(visible.golden.size(), 1u);
+    ASSERT_EQ(day.light.golden.size(), 2u);
+    const LightWindow& morning = visible.golden.front();
+    EXPECT_EQ(morning.part, WindowPart::Morning);
+    ASSERT_TRUE(morning.start && morning.end && day.light.golden.front().start);
+    EXPECT_EQ(morning.start->Sum(), visible.sun.rising.front().utc.Sum());
+    EXPECT_EQ(morning.end->Sum(), day.light.golden.front().end->Sum());
+    // From −4° to 2.49° at 15′ a minute: 25.96 minutes of the official window go unseen.
+    EXPECT_NEAR(DaysBetween(*day.light.golden.front().start, *morning.start) * 1440, (4 + 2.49) * 4, 0.2);
+    ASSERT_EQ(visible.blue.size(), day.light.blue.size());
+    for (std::size_t k = 0; k < visible.blue.size(); ++k) {
+        EXPECT_EQ(visible.blue[k].start->Sum(), day.light.blue[k].start->Sum());
+        EXPECT_EQ(visible.blue[k].end->Sum(), day.light.blue[k].end->Sum());
+    }
+}
+
 }  // namespace
 }  // namespace quorva::ephemeris
