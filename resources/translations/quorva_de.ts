@@ -944,6 +944,14 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>Views of the moon</source>
         <translation>Ansichten des Mondes</translation>
     </message>
+    <message>
+        <source>Place, date and clock</source>
+        <translation>Ort, Datum und Uhr</translation>
+    </message>
+    <message>
+        <source>Start on to&amp;day</source>
+        <translation>Mit &amp;heute beginnen</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

@@ -944,6 +944,14 @@ intervalo mayor o un rango de horas menor</translation>
         <source>Views of the moon</source>
         <translation>Vistas de la luna</translation>
     </message>
+    <message>
+        <source>Place, date and clock</source>
+        <translation>Lugar, fecha y reloj</translation>
+    </message>
+    <message>
+        <source>Start on to&amp;day</source>
+        <translation>Empezar en el &amp;día de hoy</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

@@ -944,6 +944,14 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>Views of the moon</source>
         <translation>Vues de la lune</translation>
     </message>
+    <message>
+        <source>Place, date and clock</source>
+        <translation>Lieu, date et horloge</translation>
+    </message>
+    <message>
+        <source>Start on to&amp;day</source>
+        <translation>Commencer à la date du &amp;jour</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

@@ -15,6 +15,7 @@
 #include "places/Places.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
+#include "settings/ObserverChecks.h"
 #include "settings/SettingsFile.h"
 #include "settings/qt/QtPrompt.h"
 #include "ui/qt/HelpWindow.h"
@@ -69,6 +70,8 @@ int RunDesktop(int argc, char** argv) {
     QThreadPool::globalInstance()->start([] { PreparePlaces(); });
     // After the window exists, so that a bad settings file's box has its owner.
     InitSettings(settings, LocaleFilePath(), prompt);
+    if (ReadStartOnToday(LocaleFilePath())) SetDateToToday(settings);
+    window.UpdateStatusLine();
     window.StartStartupTimer();
     return QApplication::exec();
 }

@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +34,7 @@
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
 #include "settings/SettingsFile.h"
+#include "ui/StatusLine.h"
 #include "seams/UserPrompt.h"
 #include "settings/qt/ObserverDialog.h"
 #include "settings/qt/PlaceDialog.h"
@@ -76,6 +79,10 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     setAccessibleName(QStringLiteral("Quorva"));
     setCentralWidget(view_);
     BuildMenus();
+    statusLine_ = new QLabel(this);
+    statusLine_->setAccessibleName(tr("Place, date and clock"));
+    statusBar()->addWidget(statusLine_, 1);
+    UpdateStatusLine();
     // The frame is the window manager's: the rectangle is the window's own area.
     setGeometry(measures_.x, measures_.y, measures_.width, measures_.height);
     view_->setFocus();
@@ -133,6 +140,10 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kPlaceCommand, tr("P&lace…"));
     AddCommand(control, kSavePositionCommand, tr("&Save position as default"));
     AddCommand(control, kAlmanacCommand, tr("&Almanac..."), {QKeySequence(Qt::Key_F6)});
+    control->addSeparator();
+    QAction* today = AddCommand(control, kStartOnTodayCommand, tr("Start on to&day"));
+    today->setCheckable(true);
+    today->setChecked(ReadStartOnToday(LocaleFilePath()));
 
     AddCommand(bar, kRunCommand, tr("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, tr("Moo&nrise"));
@@ -184,6 +195,12 @@ void MainWindow::Command(int id) {
             break;
         }
         case kSavePositionCommand: SavePositionAsDefault(settings_.observer, LocaleFilePath(), prompt_); break;
+        case kStartOnTodayCommand: {
+            QAction* today = actions_[id];
+            // The box is the answer a failure gets; the item shows what the file holds.
+            if (!SaveStartOnToday(today->isChecked(), LocaleFilePath(), prompt_)) today->setChecked(!today->isChecked());
+            break;
+        }
         case kAlmanacCommand: (new AlmanacWindow(settings_, prompt_, this))->show(); break;
         case kRunCommand: Run(); break;
         case kMoonriseCommand: {
@@ -207,12 +224,21 @@ void MainWindow::Command(int id) {
         case kAboutCommand: About(); break;
         default: break;
     }
+    // A dialog may have changed the place, the date or the zone.
+    UpdateStatusLine();
 }
 
 void MainWindow::RepaintTable() { view_->viewport()->update(); }
 
+void MainWindow::UpdateStatusLine() {
+    statusLine_->setText(QString::fromStdString(StatusLineText(settings_, preciseSky_)));
+}
+
+QString MainWindow::StatusLine() const { return statusLine_->text(); }
+
 void MainWindow::SetPreciseSky(bool on) {
     preciseSky_ = on;
+    UpdateStatusLine();
     // The stored rise and set result came from the other engine.
     settings_.runState.riseSetStale = true;
     setWindowTitle(on ? QStringLiteral("Quorva " QUORVA_VERSION " - Precise sky") : QStringLiteral("Quorva " QUORVA_VERSION));

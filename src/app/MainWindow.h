@@ -24,6 +24,8 @@
 
 class QAction;
 
+class QLabel;
+
 namespace quorva {
 
 class EclipseWindow;
@@ -37,7 +39,7 @@ class MoonViewWindow;
 constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExitCommand = 105;
 constexpr int kPrintCommand = 106;
 constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
-constexpr int kPlaceCommand = 204, kSavePositionCommand = 205, kAlmanacCommand = 206;
+constexpr int kPlaceCommand = 204, kSavePositionCommand = 205, kAlmanacCommand = 206, kStartOnTodayCommand = 207;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;
@@ -57,6 +59,9 @@ public:
 
     // Runs the command of a menu id; unknown ids do nothing.
     void Command(int id);
+    // The status line shows the settings' place, date and clock.
+    void UpdateStatusLine();
+    QString StatusLine() const;
     // The menu entry of a command; nullptr for a command without one (Save).
     QAction* CommandAction(int id) const;
 
@@ -129,6 +134,7 @@ private:
     bool preciseSky_ = false;
     QtPictureSink pictureSink_;
     DisplayListServer graphics_;
+    QLabel* statusLine_ = nullptr;
 };
 
 }  // namespace quorva

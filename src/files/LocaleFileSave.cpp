@@ -22,7 +22,10 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
         failure = "Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
                   " cannot be made: " + error.message();
     else
-        failure = WriteConfirmedFile(Owner::MainWindow, state, LocaleFileText(observer), prompt);
+        failure = WriteConfirmedFile(Owner::MainWindow, state,
+                                     ReadStartOnToday(file) ? WithStartOnToday(LocaleFileText(observer), true)
+                                                            : LocaleFileText(observer),
+                                     prompt);
     if (failure) {
         prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
         return false;
@@ -34,6 +37,18 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
                   {EscapedForMessage(file.string())}),
         kSavedPositionCaption, Buttons::Ok, Icon::None);
     return true;
+}
+
+bool SaveStartOnToday(bool on, const std::filesystem::path& file, UserPrompt& prompt) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    // The user asked for this one key to change: the file is rewritten without the overwrite question.
+    const std::optional<std::string> failure =
+        error ? std::optional<std::string>("Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
+                                           " cannot be made: " + error.message())
+              : WriteFileAtomically(file.string(), WithStartOnToday(LocaleFileContent(file), on));
+    if (failure) prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
+    return !failure;
 }
 
 }  // namespace quorva

@@ -16,6 +16,11 @@ inline constexpr const char* kSavedPositionCaption = QUORVA_TEXT("Messages", "Sa
 // Writes the observer (and the named place's zone) to file after the overwrite question,
 // making its folder when needed; a failure is one box, and so is the news that it was saved
 // and where. True when written.
+// A Starttoday key already in the file is kept.
 bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesystem::path& file, UserPrompt& prompt);
+
+// "Start on today": sets the file's Starttoday key to on, every other line kept, making the file
+// and its folder when needed; a failure is one box. True when written.
+bool SaveStartOnToday(bool on, const std::filesystem::path& file, UserPrompt& prompt);
 
 }  // namespace quorva

@@ -7,6 +7,7 @@
 
 #include "builtin/Real.h"
 #include "clock/IanaZone.h"
+#include "clock/Now.h"
 #include "settings/AppSettings.h"
 #include "settings/TextNumber.h"
 #include "seams/UserPrompt.h"
@@ -91,6 +92,25 @@ ObserverClock ObserverClockOf(const ObserverPosition& observer, const std::optio
 CivilDate DateOfSettings(const AppSettings& settings) {
     const TimeOfDaySettings& time = settings.timeOfDay;
     return {time.year, time.month, time.day};
+}
+
+CivilDate TodayOnTheObserversClock(const ObserverPosition& observer) {
+    const ObserverClock clock =
+        ObserverClockOf(observer, observer.zoneName.empty() ? std::nullopt : std::optional<std::string>(observer.zoneName));
+    return TodayIn(*clock.rule);
+}
+
+void SetDateToToday(AppSettings& settings) {
+    const CivilDate today = TodayOnTheObserversClock(settings.observer);
+    TimeOfDaySettings& time = settings.timeOfDay;
+    time.year = static_cast<std::int16_t>(today.year);
+    time.month = static_cast<std::int16_t>(today.month);
+    time.day = static_cast<std::int16_t>(today.day);
+    // As the time-of-day checks write them back.
+    time.yearText = FormatInt(today.year, 4);
+    time.monthText = FormatInt(today.month, 2);
+    time.dayText = FormatInt(today.day, 2);
+    settings.runState.riseSetStale = true;
 }
 
 std::optional<int> KeepZoneOfTheDay(AppSettings& settings, const std::string& zoneName) {

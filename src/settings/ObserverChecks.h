@@ -57,6 +57,10 @@ ObserverClock ObserverClockOf(const ObserverPosition& observer,
 std::optional<int> KeepZoneOfTheDay(AppSettings& settings, const std::string& zoneName);
 // The settings' date as the time-of-day fields hold it.
 CivilDate DateOfSettings(const AppSettings& settings);
+// Today's date on the observer's clock: the place's zone by name, else the zone in hours.
+CivilDate TodayOnTheObserversClock(const ObserverPosition& observer);
+// The settings' date and its texts become today's on the observer's clock; the hours stay.
+void SetDateToToday(AppSettings& settings);
 // Hemisphere letters as the dialog reads them: the first character, either case.
 bool IsAcceptedLongitudeLetter(std::string_view text);  // E or W
 bool IsAcceptedLatitudeLetter(std::string_view text);   // N or S

@@ -138,6 +138,8 @@ const std::array<LocaleKey, 7> kLocaleKeys{{
 // The IANA zone of a place chosen by name: letters, digits and "/_+-", as the tz database names them.
 constexpr std::string_view kZoneNameKey = "Zonename";
 constexpr std::size_t kLongestZoneName = 64;
+// "1": the desktop starts on today's date.
+constexpr std::string_view kStartOnTodayKey = "Starttoday";
 
 bool IsZoneName(std::string_view text) {
     if (text.empty() || text.size() > kLongestZoneName) return false;
@@ -275,6 +277,54 @@ bool ReadLocaleText(const std::optional<std::string>& fileContent, ObserverPosit
     const std::string zoneName = ReadProfileString(content, kLocaleSection, kZoneNameKey).value_or("");
     observer.zoneName = IsZoneName(zoneName) ? zoneName : std::string();
     return true;
+}
+
+bool ReadStartOnToday(const std::filesystem::path& file) {
+    const std::optional<std::string> content = LocaleFileContent(file);
+    return content && ReadProfileString(*content, kLocaleSection, kStartOnTodayKey) == "1";
+}
+
+std::optional<std::string> LocaleFileContent(const std::filesystem::path& file) {
+    LocaleFileRead read = ReadFileHead(file);
+    if (read.problem) return std::nullopt;
+    return std::move(read.content);
+}
+
+std::string WithStartOnToday(const std::optional<std::string>& content, bool on) {
+    const std::string line = std::string(kStartOnTodayKey) + "=" + (on ? "1" : "0");
+    std::string text;
+    bool inSection = false, written = false;
+    std::string_view rest = content ? std::string_view(*content) : std::string_view{};
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(raw.size());
+        std::string_view bare = raw;
+        while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.remove_suffix(1);
+        const std::string_view trimmed = TrimBlanks(bare);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const std::size_t close = trimmed.find(']');
+            inSection = close != std::string_view::npos &&
+                        SameIgnoringAsciiCase(TrimBlanks(trimmed.substr(1, close - 1)), kLocaleSection);
+            text += raw;
+            if (!text.empty() && text.back() != '\n') text += '\n';
+            if (inSection && !written) {
+                text += line + "\n";
+                written = true;
+            }
+            continue;
+        }
+        const std::size_t equals = trimmed.find('=');
+        if (inSection && equals != std::string_view::npos &&
+            SameIgnoringAsciiCase(TrimBlanks(trimmed.substr(0, equals)), kStartOnTodayKey))
+            continue;
+        text += raw;
+    }
+    if (!written) {
+        if (!text.empty() && text.back() != '\n') text += '\n';
+        text += "[" + std::string(kLocaleSection) + "]\n" + line + "\n";
+    }
+    return text;
 }
 
 std::string LocaleFileText(const ObserverPosition& observer) {

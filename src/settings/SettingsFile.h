@@ -36,6 +36,15 @@ bool LocaleValuesAccepted(const ObserverPosition& observer, UserPrompt& prompt);
 // zone of a place chosen by name under Zonename.
 std::string LocaleFileText(const ObserverPosition& observer);
 
+// The settings file's optional Starttoday key: "1" starts the desktop on today's date on the
+// observer's clock; any other value, no key or no file keeps the start-up date.
+bool ReadStartOnToday(const std::filesystem::path& file);
+// The settings text with Starttoday=1 (on) or 0 in the section, every other line kept as it was;
+// the section is added at the end when the text has none.
+std::string WithStartOnToday(const std::optional<std::string>& content, bool on);
+// The settings file's text; nothing when it is not there or cannot be read.
+std::optional<std::string> LocaleFileContent(const std::filesystem::path& file);
+
 // Observer texts to numbers, texts rewritten.
 void ApplyObserverTexts(ObserverPosition& observer);
 void SetBuiltInObserverDefaults(ObserverPosition& observer);

@@ -107,5 +107,49 @@ TEST(LocaleFileSaveTest, AZoneNameThatIsNoneIsNeitherWrittenNorRead) {
     EXPECT_FLOAT_EQ(static_cast<float>(PreciseLatitude(settings.observer)), settings.observer.latitude);
 }
 
+// "Start on today" changes the one key and keeps every other line; the position saved later keeps
+// the key; the key is what the next start reads.
+TEST(LocaleFileSaveTest, StartOnTodayIsOneKeyThatOtherSavesKeep) {
+    struct Case {
+        const char* before;  // nullptr: no file
+        bool on;
+        const char* after;
+    };
+    const Case cases[] = {
+        {nullptr, true, "[Quorva]\nStarttoday=1\n"},
+        {"[Quorva]\nLongdeg=151\r\n; a note\ntimzon=10", true, "[Quorva]\nStarttoday=1\nLongdeg=151\r\n; a note\ntimzon=10"},
+        {"[quorva]\nstarttoday=1\nLatns=S\n", false, "[quorva]\nStarttoday=0\nLatns=S\n"},
+        // Another section's key of that name is not ours.
+        {"[Other]\nStarttoday=7\n", true, "[Other]\nStarttoday=7\n[Quorva]\nStarttoday=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "no file");
+        TempDir dir("start-today");
+        ASSERT_TRUE(dir.Made());
+        const fs::path file = dir.Path() / "quorva" / "MYLOCALE.INI";
+        if (c.before) {
+            fs::create_directories(file.parent_path());
+            WriteBytes(file, c.before);
+        }
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(SaveStartOnToday(c.on, file, prompt));
+        EXPECT_TRUE(prompt.Boxes().empty());
+        EXPECT_EQ(ReadBytes(file), c.after);
+        EXPECT_EQ(ReadStartOnToday(file), c.on);
+    }
+    EXPECT_FALSE(ReadStartOnToday("/nonexistent/MYLOCALE.INI"));
+
+    TempDir dir("start-today-position");
+    ASSERT_TRUE(dir.Made());
+    const fs::path file = dir.Path() / "MYLOCALE.INI";
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SaveStartOnToday(true, file, prompt));
+    prompt.AnswerUnqueued(Answer::Yes);
+    ASSERT_TRUE(SavePositionAsDefault(SydneySettings().observer, file, prompt));
+    EXPECT_EQ(ReadBytes(file), "[Quorva]\nStarttoday=1\nLongdeg=151\nLongmin=12\nLatdeg=33\nLatmin=52\nLongew=E\nLatns=S\n"
+                               "timzon=10\nZonename=Australia/Sydney\n");
+    EXPECT_TRUE(ReadStartOnToday(file));
+}
+
 }  // namespace
 }  // namespace quorva

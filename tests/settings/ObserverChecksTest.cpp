@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clock/Now.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
@@ -264,6 +265,32 @@ TEST(KeepZoneOfTheDayTest, TheOffsetAtLocalNoon) {
     AppSettings settings;
     EXPECT_FALSE(KeepZoneOfTheDay(settings, "Mars/Olympus"));
     EXPECT_EQ(settings.observer.timeZone, -7.0f);
+}
+
+// At 2024-03-31T23:30Z it is still the 31st at UTC-7 and already 1 April at UTC+1 (hours) and in
+// Europe/Paris (UTC+2 from that morning); the texts are as the time-of-day checks write them.
+TEST(SetDateToTodayTest, TodayOnTheObserversClockWithTheChecksTexts) {
+    SetNow(ParseUtcInstant("2024-03-31T23:30:00Z"));
+    struct Zone {
+        float hours;
+        const char* zoneName;
+        const char *month, *day;
+    };
+    for (const Zone& c : {Zone{-7, "", " 3", "31"}, Zone{1, "", " 4", " 1"}, Zone{-7, "Europe/Paris", " 4", " 1"}}) {
+        SCOPED_TRACE(testing::Message() << c.hours << " " << c.zoneName);
+        AppSettings settings;
+        settings.observer.timeZone = c.hours;
+        settings.observer.zoneName = c.zoneName;
+        settings.runState.riseSetStale = false;
+        SetDateToToday(settings);
+        EXPECT_EQ(settings.timeOfDay.monthText, c.month);
+        EXPECT_EQ(settings.timeOfDay.dayText, c.day);
+        EXPECT_EQ(settings.timeOfDay.yearText, "2024");
+        EXPECT_EQ(settings.timeOfDay.year, 2024);
+        EXPECT_EQ(settings.timeOfDay.startHourText, "06");
+        EXPECT_TRUE(settings.runState.riseSetStale);
+    }
+    SetNow(std::nullopt);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "clock/IanaZone.h"
-#include "clock/Now.h"
 #include "clock/ObserverClock.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
@@ -80,10 +79,7 @@ TimeOfDayDialog::TimeOfDayDialog(AppSettings& settings, UserPrompt& prompt, QWid
 QString TimeOfDayDialog::NoteText() const { return noteLines_[0]->text() + QLatin1Char(' ') + noteLines_[1]->text(); }
 
 void TimeOfDayDialog::FillToday() {
-    const ObserverPosition& observer = settings_.observer;
-    const ObserverClock clock =
-        ObserverClockOf(observer, observer.zoneName.empty() ? std::nullopt : std::optional<std::string>(observer.zoneName));
-    const CivilDate today = TodayIn(*clock.rule);
+    const CivilDate today = TodayOnTheObserversClock(settings_.observer);
     fields_.at(kMonthId)->setText(QStringLiteral("%1").arg(today.month, 2, 10, QLatin1Char('0')));
     fields_.at(kDayId)->setText(QStringLiteral("%1").arg(today.day, 2, 10, QLatin1Char('0')));
     fields_.at(kYearId)->setText(QString::number(today.year));

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "results/qt/ResultsView.h"
 #include "results/qt/RiseSetDialog.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsFile.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFiles.h"
@@ -88,7 +90,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
               (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky",
-                                    QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac..."}));
+                                    QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac...", "-",
+                                    "Start on to&day"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -98,7 +101,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     const QList<QAction*> help = bar[7]->menu()->actions();
     for (const Entry& entry : {Entry{file[0], 101}, Entry{file[1], 104}, Entry{file[3], 106}, Entry{file[5], 105},
                                Entry{control[0], 201}, Entry{control[1], 202}, Entry{control[2], 203},
-                               Entry{control[3], 204}, Entry{control[4], 205},
+                               Entry{control[3], 204}, Entry{control[4], 205}, Entry{control[7], 207},
                                Entry{bar[2], 401},
                                Entry{bar[3], 610}, Entry{bar[4], 701}, Entry{bar[5], 901}, Entry{bar[6], 903},
                                Entry{help[0], 510}, Entry{help[1], 516}, Entry{help[3], 504}}) {
@@ -498,6 +501,42 @@ TEST_F(MainWindowTest, SavePositionAsDefaultWritesTheSettingsFileAfterAsking) {
     window_->CommandAction(kSavePositionCommand)->trigger();
     ASSERT_EQ(prompt_.Captions(), std::vector<std::string>{"* File Already Exists! *"});
     EXPECT_EQ(test::ReadBytes(file), "kept");
+}
+
+// The status line names the date and the clock, and the place once one is chosen by name; Start
+// on today is kept in the settings file the next start reads, and toggles back.
+TEST_F(MainWindowTest, TheStatusLineFollowsTheSettingsAndStartOnTodayIsSaved) {
+    test::EmptyConfig config("start-on-today");
+    ASSERT_TRUE(config.Made());
+    EXPECT_EQ(window_->StatusLine().toStdString(), "1994-06-21 · local standard time, UTC-07:00");
+    EXPECT_TRUE(window_->statusBar()->isVisible());
+    Place dallas;
+    dallas.name = "Dallas";
+    dallas.state = "Texas";
+    dallas.country = "United States of America";
+    settings_.observer.place = dallas;
+    settings_.observer.zoneName = "America/Chicago";
+    settings_.observer.timeZone = -6;
+    settings_.timeOfDay.year = 2024;
+    settings_.timeOfDay.month = 4;
+    settings_.timeOfDay.day = 8;
+    window_->CommandAction(kPreciseSkyCommand)->trigger();
+    EXPECT_EQ(window_->StatusLine().toStdString(),
+              "Dallas, Texas, United States of America · 2024-04-08 · local time in America/Chicago, UTC-05:00 "
+              "(daylight saving time)");
+    window_->CommandAction(kPreciseSkyCommand)->trigger();
+    EXPECT_EQ(window_->StatusLine().toStdString(),
+              "Dallas, Texas, United States of America · 2024-04-08 · local standard time, UTC-06:00");
+
+    QAction* today = window_->CommandAction(kStartOnTodayCommand);
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->isCheckable());
+    EXPECT_FALSE(today->isChecked());
+    today->trigger();
+    EXPECT_TRUE(ReadStartOnToday(LocaleFilePath()));
+    today->trigger();
+    EXPECT_FALSE(ReadStartOnToday(LocaleFilePath()));
+    EXPECT_TRUE(prompt_.Boxes().empty());
 }
 
 }  // namespace
