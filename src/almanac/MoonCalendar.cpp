@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/MoonCalendar.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "graphics/DrawList.h"
 #include "output/TimeTexts.h"
@@ -45,6 +49,23 @@ int WeekdayOf(const CivilDate& date) {
     const double jd = MidnightUtc(date.year, date.month, date.day).Sum();
     const long days = std::lround(jd - 2451544.5);
     return static_cast<int>(((days + 5) % 7 + 7) % 7) + 1;
+}
+
+int FirstWeekdayFrom(unsigned weekStart, int firstWeekday) {
+    const CivilDate start{static_cast<int>(weekStart / 10000), static_cast<int>(weekStart / 100 % 100),
+                          static_cast<int>(weekStart % 100)};
+    if (firstWeekday < 1 || firstWeekday > 7 || !IsCalendarDay(start.year, start.month, start.day)) return 1;
+    return (WeekdayOf(start) - 1 + firstWeekday - 1) % 7 + 1;
+}
+
+int LocaleFirstWeekday() {
+    locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return 1;
+    // The week's first date comes as a number in the pointer's place.
+    const auto weekStart = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
+    const int first = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0]);
+    freelocale(locale);
+    return FirstWeekdayFrom(weekStart, first);
 }
 
 MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int month, int firstWeekday) {

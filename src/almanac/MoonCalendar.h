@@ -38,6 +38,14 @@ MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int mo
 
 // "Mon" … "Sun".
 const char* WeekdayName(int weekday);
+
+// The first day of the week of the user's locale (LC_ALL, LC_TIME or LANG, as the C library
+// takes them), 1 Monday … 7 Sunday. The command line and the desktop both start their weeks
+// here. Monday, as ISO 8601 has it, where the locale is not installed.
+int LocaleFirstWeekday();
+// The C library's rule: its week's first date weekStart (YYYYMMDD, _NL_TIME_WEEK_1STDAY) moved on
+// by firstWeekday - 1 days (_NL_TIME_FIRST_WEEKDAY, 1 to 7); Monday for values out of range.
+int FirstWeekdayFrom(unsigned weekStart, int firstWeekday);
 // 1 Monday … 7 Sunday.
 int WeekdayOf(const CivilDate& date);
 

@@ -3,9 +3,6 @@
 
 #include "cli/CommandTable.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <ostream>
 
 #include "almanac/AlmanacTable.h"
@@ -74,16 +71,6 @@ std::optional<int> Refusal(const SkyPictureRequest& request, const char* command
 }
 
 }  // namespace
-
-int LocaleFirstWeekday() {
-    // glibc counts the first weekday from the locale's week start, a Sunday in every locale it ships.
-    locale_t locale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return 1;
-    const int first = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale)[0]);
-    freelocale(locale);
-    if (first < 1 || first > 7) return 1;
-    return first == 1 ? 7 : first - 1;
-}
 
 int RunDay(CommandContext& context) {
     const SkyPictureRequest& request = context.options.picture;

@@ -19,8 +19,6 @@ struct SkyPictureRequest {
     std::optional<int> width, height;    // --size; each command has its own default
 };
 
-// The first day of the week of the user's locale, 1 Monday … 7 Sunday.
-int LocaleFirstWeekday();
 
 // Computes the picture of the options' request for the settings' observer and writes it
 // through the backend; the exit status (0 written, 1 not written, 2 a refused request).

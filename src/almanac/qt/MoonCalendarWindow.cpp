@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/qt/MoonCalendarWindow.h"
 
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -28,7 +27,7 @@ MoonCalendarWindow::MoonCalendarWindow(const AlmanacRequest& request, int year, 
                                        QWidget* parent, int firstWeekday)
     : QMainWindow(parent), request_(request),
       calendar_(ComputeMoonCalendar(request_, year, month,
-                                    firstWeekday != 0 ? firstWeekday : static_cast<int>(QLocale().firstDayOfWeek()))),
+                                    firstWeekday != 0 ? firstWeekday : LocaleFirstWeekday())),
       prompt_(prompt), promptOwner_(prompt, Owner::MoonCalendar, this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Moon calendar: %1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0')));

@@ -101,6 +101,28 @@ TEST(MoonCalendarTest, DiscsInTheWrittenPictureShowTheIlluminationAndTheBrightLi
     }
 }
 
+// Compare with: glibc's localedata, LC_TIME's week and first_weekday: C and en_US have week
+// 19971130 (a Sunday) and first_weekday 1, de_DE 19971130 and 2, and a week that begins on
+// 19971201 (a Monday) with 1 starts on Monday; fa_IR's 19971130 and 7 is Saturday.
+TEST(MoonCalendarTest, TheLocalesFirstWeekdayIsOneRuleForTheCommandLineAndTheDesktop) {
+    struct Week {
+        unsigned weekStart;
+        int firstWeekday, expected;
+    };
+    for (const Week& w : {Week{19971130, 1, 7}, Week{19971130, 2, 1}, Week{19971201, 1, 1}, Week{19971130, 7, 6},
+                          Week{0, 1, 1}, Week{19971130, 8, 1}, Week{19970231, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << w.weekStart << " " << w.firstWeekday);
+        EXPECT_EQ(FirstWeekdayFrom(w.weekStart, w.firstWeekday), w.expected);
+    }
+    // The desktop's Moon calendar reads the locale as the command line does (whose picture the
+    // test above checks under the C locale): Sunday.
+    test::ScopedEnvironment c("LC_ALL", "C.UTF-8");
+    EXPECT_EQ(LocaleFirstWeekday(), 7);
+    test::ScriptedPrompt prompt;
+    const MoonCalendarWindow window(RequestOf("40", "43", "N", "74", "0", "W", "America/New_York"), 2024, 3, prompt);
+    EXPECT_EQ(window.Calendar().firstWeekday, 7);
+}
+
 TEST(MoonCalendarTest, WeeksStartOnTheGivenDay) {
     const AlmanacRequest request = RequestOf("40", "43", "N", "74", "0", "W", "America/New_York");
     // 2024-03-01 was a Friday.
