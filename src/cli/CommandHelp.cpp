@@ -44,8 +44,8 @@ constexpr std::array kOptionHelp{
     OptionHelp{"blue", "LOW,HIGH", "blue hour: the Sun's centre between LOW and HIGH\ndegrees (default -6,-4)"},
     OptionHelp{"sun-altitude", "DEG", "also when the Sun's centre crosses DEG rising and\nsetting (repeatable)"},
     OptionHelp{"moon-altitude", "DEG", "also when the Moon's centre crosses DEG rising and\nsetting (repeatable)"},
-    OptionHelp{"eye-height", "METRES", "eye above the sea: visible rise and set over the sea\nhorizon's dip, beside the official ones"},
-    OptionHelp{"horizon", "FILE", "horizon profile, lines of azimuth,altitude in degrees:\nvisible rise and set over it, beside the official ones"},
+    OptionHelp{"eye-height", "METRES", "eye above the sea: visible rise and set, golden and blue\nhours over the sea horizon's dip, beside the official\nones; eclipses seen over it"},
+    OptionHelp{"horizon", "FILE", "horizon profile, lines of azimuth,altitude in degrees:\nvisible rise and set, golden and blue hours over it,\nbeside the official ones; eclipses seen over it"},
     OptionHelp{"from", "INSTANT",
                "first instant: YYYY-MM-DD (midnight in the zone),\n"
                "YYYY-MM-DDTHH:MM[:SS] on the zone's clock, or with Z\nor ±HH:MM",

@@ -42,8 +42,8 @@ constexpr std::array<std::string_view, 7> kPrintOptions{"date", "start", "stop",
 constexpr std::array<std::string_view, 14> kAlmanacOptions{
     "from",          "date",       "to",     "days",  "golden", "blue", "sun-altitude",
     "moon-altitude", "eye-height", "horizon", "format", "alarm", "output", "yes"};
-constexpr std::array<std::string_view, 11> kEclipsesOptions{"from",  "to",      "days",   "kind", "visible", "format",
-                                                            "alarm", "picture", "output", "size", "yes"};
+constexpr std::array<std::string_view, 13> kEclipsesOptions{
+    "from", "to", "days", "kind", "visible", "eye-height", "horizon", "format", "alarm", "picture", "output", "size", "yes"};
 constexpr std::array<std::string_view, 9> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                         "output", "size",  "print", "yes"};
 constexpr std::array<std::string_view, 6> kMoonOptions{"date", "model", "format", "output", "size", "yes"};

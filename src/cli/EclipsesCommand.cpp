@@ -117,10 +117,13 @@ int RunEclipses(CommandContext& context) {
         return 2;
     }
     const ephemeris::Observer observer{settings.observer.latitude, settings.observer.longitude, skyRequest.Height()};
+    const std::shared_ptr<const ephemeris::Horizon>& horizon = skyRequest.light.horizon;
     const std::vector<EclipseEntry> entries =
-        ListedEclipses(start, end, observer, request.bodies, request.visibleOnly);
+        ListedEclipses(start, end, observer, request.bodies, request.visibleOnly, horizon.get());
     if (request.picture) return WritePicture(request, entries, *zone.rule, context.prompt, context.backend, err);
-    const EclipseListingHeader header{context.Header(), first, last, request.bodies, request.visibleOnly,
+    const EclipseListingHeader header{context.Header(), first,
+                                      last,             request.bodies,
+                                      request.visibleOnly, horizon && !horizon->Level(),
                                       EclipseListingHeading(observer, zone.label, first, last)};
     return context.Deliver(EclipseListing(entries, *zone.rule, context.options.format, header));
 }

@@ -8,6 +8,7 @@
 
 #include "clock/IanaZone.h"
 #include "eclipses/EclipseReport.h"
+#include "ephemeris/EclipseHorizon.h"
 #include "ephemeris/LunarTheory.h"
 #include "ephemeris/SpkFile.h"
 #include "output/CalendarLines.h"
@@ -19,6 +20,12 @@ namespace quorva {
 namespace {
 
 using ephemeris::EclipseEntry;
+
+// What up and down say with --horizon or --eye-height.
+constexpr const char* kOwnHorizonConvention =
+    "up and down, the rises and sets during an eclipse and whether it is seen at all: over the observer's own "
+    "horizon (the body's upper limb, refracted, above the profile or the sea horizon at its azimuth), not the "
+    "level one of the official times";
 
 constexpr const char* kTimesConvention =
     "times in UTC and in the observer's zone; TT inside, TT - UT1 as in the precise sky";
@@ -259,8 +266,10 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone, const EclipseL
 
 std::vector<EclipseEntry> ListedEclipses(const JulianDate& start, const JulianDate& end,
                                          const ephemeris::Observer& observer, ephemeris::EclipseBodies bodies,
-                                         bool visibleOnly) {
+                                         bool visibleOnly, const ephemeris::Horizon* horizon) {
     std::vector<EclipseEntry> entries = ephemeris::FindEclipses(start, end, observer, bodies);
+    if (horizon && !horizon->Level())
+        for (EclipseEntry& entry : entries) ephemeris::SeeOverHorizon(entry, observer, *horizon);
     if (visibleOnly) std::erase_if(entries, [](const EclipseEntry& e) { return !e.Visible(); });
     return entries;
 }
@@ -287,6 +296,7 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
             j["conventions"]["eclipses"] = {
                 {"times", kTimesConvention}, {"shadow", ephemeris::kShadowConvention}, {"radii", ephemeris::kRadiiConvention},
                 {"moon", ephemeris::kPreciseMoonConvention}};
+            if (header.ownHorizon) j["conventions"]["eclipses"]["horizon"] = kOwnHorizonConvention;
             j["from"] = IsoDate(header.from);
             j["to"] = IsoDate(header.to);
             j["bodies"] = header.bodies == ephemeris::EclipseBodies::Solar   ? "solar"
@@ -309,7 +319,8 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
     }
     std::string text =
         header.heading + "\n" + kTimesConvention + "\n" + ephemeris::kShadowConvention + "\n" + ephemeris::kRadiiConvention + "\n" +
-        ephemeris::kPreciseMoonConvention + "\n" + "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n";
+        ephemeris::kPreciseMoonConvention + "\n" + "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n" +
+        (header.ownHorizon ? std::string(kOwnHorizonConvention) + "\n" : std::string());
     if (entries.empty()) return text + "\nNo eclipses.\n";
     for (std::size_t n = 0; n < entries.size(); ++n)
         text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);

@@ -10,6 +10,7 @@
 #include "clock/ZoneRule.h"
 #include "ephemeris/Almanac.h"
 #include "ephemeris/Eclipses.h"
+#include "ephemeris/Horizon.h"
 #include "files/FileFormats.h"
 #include "output/OutputDocument.h"
 
@@ -22,14 +23,17 @@ struct EclipseListingHeader {
     CivilDate from, to;
     ephemeris::EclipseBodies bodies = ephemeris::EclipseBodies::All;
     bool visibleOnly = false;
+    bool ownHorizon = false;  // up, down and the horizon's cuts over the observer's own horizon
     std::string heading;
 };
 
 // The eclipses from start to end (UTC) of the bodies, in time order; only those with some part
-// above the observer's horizon when visibleOnly.
+// above the observer's horizon when visibleOnly. With a horizon that is not level, what is seen
+// is seen over it (EclipseHorizon.h).
 std::vector<ephemeris::EclipseEntry> ListedEclipses(const JulianDate& start, const JulianDate& end,
                                                     const ephemeris::Observer& observer,
-                                                    ephemeris::EclipseBodies bodies, bool visibleOnly);
+                                                    ephemeris::EclipseBodies bodies, bool visibleOnly,
+                                                    const ephemeris::Horizon* horizon = nullptr);
 
 // "Eclipses for 32.32°N 106.78°W, height 0 m, zone America/Denver, from 2024-01-01 to
 // 2024-12-31; local times".

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "ephemeris/EclipseHorizon.h"
 
 namespace quorva::ephemeris {
 
@@ -155,6 +156,8 @@ bool ComputeAlmanacChunks(const Observer& observer, const ZoneRule& zone, const 
         if (stopped) return false;
         // Eclipses go to the local day of their greatest; a search per chunk finds each once.
         for (EclipseEntry& eclipse : FindEclipses(spanStart, spanEnd, observer)) {
+            // Over the observer's own horizon when one is given: an eclipse behind the hills is not seen.
+            if (light.horizon && !light.horizon->Level()) SeeOverHorizon(eclipse, observer, *light.horizon);
             if (!eclipse.Visible()) continue;
             const auto day = std::find_if(days.begin(), days.end(), [&](const AlmanacDay& d) {
                 return DaysBetween(d.start, eclipse.Greatest()) >= 0 && DaysBetween(eclipse.Greatest(), d.end) > 0;

@@ -655,6 +655,19 @@ def main():
                                                "--from", "2026-01-01", "--to", "2026-12-31", "--visible",
                                                "--kind", "solar"])
         check_eclipses(quorva, validator_set, ["--lat", "0N", "--lon", "0E", "--zone", "0", "--from", "2024-05-01", "--to", "2024-05-31"])
+        # Over a 15-degree horizon the Moon sets before the eclipse of 14 March 2025 ends: P4 is down.
+        hills = os.path.join(config, "hills.csv")
+        with open(hills, "w", encoding="utf-8") as f:
+            f.write("azimuth,altitude\n0,15\n")
+        behind = check_eclipses(quorva, validator_set, ["--place", "New York", "--from", "2025-03-01", "--to",
+                                                        "2025-03-31", "--kind", "lunar", "--horizon", hills])
+        if behind:
+            here = behind["eclipses"][0]["here"]
+            contacts = {c["name"]: c["up"] for c in here["contacts"]}
+            if contacts.get("P4") is not False or contacts.get("U4") is not True or len(here["horizon"]) != 1:
+                fail(f"eclipses over a 15-degree horizon: {here}")
+            if "horizon" not in behind["conventions"]["eclipses"]:
+                fail("eclipses over a horizon: the conventions do not say so")
 
         polar = check_next(quorva, validator_set, ["sunrise", "--lat", "71.29", "--lon", "-156.79", "--tz",
                                                    "America/Anchorage", "--after", "2022-11-19", "--count", "3"])
