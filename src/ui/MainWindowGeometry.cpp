@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindowGeometry.h"
 
+#include <algorithm>
+
 #include "builtin/Real.h"
 
 namespace quorva {
@@ -25,6 +27,14 @@ MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight) 
     geometry.width = TruncToInt16(width);
     geometry.height = TruncToInt16(height);
     return geometry;
+}
+
+WindowSize FitToScreen(WindowSize wanted, WindowSize available) {
+    constexpr double kShare = 0.9;
+    if (wanted.width <= 0 || wanted.height <= 0 || available.width <= 0 || available.height <= 0) return wanted;
+    const double factor = std::min({1.0, kShare * available.width / wanted.width, kShare * available.height / wanted.height});
+    if (factor >= 1.0) return wanted;
+    return {std::max(1, static_cast<int>(wanted.width * factor)), std::max(1, static_cast<int>(wanted.height * factor))};
 }
 
 }  // namespace quorva

@@ -17,4 +17,13 @@ struct MainWindowGeometry {
 // Trunc(50 sx), Trunc(50 sy), Trunc(490 sx), Trunc(400 sy) of the screen's size in pixels.
 MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight);
 
+struct WindowSize {
+    int width = 0, height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+// The size a window opens at on a screen whose free area is available (device-independent
+// pixels): the wanted size, or where that is wider or higher than nine tenths of the area, the
+// wanted size shrunk by one factor to fit, so the picture keeps its shape; never below 1.
+WindowSize FitToScreen(WindowSize wanted, WindowSize available);
+
 }  // namespace quorva

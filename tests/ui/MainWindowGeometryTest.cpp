@@ -33,5 +33,23 @@ TEST(MainWindowGeometryTest, AbsurdScreenSizesSaturateInsteadOfOverflowing) {
     EXPECT_EQ(none.x, 0);
 }
 
+// A window keeps its size where nine tenths of the free area hold it, else shrinks by one factor,
+// truncated: the day view's 1000 × 700 on 1920 × 1080 at scale 2 (960 × 540) by 486 / 700, to
+// 694 × 486; on 1024 × 768 by 921.6 / 1000, to 921 × 645.
+TEST(FitToScreenTest, ShrinksOnlyWhatDoesNotFitAndKeepsTheShape) {
+    struct Case {
+        WindowSize wanted, available, expected;
+    };
+    for (const Case& c : {Case{{1000, 700}, {1920, 1080}, {1000, 700}},
+                          Case{{1000, 700}, {1024, 768}, {921, 645}},
+                          Case{{1000, 700}, {960, 540}, {694, 486}},
+                          Case{{480, 505}, {960, 540}, {461, 486}},
+                          Case{{1180, 720}, {3840, 2160}, {1180, 720}},
+                          Case{{1000, 700}, {0, 0}, {1000, 700}}}) {
+        SCOPED_TRACE(testing::Message() << c.available.width << "x" << c.available.height);
+        EXPECT_EQ(FitToScreen(c.wanted, c.available), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ui/qt/ScreenFit.h"
 #include "files/FileFormats.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
@@ -138,10 +139,7 @@ AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QW
     SetEntry(AlmanacEntryFromSettings(settings_, {today.year(), today.month(), today.day()}));
     UpdateCommands();
     // Room for the table's columns, within the screen.
-    QSize size(1180, 720);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+    ResizeWithinScreen(*this, QSize(1180, 720));
 }
 
 void AlmanacWindow::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include "ui/qt/ScreenFit.h"
 #include "files/FileFormats.h"
 #include "ui/qt/SkyPictureOutput.h"
 #include "clock/Now.h"
@@ -57,7 +58,7 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const ephemeris::Alm
     file->addAction(tr("&Close"), this, [this] { close(); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
     menuBar()->setNativeMenuBar(false);
-    resize(kDayPictureWidth, kDayPictureHeight + 60);
+    ResizeWithinScreen(*this, QSize(kDayPictureWidth, kDayPictureHeight + 60));
     clock_.setInterval(30000);
     connect(&clock_, &QTimer::timeout, picture_, &DayPictureWidget::Redraw);
     clock_.start();

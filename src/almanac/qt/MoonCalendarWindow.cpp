@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "ui/qt/ScreenFit.h"
 #include "files/FileFormats.h"
 #include "ui/qt/SkyPictureOutput.h"
 #include "graphics/qt/SurfacePainter.h"
@@ -38,7 +39,7 @@ MoonCalendarWindow::MoonCalendarWindow(const AlmanacRequest& request, int year, 
     file->addAction(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { Print(); });
     file->addAction(tr("&Close"), this, [this] { close(); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
-    resize(kMoonCalendarWidth, kMoonCalendarHeight + menuBar()->sizeHint().height());
+    ResizeWithinScreen(*this, QSize(kMoonCalendarWidth, kMoonCalendarHeight + menuBar()->sizeHint().height()));
 }
 
 void MoonCalendarWindow::SavePicture() {

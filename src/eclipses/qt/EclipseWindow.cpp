@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QString>
 
+#include "ui/qt/ScreenFit.h"
 #include "eclipses/EclipsePicture.h"
 #include "eclipses/EclipseReport.h"
 #include "files/FileFormats.h"
@@ -32,7 +33,7 @@ EclipseWindow::EclipseWindow(const ephemeris::EclipseEntry& entry, const ZoneRul
     const std::int16_t window = server_.AddWindow(kPictureSide, kPictureSide);
     surface_ = ephemeris::DrawEclipsePicture(server_, window, entry, zone);
     widget_ = new SurfaceWidget(server_, this);
-    widget_->setFixedSize(kPictureSide, kPictureSide);
+    widget_->setMinimumSize(kPictureSide / 2, kPictureSide / 2);
     if (surface_ >= 0) widget_->ShowSurface(surface_);
     setCentralWidget(widget_);
     menuBar()->setNativeMenuBar(false);
@@ -43,6 +44,7 @@ EclipseWindow::EclipseWindow(const ephemeris::EclipseEntry& entry, const ZoneRul
     print->setEnabled(surface_ >= 0);
     file->addAction(tr("&Close"), this, [this] { close(); })
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    ResizeWithinScreen(*this, QSize(kPictureSide, kPictureSide + menuBar()->sizeHint().height()));
 }
 
 // The widget reads the server: it goes first, before the members do.

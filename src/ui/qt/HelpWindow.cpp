@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include "ui/qt/ScreenFit.h"
 #include "ui/qt/DataDirectories.h"
 
 // The resources live in a static library: they are registered by hand, outside any namespace.
@@ -102,7 +103,7 @@ HelpWindow::HelpWindow(const QString& helpDirectory, QWidget* parent)
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(zoomIn, &QAction::triggered, browser_, [this] { browser_->zoomIn(); });
     connect(zoomOut, &QAction::triggered, browser_, [this] { browser_->zoomOut(); });
-    resize(620, 520);
+    ResizeWithinScreen(*this, QSize(620, 520));
 }
 
 void HelpWindow::ShowPage(HelpPage page) {

@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -582,6 +584,30 @@ TEST_F(AlmanacWindowTest, ANewRequestReplacesTheRunningOneAndClosingStopsIt) {
 
 namespace quorva {
 namespace {
+
+// Each window opens within the free area of its screen (the test's offscreen one is smaller than
+// the day view's and the Moon calendar's own sizes).
+TEST_F(AlmanacWindowTest, TheWindowsOpenWithinTheScreen) {
+    AlmanacWindow window(settings, prompt);
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = entry.to = "2024-06-21";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+    DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
+    day.setAttribute(Qt::WA_DeleteOnClose, false);
+    MoonCalendarWindow moons(*window.Request(), 2024, 6, prompt, nullptr, 1);
+    moons.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (QWidget* shown : std::initializer_list<QWidget*>{&window, &day, &moons}) {
+        SCOPED_TRACE(shown->windowTitle().toStdString());
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        EXPECT_LE(shown->width(), free.width());
+        EXPECT_LE(shown->height(), free.height());
+        EXPECT_GE(shown->width(), shown->minimumSizeHint().width());
+    }
+}
 
 TEST_F(AlmanacWindowTest, TheDayViewAndTheMoonCalendarSaveTheirPictures) {
     AlmanacWindow window(settings, prompt);
