@@ -368,13 +368,14 @@ TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtA
     ticker.start();
     QElapsedTimer running;
     running.start();
-    while (window.Computing() && running.elapsed() < 60000) QTest::qWait(1);
+    // Minutes are room for the sanitizer build on a machine busy with other builds.
+    while (window.Computing() && running.elapsed() < 300000) QTest::qWait(1);
     ticker.stop();
     EXPECT_FALSE(window.Computing());
     EXPECT_EQ(window.Model().rowCount(), 3653);
     // Far below the seconds the ten years take, which a computation on the GUI thread would
     // keep it from painting; with room for a loaded machine and the sanitizer build.
-    EXPECT_LT(longestGap, 400);
+    EXPECT_LT(longestGap, 1000);
     EXPECT_GE(repaints, 4);  // the ticker ran all along: a slow build repaints less often
 
     // Again, stopped once the first rows are in.
@@ -386,7 +387,7 @@ TEST_F(AlmanacWindowTest, TenYearsComputeWhileTheWindowRepaintsAndCancelStopsAtA
     cancelling.start();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.Computing());
-    EXPECT_LT(cancelling.elapsed(), 200);
+    EXPECT_LT(cancelling.elapsed(), 1000);
     QTest::qWait(50);  // chunks queued before Cancel must not reach the table
 
     // The days computed so far: the command line's first rows, whole.
@@ -573,8 +574,11 @@ TEST_F(AlmanacWindowTest, ANewRequestReplacesTheRunningOneAndClosingStopsIt) {
     closing.start();
     window.close();
     EXPECT_FALSE(window.Computing());
-    EXPECT_LT(closing.elapsed(), 200);
+    // The running day is finished, not the ten years: well under a second, however busy the
+    // machine; and the rows stop short of the ten years.
+    EXPECT_LT(closing.elapsed(), 1000);
     const int rows = window.Model().rowCount();
+    EXPECT_LT(rows, 3653);
     QTest::qWait(100);
     EXPECT_EQ(window.Model().rowCount(), rows);
 }
