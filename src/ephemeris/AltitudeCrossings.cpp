@@ -14,11 +14,12 @@ namespace quorva::ephemeris {
 
 namespace {
 
-constexpr double kStepDays = 10.0 / 1440;       // bracketing step
 constexpr double kToleranceDays = 0.2 / 86400;  // refined well below the second shown
-// Samples closer than this to a level (degrees) at a turning point are examined for a pair of
-// crossings between them; within a 10-minute step the path can curve past its samples by a
-// fraction of this.
+// Samples closer than this to a level (degrees), plus the samples' own second difference there,
+// at a turning point are examined for a pair of crossings between them. Between samples the
+// path passes its middle sample by at most an eighth of that difference where it is a parabola
+// (|b| ≤ |c| for y = a + b u + c u² peaking between the outer two); the fixed part covers what
+// is not parabolic in it.
 constexpr double kGrazingMargin = 0.25;
 
 template <typename F>
@@ -31,9 +32,10 @@ double Azimuth(const Vector& enu) { return eraAnp(std::atan2(enu[0], enu[1])) * 
 
 }  // namespace
 
-DaySampling::DaySampling(const SkyTrack& track, const Site& site, const JulianDate& dayStart, const JulianDate& dayEnd)
+DaySampling::DaySampling(const SkyTrack& track, const Site& site, const JulianDate& dayStart, const JulianDate& dayEnd,
+                         double stepDays)
     : track_(track), site_(site), dayStart_(dayStart), length_(DaysBetween(dayStart, dayEnd)) {
-    const int steps = std::max(1, static_cast<int>(std::ceil(length_ / kStepDays)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length_ / stepDays)));
     const double step = length_ / steps;
     // One sample beyond each end, so a turning point at either end is seen.
     for (int i = -1; i <= steps + 1; ++i) {
@@ -96,7 +98,8 @@ Crossings DaySampling::CrossingsOf(Body body, const std::function<double(const D
         // Only a peak below the level or a dip above it can hide two crossings.
         const bool allBelow = y[i - 1] < 0 && y[i] < 0 && y[i + 1] < 0;
         const bool allAbove = y[i - 1] >= 0 && y[i] >= 0 && y[i + 1] >= 0;
-        if (!((peak && allBelow) || (dip && allAbove)) || std::fabs(y[i]) > kGrazingMargin) continue;
+        const double curvature = std::fabs(y[i - 1] - 2 * y[i] + y[i + 1]);
+        if (!((peak && allBelow) || (dip && allAbove)) || std::fabs(y[i]) > kGrazingMargin + curvature) continue;
         // The extreme value: the largest when it peaks, else the smallest.
         const double te =
             GoldenSectionMinimum([&](double t) { return peak ? -f(t) : f(t); }, x_[i - 1], x_[i + 1], kToleranceDays);

@@ -6,8 +6,12 @@
 // In: a track of apparent places covering the day with a step to spare, the site, the day as a
 // UTC span. Out: instants (UTC) refined to 0.2 s with the body's azimuth and apparent altitude
 // there. Altitudes are topocentric and geometric (airless, no refraction), of the body's centre,
-// in degrees. The day is bracketed on 10-minute samples; a pair of crossings hidden between two
-// samples at a turning point is found where the path passes within 0.25° of the level there.
+// in degrees. The day is bracketed on hourly samples (10-minute ones for a level that follows a
+// horizon profile, whose corners the path can slip past); a pair of crossings hidden between two
+// samples at a turning point is found where the path passes within 0.25° of the level there
+// beyond the curvature the samples show. Over a year at three sites from the Tropic to 10 m from
+// the South Pole the hourly samples find every event the 10-minute ones did, each within 0.5 s
+// (tests/ephemeris/AlmanacSearchTest).
 // Accuracy: that of the track (a fraction of an arcsecond), i.e. well within a second of time
 // except where the body grazes the level, from 1800 to 2200.
 
@@ -48,10 +52,15 @@ struct Crossings {
     std::vector<SkyEvent> rising, setting;  // each in time order
 };
 
+// The bracketing steps, days: the bodies' altitudes, and a level that follows a horizon profile.
+constexpr double kDaySampleStepDays = 1.0 / 24;
+constexpr double kProfileSampleStepDays = 10.0 / 1440;
+
 class DaySampling {
 public:
-    // Samples [dayStart, dayEnd) and one step beyond each end.
-    DaySampling(const SkyTrack& track, const Site& site, const JulianDate& dayStart, const JulianDate& dayEnd);
+    // Samples [dayStart, dayEnd) about every stepDays and one step beyond each end.
+    DaySampling(const SkyTrack& track, const Site& site, const JulianDate& dayStart, const JulianDate& dayEnd,
+                double stepDays = kDaySampleStepDays);
 
     // Where the body's centre passes a geometric altitude (degrees), upward and downward; each
     // altitude is searched once, asked again it comes from memory.

@@ -102,22 +102,26 @@ std::vector<ApsisEvent> FindApsides(const SkyTrack& track, const JulianDate& sta
 }
 
 bool IsSupermoon(const JulianDate& fullMoonUtc) {
-    constexpr double kReachDays = 16;  // over half an anomalistic month: a perigee and an apogee either side
-    const JulianDate from = fullMoonUtc.Plus(-kReachDays), to = fullMoonUtc.Plus(kReachDays);
-    const SkyTrack track(from.Plus(-0.5), 2 * kReachDays + 1);
-    const std::vector<ApsisEvent> apsides = FindApsides(track, from, to);
+    const JulianDate from = fullMoonUtc.Plus(-kSupermoonReachDays), to = fullMoonUtc.Plus(kSupermoonReachDays);
+    const SkyTrack track(from.Plus(-0.5), 2 * kSupermoonReachDays + 1);
+    return IsSupermoon(fullMoonUtc, DistanceKm(track.At(fullMoonUtc).moon), FindApsides(track, from, to));
+}
+
+bool IsSupermoon(const JulianDate& fullMoonUtc, double distanceKm, const std::vector<ApsisEvent>& apsides) {
     const auto nearest = [&](ApsisKind kind) -> const ApsisEvent* {
         const ApsisEvent* best = nullptr;
-        for (const ApsisEvent& apsis : apsides)
-            if (apsis.kind == kind && (best == nullptr || std::fabs(DaysBetween(fullMoonUtc, apsis.utc)) <
-                                                              std::fabs(DaysBetween(fullMoonUtc, best->utc))))
+        for (const ApsisEvent& apsis : apsides) {
+            const double away = std::fabs(DaysBetween(fullMoonUtc, apsis.utc));
+            if (apsis.kind == kind && DaysBetween(fullMoonUtc.Plus(-kSupermoonReachDays), apsis.utc) >= 0 &&
+                DaysBetween(apsis.utc, fullMoonUtc.Plus(kSupermoonReachDays)) > 0 &&
+                (best == nullptr || away < std::fabs(DaysBetween(fullMoonUtc, best->utc))))
                 best = &apsis;
+        }
         return best;
     };
     const ApsisEvent *perigee = nearest(ApsisKind::Perigee), *apogee = nearest(ApsisKind::Apogee);
     if (perigee == nullptr || apogee == nullptr) return false;
-    const double distance = DistanceKm(track.At(fullMoonUtc).moon);
-    return distance <= perigee->distanceKm + 0.1 * (apogee->distanceKm - perigee->distanceKm);
+    return distanceKm <= perigee->distanceKm + 0.1 * (apogee->distanceKm - perigee->distanceKm);
 }
 
 }  // namespace quorva::ephemeris

@@ -67,6 +67,10 @@ std::vector<ApsisEvent> FindApsides(const SkyTrack& track, const JulianDate& sta
 // Whether the full Moon at this instant is a supermoon by kSupermoonConvention: its distance
 // then against the perigee and the apogee nearest it (searched within 16 days either side).
 bool IsSupermoon(const JulianDate& fullMoonUtc);
+// The same from apsides already found over those 16 days either side, and the Moon's geocentric
+// distance (km) at the full Moon.
+constexpr double kSupermoonReachDays = 16;  // over half an anomalistic month: a perigee and an apogee either side
+bool IsSupermoon(const JulianDate& fullMoonUtc, double distanceKm, const std::vector<ApsisEvent>& apsides);
 
 // The Moon of one local day for planning.
 struct MoonDay {
