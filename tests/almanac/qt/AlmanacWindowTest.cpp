@@ -108,6 +108,15 @@ void WaitForRows(AlmanacWindow& window) {
     ASSERT_FALSE(window.Computing());
 }
 
+// The window with New York's 2024-06-21 computed, for the windows opened on its day.
+void ComputeMidsummerInNewYork(AlmanacWindow& window) {
+    AlmanacEntry entry = EntryOf(kPlaces[0]);
+    entry.from = entry.to = "2024-06-21";
+    window.SetEntry(entry);
+    ASSERT_TRUE(window.Compute());
+    WaitForRows(window);
+}
+
 class AlmanacWindowTest : public testing::Test {
 protected:
     AlmanacWindowTest() { settings.observer.timeZoneText = "-7"; }
@@ -484,11 +493,7 @@ TEST_F(AlmanacWindowTest, PrintedPagesAreLandscapeWithTheHeadingOnEach) {
 
 TEST_F(AlmanacWindowTest, TheDayViewReadsOutThePlacesUnderTheMouse) {
     AlmanacWindow window(settings, prompt);
-    AlmanacEntry entry = EntryOf(kPlaces[0]);
-    entry.from = entry.to = "2024-06-21";
-    window.SetEntry(entry);
-    ASSERT_TRUE(window.Compute());
-    WaitForRows(window);
+    ASSERT_NO_FATAL_FAILURE(ComputeMidsummerInNewYork(window));
     DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
     day.setAttribute(Qt::WA_DeleteOnClose, false);
     day.resize(1000, 700);
@@ -593,11 +598,7 @@ namespace {
 // the day view's and the Moon calendar's own sizes).
 TEST_F(AlmanacWindowTest, TheWindowsOpenWithinTheScreen) {
     AlmanacWindow window(settings, prompt);
-    AlmanacEntry entry = EntryOf(kPlaces[0]);
-    entry.from = entry.to = "2024-06-21";
-    window.SetEntry(entry);
-    ASSERT_TRUE(window.Compute());
-    WaitForRows(window);
+    ASSERT_NO_FATAL_FAILURE(ComputeMidsummerInNewYork(window));
     DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
     day.setAttribute(Qt::WA_DeleteOnClose, false);
     MoonCalendarWindow moons(*window.Request(), 2024, 6, prompt, nullptr, 1);
@@ -615,11 +616,7 @@ TEST_F(AlmanacWindowTest, TheWindowsOpenWithinTheScreen) {
 
 TEST_F(AlmanacWindowTest, TheDayViewAndTheMoonCalendarSaveTheirPictures) {
     AlmanacWindow window(settings, prompt);
-    AlmanacEntry entry = EntryOf(kPlaces[0]);
-    entry.from = entry.to = "2024-06-21";
-    window.SetEntry(entry);
-    ASSERT_TRUE(window.Compute());
-    WaitForRows(window);
+    ASSERT_NO_FATAL_FAILURE(ComputeMidsummerInNewYork(window));
     test::TempDir dir("sky-picture-saves");
     DayViewWindow day(*window.Request(), *window.CurrentDay(), prompt);
     day.setAttribute(Qt::WA_DeleteOnClose, false);
