@@ -163,4 +163,44 @@ std::vector<PageSpan> SplitIntoPages(std::size_t rowCount, double pageHeight, do
     return pages;
 }
 
+std::vector<int> AlmanacPrintColumns(const std::vector<std::string>& headings, const std::vector<AlmanacTableRow>& rows) {
+    std::vector<int> widths;
+    widths.reserve(headings.size());
+    // Characters, not bytes: "−" and "°" are one each.
+    const auto length = [](const std::string& text) {
+        return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    for (const std::string& heading : headings) widths.push_back(length(heading));
+    for (const AlmanacTableRow& row : rows)
+        for (std::size_t c = 0; c < row.cells.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], length(row.cells[c]));
+    return widths;
+}
+
+AlmanacPrintLayout LayOutAlmanacPrint(const std::vector<int>& widths, double pageWidth, double advancePerPoint) {
+    constexpr double kLargest = 7, kSmallest = 5;
+    constexpr int kGap = 2, kIndent = 4;
+    AlmanacPrintLayout layout;
+    int total = 0;
+    for (int w : widths) total += w + kGap;
+    const double fitting = total > 0 ? pageWidth / (total * advancePerPoint) : kLargest;
+    layout.pointSize = std::clamp(fitting, kSmallest, kLargest);
+    const int room = std::max(1, static_cast<int>(std::floor(pageWidth / (layout.pointSize * advancePerPoint))));
+    std::size_t first = 0;
+    int used = 0, lead = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        // A column wider than the whole line still gets a line of its own.
+        if (used > lead && used + widths[c] > room) {
+            layout.bands.emplace_back(first, c);
+            first = c;
+            // A row's later lines are indented, so that each row's first line stands out.
+            used = lead = kIndent;
+        }
+        layout.offsets.push_back(used);
+        used += widths[c] + kGap;
+    }
+    if (!widths.empty()) layout.bands.emplace_back(first, widths.size());
+    return layout;
+}
+
 }  // namespace quorva

@@ -74,4 +74,21 @@ struct PageSpan {
 };
 std::vector<PageSpan> SplitIntoPages(std::size_t rowCount, double pageHeight, double headerHeight, double rowHeight);
 
+// Column widths of the printed table in characters: the widest cell or heading of each.
+std::vector<int> AlmanacPrintColumns(const std::vector<std::string>& headings, const std::vector<AlmanacTableRow>& rows);
+
+// How the printed table's columns reach paper: the largest type from 7 points down to 5 that
+// puts a row on one line of the page, else 5 points with each row over as many lines as its
+// columns need, every column whole, the later lines indented by 4 characters. Columns are two
+// characters apart.
+struct AlmanacPrintLayout {
+    double pointSize = 7;
+    // The columns of each line of a row, [first, end).
+    std::vector<std::pair<std::size_t, std::size_t>> bands;
+    // Characters from the line's start to each column, within its band.
+    std::vector<int> offsets;
+};
+// widths in characters; the page's width and the type's character advance per point, in points.
+AlmanacPrintLayout LayOutAlmanacPrint(const std::vector<int>& widths, double pageWidth, double advancePerPoint);
+
 }  // namespace quorva

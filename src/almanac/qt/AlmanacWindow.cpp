@@ -64,45 +64,38 @@ constexpr FormatFile kFormatFiles[] = {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
-QFont PrintFont() {
+QFont PrintFont(double pointSize = 7) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(7);
+    font.setPointSizeF(pointSize);
     return font;
 }
 
-// Column widths of the printed table in characters: the widest cell or heading, two apart.
-std::vector<int> PrintColumns(const std::vector<std::string>& headings, const std::vector<AlmanacTableRow>& rows) {
-    std::vector<int> widths;
-    widths.reserve(headings.size());
-    for (const std::string& heading : headings) widths.push_back(static_cast<int>(heading.size()));
-    for (const AlmanacTableRow& row : rows)
-        for (std::size_t c = 0; c < row.cells.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], static_cast<int>(row.cells[c].size()));
-    return widths;
-}
-
-double PrintWidth(const std::vector<int>& widths, double charWidth) {
-    double total = 0;
-    for (int w : widths) total += (w + 2) * charWidth;
-    return total;
+// The layout of the table on the device's page width, with the type's advance measured on it.
+AlmanacPrintLayout PrintLayoutFor(const std::vector<int>& widths, double pageWidth, QPaintDevice* device) {
+    const QFontMetricsF metrics(PrintFont(10), device);
+    return LayOutAlmanacPrint(widths, pageWidth, metrics.horizontalAdvance(QLatin1Char('0')) / 10);
 }
 
 bool PaintPages(const AlmanacRequest& request, const std::vector<std::string>& headings,
                 const std::vector<AlmanacTableRow>& rows, QPainter& painter, QPagedPaintDevice& device) {
-    const QFont font = PrintFont();
+    const std::vector<int> widths = AlmanacPrintColumns(headings, rows);
+    const AlmanacPrintLayout layout = PrintLayoutFor(widths, device.width(), &device);
+    const QFont font = PrintFont(layout.pointSize);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     const double line = metrics.lineSpacing();
     const double charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
-    const std::vector<int> widths = PrintColumns(headings, rows);
+    const double rowHeight = line * static_cast<double>(layout.bands.size());
     const double pageHeight = device.height();
-    const std::vector<PageSpan> pages = SplitIntoPages(rows.size(), pageHeight, 4 * line, line);
+    const std::vector<PageSpan> pages = SplitIntoPages(rows.size(), pageHeight, 3 * line + rowHeight, rowHeight);
+    // One row over its bands' lines; y is the first line's baseline. The y after it.
     const auto drawRow = [&](const std::vector<std::string>& cells, double y) {
-        double x = 0;
-        for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
-            painter.drawText(QPointF(x, y), Text(cells[c]));
-            x += (widths[c] + 2) * charWidth;
+        for (const auto& [first, end] : layout.bands) {
+            for (std::size_t c = first; c < end && c < cells.size(); ++c)
+                painter.drawText(QPointF(layout.offsets[c] * charWidth, y), Text(cells[c]));
+            y += line;
         }
+        return y;
     };
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0 && !device.newPage()) return false;
@@ -112,13 +105,9 @@ bool PaintPages(const AlmanacRequest& request, const std::vector<std::string>& h
         painter.drawText(QPointF(0, y),
                          QStringLiteral("Precise engine (IAU routines); page %1 of %2").arg(p + 1).arg(pages.size()));
         y += 2 * line;
-        drawRow(headings, y);
-        painter.drawLine(QPointF(0, y + metrics.descent()),
-                         QPointF(PrintWidth(widths, charWidth), y + metrics.descent()));
-        for (std::size_t r = pages[p].first; r < pages[p].first + pages[p].count; ++r) {
-            y += line;
-            drawRow(rows[r].cells, y);
-        }
+        y = drawRow(headings, y);
+        painter.drawLine(QPointF(0, y - line + metrics.descent()), QPointF(device.width(), y - line + metrics.descent()));
+        for (std::size_t r = pages[p].first; r < pages[p].first + pages[p].count; ++r) y = drawRow(rows[r].cells, y);
     }
     return true;
 }
@@ -507,9 +496,11 @@ PrintJob AlmanacWindow::TablePrintJob() const {
         return PaintPages(request, headings, *rows, painter, device);
     };
     job.landscape = [headings, rows](const QPageLayout& portrait) {
-        // A monospace digit is about 0.6 of the font's size; both are in points, as the page is.
-        const double charWidth = PrintFont().pointSizeF() * 0.6;
-        return PrintWidth(PrintColumns(headings, *rows), charWidth) > portrait.paintRect(QPageLayout::Point).width();
+        // Turned when a row would not keep to one line of the upright page at the largest type. A
+        // monospace digit is about 0.6 of the type's size; both are in points, as the page is.
+        const AlmanacPrintLayout upright =
+            LayOutAlmanacPrint(AlmanacPrintColumns(headings, *rows), portrait.paintRect(QPageLayout::Point).width(), 0.6);
+        return upright.bands.size() > 1 || upright.pointSize < 7;
     };
     return job;
 }

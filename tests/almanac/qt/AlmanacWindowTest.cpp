@@ -30,6 +30,7 @@
 #include <set>
 #include <sstream>
 
+#include "almanac/AlmanacOutput.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
@@ -489,6 +490,12 @@ TEST_F(AlmanacWindowTest, PrintedPagesAreLandscapeWithTheHeadingOnEach) {
     EXPECT_EQ(headings, pages);
     EXPECT_NE(text.find("2024-06-30"), std::string::npos);
     EXPECT_NE(text.find("America/New_York"), std::string::npos);
+    // Every column reaches paper, each cell whole: the headings, the last columns' and the
+    // widest cells. Compare with: NASA's eclipse web site, greatest eclipse of 2024-04-08 at
+    // 18:17 UTC (14:17 EDT), the Moon new at 18:21 UTC.
+    for (const std::string& heading : AlmanacTableHeadings()) EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    for (const char* cell : {"Total solar eclipse (partial here) 14:17", "New Moon 14:21", "Waning Crescent", "Perigee"})
+        EXPECT_NE(text.find(cell), std::string::npos) << cell;
 }
 
 TEST_F(AlmanacWindowTest, TheDayViewReadsOutThePlacesUnderTheMouse) {
