@@ -513,6 +513,10 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>ERROR !</source>
         <translation>FEHLER !</translation>
     </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Ephemeriden-Datei</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>
@@ -951,6 +955,18 @@ größere Schrittweite oder weniger Stunden</translation>
     <message>
         <source>Start on to&amp;day</source>
         <translation>Mit &amp;heute beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Ephemeris file…</source>
+        <translation>&amp;Ephemeriden-Datei…</translation>
+    </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Ephemeriden-Datei</translation>
+    </message>
+    <message>
+        <source>JPL ephemeris (*.bsp);;All files (*)</source>
+        <translation>JPL-Ephemeriden (*.bsp);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

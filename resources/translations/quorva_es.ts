@@ -513,6 +513,10 @@ intervalo mayor o un rango de horas menor</translation>
         <source>ERROR !</source>
         <translation>¡ERROR !</translation>
     </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Archivo de efemérides</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>
@@ -951,6 +955,18 @@ intervalo mayor o un rango de horas menor</translation>
     <message>
         <source>Start on to&amp;day</source>
         <translation>Empezar en el &amp;día de hoy</translation>
+    </message>
+    <message>
+        <source>&amp;Ephemeris file…</source>
+        <translation>Archivo de &amp;efemérides…</translation>
+    </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Archivo de efemérides</translation>
+    </message>
+    <message>
+        <source>JPL ephemeris (*.bsp);;All files (*)</source>
+        <translation>Efemérides del JPL (*.bsp);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -513,6 +513,10 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>ERROR !</source>
         <translation>ERREUR !</translation>
     </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Fichier d&apos;éphémérides</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>
@@ -951,6 +955,18 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     <message>
         <source>Start on to&amp;day</source>
         <translation>Commencer à la date du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Ephemeris file…</source>
+        <translation>Fichier d&apos;&amp;éphémérides…</translation>
+    </message>
+    <message>
+        <source>Ephemeris file</source>
+        <translation>Fichier d&apos;éphémérides</translation>
+    </message>
+    <message>
+        <source>JPL ephemeris (*.bsp);;All files (*)</source>
+        <translation>Éphémérides du JPL (*.bsp);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

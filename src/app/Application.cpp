@@ -12,6 +12,7 @@
 
 #include "app/GuiStart.h"
 #include "app/MainWindow.h"
+#include "files/EphemerisSetting.h"
 #include "places/Places.h"
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
@@ -72,6 +73,7 @@ int RunDesktop(int argc, char** argv) {
     InitSettings(settings, LocaleFilePath(), prompt);
     if (ReadStartOnToday(LocaleFilePath())) SetDateToToday(settings);
     window.UpdateStatusLine();
+    UseRememberedEphemeris(LocaleFilePath(), prompt);
     window.StartStartupTimer();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,7 @@
 #include "app/AboutDialog.h"
 #include "eclipses/qt/EclipseWindow.h"
 #include "chart/qt/ChartWindow.h"
+#include "files/EphemerisSetting.h"
 #include "files/LocaleFileSave.h"
 #include "moonview/qt/MoonViewWindow.h"
 #include "results/PositionRun.h"
@@ -137,6 +140,7 @@ void MainWindow::BuildMenus() {
     AddCommand(control, kObserverCommand, tr("&Observer Position Data..."));
     AddCommand(control, kTimeOfDayCommand, tr("&Time of Day Data"));
     AddCommand(control, kPreciseSkyCommand, tr("&Precise sky"))->setCheckable(true);
+    AddCommand(control, kEphemerisCommand, tr("&Ephemeris file\u2026"));
     AddCommand(control, kPlaceCommand, tr("P&lace…"));
     AddCommand(control, kSavePositionCommand, tr("&Save position as default"));
     AddCommand(control, kAlmanacCommand, tr("&Almanac..."), {QKeySequence(Qt::Key_F6)});
@@ -188,6 +192,16 @@ void MainWindow::Command(int id) {
             break;
         }
         case kPreciseSkyCommand: SetPreciseSky(actions_[id]->isChecked()); break;
+        case kEphemerisCommand: {
+            const auto choose = [this]() -> std::optional<std::string> {
+                const QString path = QFileDialog::getOpenFileName(this, tr("Ephemeris file"), QString(),
+                                                                  tr("JPL ephemeris (*.bsp);;All files (*)"));
+                if (path.isEmpty()) return std::nullopt;
+                return path.toStdString();
+            };
+            if (ChangeEphemeris(choose, LocaleFilePath(), prompt_)) RepaintTable();
+            break;
+        }
         case kPlaceCommand: {
             PlaceDialog dialog(settings_, prompt_, this);
             dialog.exec();

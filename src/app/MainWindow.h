@@ -40,6 +40,7 @@ constexpr int kNewCommand = 101, kSaveCommand = 103, kSaveAsCommand = 104, kExit
 constexpr int kPrintCommand = 106;
 constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
 constexpr int kPlaceCommand = 204, kSavePositionCommand = 205, kAlmanacCommand = 206, kStartOnTodayCommand = 207;
+constexpr int kEphemerisCommand = 208;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;

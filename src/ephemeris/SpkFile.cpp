@@ -358,6 +358,8 @@ std::optional<SpkState> SpkFile::Barycentric(int body, double tdbSeconds) const 
         sum.velocity = Add(sum.velocity, state->velocity);
         body = segments_[*found].center;
     }
+    for (std::size_t c = 0; c < 3; ++c)
+        if (!std::isfinite(sum.position[c]) || !std::isfinite(sum.velocity[c])) return std::nullopt;
     return sum;
 }
 

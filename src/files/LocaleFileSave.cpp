@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "files/EphemerisSetting.h"
 #include "files/SaveFile.h"
 #include "seams/Wording.h"
 #include "settings/AppSettings.h"
@@ -22,9 +23,11 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
         failure = "Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
                   " cannot be made: " + error.message();
     else
+        // The start on today and the ephemeris file chosen in the desktop stay remembered.
         failure = WriteConfirmedFile(Owner::MainWindow, state,
-                                     ReadStartOnToday(file) ? WithStartOnToday(LocaleFileText(observer), true)
-                                                            : LocaleFileText(observer),
+                                     WithEphemerisLine(ReadStartOnToday(file) ? WithStartOnToday(LocaleFileText(observer), true)
+                                                                              : LocaleFileText(observer),
+                                                       RememberedEphemeris(file).value_or("")),
                                      prompt);
     if (failure) {
         prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);

@@ -291,9 +291,14 @@ std::optional<std::string> LocaleFileContent(const std::filesystem::path& file) 
 }
 
 std::string WithStartOnToday(const std::optional<std::string>& content, bool on) {
-    const std::string line = std::string(kStartOnTodayKey) + "=" + (on ? "1" : "0");
+    return WithLocaleValue(content, kStartOnTodayKey, on ? "1" : "0");
+}
+
+std::string WithLocaleValue(const std::optional<std::string>& content, std::string_view key,
+                            const std::optional<std::string>& value) {
+    const std::string line = std::string(key) + "=" + value.value_or("");
     std::string text;
-    bool inSection = false, written = false;
+    bool inSection = false, written = !value;
     std::string_view rest = content ? std::string_view(*content) : std::string_view{};
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
@@ -316,7 +321,7 @@ std::string WithStartOnToday(const std::optional<std::string>& content, bool on)
         }
         const std::size_t equals = trimmed.find('=');
         if (inSection && equals != std::string_view::npos &&
-            SameIgnoringAsciiCase(TrimBlanks(trimmed.substr(0, equals)), kStartOnTodayKey))
+            SameIgnoringAsciiCase(TrimBlanks(trimmed.substr(0, equals)), key))
             continue;
         text += raw;
     }

@@ -42,6 +42,9 @@ bool ReadStartOnToday(const std::filesystem::path& file);
 // The settings text with Starttoday=1 (on) or 0 in the section, every other line kept as it was;
 // the section is added at the end when the text has none.
 std::string WithStartOnToday(const std::optional<std::string>& content, bool on);
+// The same for any key of the section; no value leaves the key out (and adds no section).
+std::string WithLocaleValue(const std::optional<std::string>& content, std::string_view key,
+                            const std::optional<std::string>& value);
 // The settings file's text; nothing when it is not there or cannot be read.
 std::optional<std::string> LocaleFileContent(const std::filesystem::path& file);
 

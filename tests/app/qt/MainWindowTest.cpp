@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
               (std::vector<QString>{"&New", "Save&As", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(bar[1]->menu()->actions()),
               (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky",
+                                    QStringLiteral("&Ephemeris file\u2026"),
                                     QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac...", "-",
                                     "Start on to&day"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
@@ -101,7 +102,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
     const QList<QAction*> help = bar[7]->menu()->actions();
     for (const Entry& entry : {Entry{file[0], 101}, Entry{file[1], 104}, Entry{file[3], 106}, Entry{file[5], 105},
                                Entry{control[0], 201}, Entry{control[1], 202}, Entry{control[2], 203},
-                               Entry{control[3], 204}, Entry{control[4], 205}, Entry{control[7], 207},
+                               Entry{control[3], 208}, Entry{control[4], 204}, Entry{control[5], 205}, Entry{control[8], 207},
                                Entry{bar[2], 401},
                                Entry{bar[3], 610}, Entry{bar[4], 701}, Entry{bar[5], 901}, Entry{bar[6], 903},
                                Entry{help[0], 510}, Entry{help[1], 516}, Entry{help[3], 504}}) {
