@@ -46,6 +46,14 @@ constexpr std::array kOptionHelp{
     OptionHelp{"moon-altitude", "DEG", "also when the Moon's centre crosses DEG rising and\nsetting (repeatable)"},
     OptionHelp{"eye-height", "METRES", "eye above the sea: visible rise and set, golden and blue\nhours over the sea horizon's dip, beside the official\nones; eclipses seen over it"},
     OptionHelp{"horizon", "FILE", "horizon profile, lines of azimuth,altitude in degrees:\nvisible rise and set, golden and blue hours over it,\nbeside the official ones; eclipses seen over it"},
+    OptionHelp{"batch", "FILE",
+               "many observers in one run: CSV with a header row of\n"
+               "place, lat, lon, zone, tz, height, from, to, days (any\n"
+               "of them), or JSON lines of those fields; - is standard\n"
+               "input. One JSON document a line in the input's order,\n"
+               "{\"line\": N, \"error\": ...} for a line refused; the other\n"
+               "options are every line's"},
+    OptionHelp{"jobs", "N", "--batch lines computed at once (default: the cores)"},
     OptionHelp{"from", "INSTANT",
                "first instant: YYYY-MM-DD (midnight in the zone),\n"
                "YYYY-MM-DDTHH:MM[:SS] on the zone's clock, or with Z\nor ±HH:MM",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "almanac/AlmanacInputs.h"
+#include "cli/AlmanacBatch.h"
 #include "cli/ArgumentForms.h"
 #include "cli/CommandHelp.h"
 #include "cli/CommandOptions.h"
@@ -460,6 +461,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err, 
         err << UsageText();
         return 2;
     }
+    if (IsAlmanacBatch(args)) return RunAlmanacBatch(args, out, err, backend);
     Options options;
     const ParseOutcome parsed = ParseArguments(args, options);
     if (parsed.helpShown) {

@@ -39,9 +39,9 @@ constexpr std::array<std::string_view, 8> kTableOptions{"date",  "start",  "stop
                                                         "model", "format", "output", "yes"};
 constexpr std::array<std::string_view, 5> kRiseSetOptions{"date", "model", "format", "output", "yes"};
 constexpr std::array<std::string_view, 7> kPrintOptions{"date", "start", "stop", "step", "model", "output", "yes"};
-constexpr std::array<std::string_view, 14> kAlmanacOptions{
-    "from",          "date",       "to",     "days",  "golden", "blue", "sun-altitude",
-    "moon-altitude", "eye-height", "horizon", "format", "alarm", "output", "yes"};
+constexpr std::array<std::string_view, 16> kAlmanacOptions{
+    "from",          "date",       "to",      "days",   "golden", "blue",   "sun-altitude", "moon-altitude",
+    "eye-height",    "horizon",    "format",  "alarm",  "output", "yes",    "batch",        "jobs"};
 constexpr std::array<std::string_view, 13> kEclipsesOptions{
     "from", "to", "days", "kind", "visible", "eye-height", "horizon", "format", "alarm", "picture", "output", "size", "yes"};
 constexpr std::array<std::string_view, 9> kChartOptions{"date",   "start", "stop",  "step", "model",
