@@ -166,11 +166,17 @@ std::string OneLineJson(std::string_view text) {
 
 bool IsAlmanacBatch(const std::vector<std::string_view>& args) {
     if (args.empty() || args.front() != "almanac") return false;
+    bool batch = false;
     for (std::string_view arg : args) {
-        if (arg == "--") return false;
-        if (arg == "--batch" || arg.substr(0, 8) == "--batch=") return true;
+        if (arg == "--") break;
+        // Help and the version are the command line's own answers.
+        if (arg == "--help" || arg == "-h" || arg == "--version" || arg == "-V") return false;
+        // --jobs alone is a batch without its file, refused as such.
+        for (std::string_view name : {"--batch", "--jobs"})
+            if (arg == name || (arg.size() > name.size() && arg.substr(0, name.size() + 1) == std::string(name) + "="))
+                batch = true;
     }
-    return false;
+    return batch;
 }
 
 int RunAlmanacBatch(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,

@@ -35,7 +35,8 @@ std::string OneLineJson(std::string_view text);
 int RunAlmanacBatch(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
                     Backend* backend);
 
-// Whether the command line asks for a batch: the almanac with --batch.
+// Whether the command line asks for a batch: the almanac with --batch or --jobs, and neither
+// --help nor --version.
 bool IsAlmanacBatch(const std::vector<std::string_view>& args);
 
 }  // namespace quorva

@@ -173,6 +173,8 @@ std::optional<std::string> ApplyOption(const Command& command, std::string_view 
         return ApplyYearOption(name, value, options.years);
     } else if (IsSkyOption(name) && observerCommand) {
         return ApplySkyOption(command, name, value, options.sky);
+    } else if ((name == "batch" || name == "jobs") && command.Takes(name)) {
+        // A batch runs apart (AlmanacBatch.h): these come here only beside --help or --version.
     } else {
         return "unknown option --" + std::string(name) + " for " + options.command;
     }
@@ -182,7 +184,8 @@ std::optional<std::string> ApplyOption(const Command& command, std::string_view 
 bool IsValueOption(std::string_view name) {
     for (const char* known :
          {"date", "start", "stop", "step", "output", "format", "size", "month", "after", "count", "offset",
-          "not-before", "not-after", "is", "alarm", "rise-azimuth", "within", "moon-with-sunset", "body"})
+          "not-before", "not-after", "is", "alarm", "rise-azimuth", "within", "moon-with-sunset", "body", "batch",
+          "jobs"})
         if (name == known) return true;
     return IsObserverOption(name) || IsSkyOption(name) || IsEclipsesValueOption(name) || IsYearOption(name);
 }

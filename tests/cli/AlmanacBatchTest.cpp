@@ -129,6 +129,7 @@ TEST(AlmanacBatchTest, TheBatchItselfRefused) {
         {"almanac", "--batch", input, "--jobs", "many"},
         {"almanac", "--batch", input, "--format", "csv"},
         {"almanac", "--batch", input, "--output", config.Dir().File("out.json")},
+        {"almanac", "--jobs=2", "--lat", "1", "--lon", "2", "--zone", "0"},
     };
     for (const auto& args : refused) {
         const test::CommandOutcome run = test::RunQuorva(args);
@@ -139,6 +140,10 @@ TEST(AlmanacBatchTest, TheBatchItselfRefused) {
     const test::CommandOutcome fine = test::RunQuorva({"almanac", "--batch=" + input, "--format=json"});
     EXPECT_EQ(fine.status, 0) << fine.err;
     EXPECT_EQ(Lines(fine.out).size(), 1u);
+    // Help is help, batch or not.
+    const test::CommandOutcome help = test::RunQuorva({"almanac", "--batch", input, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--batch FILE"), std::string::npos);
 }
 
 }  // namespace
