@@ -93,8 +93,8 @@ bool ChangeEphemeris(const std::function<std::optional<std::string>()>& choose, 
     const auto file = std::get<std::shared_ptr<const ephemeris::SpkFile>>(std::move(opened));
     ephemeris::UseEphemerisFile(file);
     prompt.Ask(Owner::MainWindow,
-               "The precise sky takes the Sun and the Moon from " + EscapedForMessage(*path) + ": " +
-                   ephemeris::EphemerisConvention() + ".",
+               "Sun and Moon of the precise sky: " + ephemeris::EphemerisConvention() + ".\nThe file: " +
+                   EscapedForMessage(*path),
                kEphemerisCaption, Buttons::Ok, Icon::None);
     return true;
 }
