@@ -293,9 +293,10 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         case FileFormat::Csv: return CsvListing(objects());
         case FileFormat::Json: {
             Json j = OutputHeader(header.context);
-            j["conventions"]["eclipses"] = {
-                {"times", kTimesConvention}, {"shadow", ephemeris::kShadowConvention}, {"radii", ephemeris::kRadiiConvention},
-                {"moon", ephemeris::kPreciseMoonConvention}};
+            j["conventions"]["eclipses"] = {{"times", kTimesConvention},
+                                            {"shadow", ephemeris::kShadowConvention},
+                                            {"radii", ephemeris::kRadiiConvention},
+                                            {"moon", ephemeris::kLunarTableConvention}};
             if (header.ownHorizon) j["conventions"]["eclipses"]["horizon"] = kOwnHorizonConvention;
             j["from"] = IsoDate(header.from);
             j["to"] = IsoDate(header.to);
@@ -317,10 +318,10 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         }
         default: break;
     }
-    std::string text =
-        header.heading + "\n" + kTimesConvention + "\n" + ephemeris::kShadowConvention + "\n" + ephemeris::kRadiiConvention + "\n" +
-        ephemeris::kPreciseMoonConvention + "\n" + "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n" +
-        (header.ownHorizon ? std::string(kOwnHorizonConvention) + "\n" : std::string());
+    std::string text = header.heading + "\n" + kTimesConvention + "\n" + ephemeris::kShadowConvention + "\n" +
+                       ephemeris::kRadiiConvention + "\n" + "The Moon: " + ephemeris::kLunarTableConvention + "\n" +
+                       "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n" +
+                       (header.ownHorizon ? std::string(kOwnHorizonConvention) + "\n" : std::string());
     if (entries.empty()) return text + "\nNo eclipses.\n";
     for (std::size_t n = 0; n < entries.size(); ++n)
         text += "\n" + std::to_string(n + 1) + ". " + TextEntry(entries[n], zone);

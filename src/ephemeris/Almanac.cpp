@@ -10,13 +10,16 @@
 #include <erfam.h>
 
 #include "ephemeris/EclipseHorizon.h"
+#include "ephemeris/RegulaFalsi.h"
 
 namespace quorva::ephemeris {
 
 namespace {
 
 constexpr double kQuarterSampleDays = 0.25;  // the elongation grows by at most 4° in this time
-constexpr double kToleranceDays = 0.2 / 86400;
+constexpr double kToleranceDays = 0.01 / 86400;
+constexpr double kRefineDays = 60.0 / 86400;  // the series' quarters are within 15 s
+constexpr double kQuarterMarginDays = 120.0 / 86400;
 
 // Degrees in (−180, 180].
 double Signed(double degrees) {
@@ -42,34 +45,25 @@ std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& 
     std::vector<QuarterEvent> found;
     const double length = DaysBetween(start, end);
     const auto elongation = [&](double t) { return Elongation(track.At(start.Plus(t))); };
-    double a = 0, ea = elongation(0);
-    while (a < length) {
-        const double b = std::fmin(a + kQuarterSampleDays, length);
+    // The track's quarters are looked for a little past both ends, since the full theory may
+    // move one across an end; only the refined instants inside the span are kept.
+    double a = -kQuarterMarginDays, ea = elongation(a);
+    while (a < length + kQuarterMarginDays) {
+        const double b = std::fmin(a + kQuarterSampleDays, length + kQuarterMarginDays);
         const double eb = elongation(b);
         const double unwrapped = ea + std::fmod(eb - ea + 360, 360.0);
         const double target = std::floor(unwrapped / 90) * 90;
         if (target > ea) {
-            // Regula falsi on the signed distance from the quarter's elongation.
             const auto f = [&](double t) { return Signed(elongation(t) - target); };
-            double lo = a, hi = b, flo = f(lo), fhi = f(hi);
-            double t = lo;
-            for (int i = 0; i < 100 && hi - lo > kToleranceDays; ++i) {
-                t = (lo * fhi - hi * flo) / (fhi - flo);
-                const double ft = f(t);
-                if (ft == 0) break;
-                if ((ft < 0) == (flo < 0)) {
-                    lo = t;
-                    flo = ft;
-                    fhi /= 2;
-                } else {
-                    hi = t;
-                    fhi = ft;
-                    flo /= 2;
-                }
-                if (std::fabs(ft) < 1e-9) break;
-            }
+            const double onTrack = RegulaFalsi(f, a, b, kToleranceDays);
+            // Then on the full lunar theory and the Sun computed afresh, a bracket of a minute
+            // each side: the series and the track are seconds off.
+            const auto precise = [&](double t) {
+                return Signed(Elongation(ComputePreciseNode(start.Plus(t))) - target);
+            };
+            const double t = RegulaFalsi(precise, onTrack - kRefineDays, onTrack + kRefineDays, kToleranceDays);
             const auto index = static_cast<int>(std::lround(target / 90)) % 4;
-            found.push_back({static_cast<Quarter>(index), start.Plus(t)});
+            if (t >= 0 && t < length) found.push_back({static_cast<Quarter>(index), start.Plus(t)});
         }
         a = b;
         ea = eb;

@@ -26,11 +26,13 @@ struct QuarterEvent {
     JulianDate utc;
 };
 
-// Quarter phases (geocentric elongation 0°, 90°, 180°, 270°, Meeus, Astronomical Algorithms,
-// ch. 49) in [start, end), refined to the second: bracketed on 6-hour samples, then regula falsi
-// halving the far end's value at each step, to a 0.2 s bracket or 1e-9° of elongation. Within
-// 1 minute of the U.S. Naval Observatory's published times (tests/ephemeris/SkyEngineTest) and
-// of astronomy-engine from 1900 to 2100 (tests/ephemeris/SkyOracleTest).
+// Quarter phases (geocentric apparent elongation in ecliptic longitude of date 0°, 90°, 180°,
+// 270°, Meeus, Astronomical Algorithms, ch. 49) in [start, end): bracketed on the track's 6-hour
+// samples (the series' Moon), then regula falsi (RegulaFalsi.h) on the full lunar theory
+// (LunarTheory.h) and the Sun computed afresh, to a 0.01 s bracket. The theory's 0.2″ median and
+// 0.8″ at most against JPL's DE405 are 0.4 s and 2 s of the Moon's motion; against the quarters
+// of DE405 (tests/ephemeris/SkyEngineTest) within 1 s; the U.S. Naval Observatory's published
+// minutes agree (tests/ephemeris/SkyEngineTest).
 std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
 
 // The name of the phase: a quarter on the day names it; otherwise crescent or gibbous,

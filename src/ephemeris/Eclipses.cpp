@@ -12,6 +12,7 @@
 #include <erfam.h>
 
 #include "ephemeris/GoldenSection.h"
+#include "ephemeris/LunarTheory.h"
 #include "ephemeris/RegulaFalsi.h"
 #include "ephemeris/SkyEvents.h"
 #include "ephemeris/Vector.h"
@@ -190,24 +191,11 @@ std::pair<double, double> GeodeticOf(const V& ofDate, double siderealTime) {
 constexpr double kMoonStepDays = 0.25;
 constexpr std::size_t kMoonNodes = 6;
 constexpr double kFirstNodeDays = -2.5 * kMoonStepDays;
-// The full theory's correction is taken this far either side of the syzygy: past the furthest
-// contact of a local eclipse from it.
-constexpr double kPreciseMoonSpanDays = 0.4;
-// A first look with the series alone keeps an eclipse missed by this much (km at the Moon,
-// Earth radii on the fundamental plane): well over the series' 8″, 15 km, at most.
-constexpr double kSeriesMarginKm = 40;
-constexpr double kSeriesMarginRadii = 0.01;
-// Nor does the series move the greatest instant by more than this, days.
-constexpr double kSeriesSlackDays = 0.01;
-
 class Syzygy {
 public:
-    explicit Syzygy(const JulianDate& middle) : middle_(middle), arc_(middle) { ComputeNodes(); }
-
-    // The Moon of the full theory from now on, over the span the searches read.
-    void UsePreciseMoon() {
-        arc_.UsePreciseMoon(kPreciseMoonSpanDays);
-        ComputeNodes();
+    explicit Syzygy(const JulianDate& middle) : middle_(middle), arc_(middle) {
+        for (std::size_t n = 0; n < kMoonNodes; ++n)
+            moon_[n] = arc_.MoonNode(kFirstNodeDays + static_cast<double>(n) * kMoonStepDays);
     }
 
     JulianDate Instant(double t) const { return middle_.Plus(t); }
@@ -222,11 +210,6 @@ public:
     }
 
 private:
-    void ComputeNodes() {
-        for (std::size_t n = 0; n < kMoonNodes; ++n)
-            moon_[n] = arc_.MoonNode(kFirstNodeDays + static_cast<double>(n) * kMoonStepDays);
-    }
-
     JulianDate middle_;
     ShortArc arc_;
     std::array<SkyNode, kMoonNodes> moon_{};
@@ -264,9 +247,7 @@ struct RoughSyzygy {
 };
 RoughSyzygy FindSyzygy(double meanTtJd, double elongation) {
     const auto offset = [&](double jd, double& latitude) {
-        double pv[2][3];
-        eraMoon98(jd, 0, pv);
-        const auto [longitude, beta] = EclipticJ2000({pv[0][0], pv[0][1], pv[0][2]});
+        const auto [longitude, beta] = EclipticJ2000(PreciseMoonGcrs({jd, 0}).position);
         latitude = beta;
         return std::remainder(longitude - RoughSunLongitude(jd) - elongation, 360.0);
     };
@@ -323,15 +304,14 @@ Visibility VisibilityOver(const Syzygy& syzygy, const Site& site, double first, 
     return v;
 }
 
-std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observer, double shadowRadius,
-                                    double marginKm) {
+std::optional<LunarEclipse> LunarAt(const Syzygy& syzygy, const Observer* observer, double shadowRadius) {
     const auto distance = [&](double t) {
         const EarthShadow s = EarthShadowAt(syzygy.At(t), shadowRadius);
         return s.distance;
     };
     const double greatest = SampledMinimum(distance, -kSearchHalfSpanDays, kSearchHalfSpanDays, kCoarseStepDays);
     const EarthShadow s = EarthShadowAt(syzygy.At(greatest), shadowRadius);
-    if (s.distance >= s.penumbra + kMoonRadiusKm + marginKm) return std::nullopt;
+    if (s.distance >= s.penumbra + kMoonRadiusKm) return std::nullopt;
 
     LunarEclipse e;
     e.greatest = syzygy.Instant(greatest);
@@ -474,7 +454,7 @@ std::optional<LocalSolarEclipse> LocalAt(const Syzygy& syzygy, double globalGrea
     return local;
 }
 
-std::optional<SolarEclipse> SolarAt(const Syzygy& syzygy, const Observer* observer, double marginRadii) {
+std::optional<SolarEclipse> SolarAt(const Syzygy& syzygy, const Observer* observer) {
     const auto axisDistance = [&](double t) {
         const Fundamental f = FundamentalAt(syzygy.At(t));
         return f.x * f.x + f.y * f.y;
@@ -486,7 +466,7 @@ std::optional<SolarEclipse> SolarAt(const Syzygy& syzygy, const Observer* observ
     const double gamma = std::hypot(f.x, f.y);
     // The axis's distance from the nearest point of the Earth's limb, on the plane.
     const double fromLimb = gamma * (1 - 1 / outline);
-    if (outline > 1 && fromLimb >= f.l1 + marginRadii) return std::nullopt;
+    if (outline > 1 && fromLimb >= f.l1) return std::nullopt;
 
     SolarEclipse e;
     e.greatest = syzygy.Instant(greatest);
@@ -537,14 +517,7 @@ std::vector<Found> Scan(const JulianDate& from, const JulianDate& to, double pha
         const double whole = std::floor(rough.ttJd);
         const JulianDate tt{whole, rough.ttJd - whole};
         Syzygy syzygy(tt.Plus(-TtMinusUtcSeconds(tt) / 86400));
-        // The series first, with a margin and without the observer; the full theory for those
-        // it keeps, which are searched afresh.
-        const std::optional<Found> firstLook = search(syzygy, true);
-        if (!firstLook || DaysBetween(from, firstLook->greatest) < -kSeriesSlackDays ||
-            DaysBetween(firstLook->greatest, to) < -kSeriesSlackDays)
-            continue;
-        syzygy.UsePreciseMoon();
-        std::optional<Found> eclipse = search(syzygy, false);
+        std::optional<Found> eclipse = search(syzygy);
         if (eclipse && DaysBetween(from, eclipse->greatest) >= 0 && DaysBetween(eclipse->greatest, to) > 0)
             found.push_back(std::move(*eclipse));
     }
@@ -601,15 +574,11 @@ LunarDurations DurationsOf(const LunarEclipse& e) {
 
 std::vector<LunarEclipse> FindLunarEclipses(const JulianDate& from, const JulianDate& to, const Observer* observer,
                                             double shadowRadiusKm) {
-    return Scan<LunarEclipse>(from, to, 0.5, [&](const Syzygy& s, bool firstLook) {
-        return firstLook ? LunarAt(s, nullptr, shadowRadiusKm, kSeriesMarginKm) : LunarAt(s, observer, shadowRadiusKm, 0);
-    });
+    return Scan<LunarEclipse>(from, to, 0.5, [&](const Syzygy& s) { return LunarAt(s, observer, shadowRadiusKm); });
 }
 
 std::vector<SolarEclipse> FindSolarEclipses(const JulianDate& from, const JulianDate& to, const Observer* observer) {
-    return Scan<SolarEclipse>(from, to, 0.0, [&](const Syzygy& s, bool firstLook) {
-        return firstLook ? SolarAt(s, nullptr, kSeriesMarginRadii) : SolarAt(s, observer, 0);
-    });
+    return Scan<SolarEclipse>(from, to, 0.0, [&](const Syzygy& s) { return SolarAt(s, observer); });
 }
 
 bool EclipseEntry::Visible() const {

@@ -10,11 +10,10 @@
 
 namespace quorva::ephemeris {
 
-Vector PreciseMoonGcrs(const JulianDate& tt) {
+Vector SeriesMoonGcrs(const JulianDate& tt) {
     ln_rect_posn ecliptic{};
     {
-        // The library keeps the series' arguments in static storage: one caller at a time (the
-        // almanac window computes on a thread of its own while the main window may ask).
+        // The library keeps the series' arguments in static storage: one caller at a time.
         static std::mutex libraryState;
         const std::lock_guard<std::mutex> lock(libraryState);
         // Precision 0 takes every term: libnova's truncation drops far more than it says.

@@ -8,6 +8,8 @@
 
 #include "ephemeris/Almanac.h"
 #include "ephemeris/GoldenSection.h"
+#include "ephemeris/LunarTheory.h"
+#include "ephemeris/RegulaFalsi.h"
 
 namespace quorva::ephemeris {
 
@@ -16,7 +18,8 @@ namespace {
 // The inclination of the Moon's mean equator to the ecliptic (Meeus, ch. 53).
 constexpr double kLunarEquatorInclination = 1.54242 * ERFA_DD2R;
 constexpr double kApsisSampleDays = 0.25;  // the distance has one extreme in any two steps
-constexpr double kApsisToleranceDays = 2.0 / 86400;
+constexpr double kApsisTrackToleranceDays = 2.0 / 86400;
+constexpr double kApsisToleranceDays = 0.001 / 86400;
 constexpr double kApsisRefineDays = 0.05;  // either side of the track's extreme
 
 double DistanceKm(const Vector& v) { return Norm(v) * ERFA_DAU / 1000; }
@@ -86,17 +89,21 @@ std::vector<ApsisEvent> FindApsides(const SkyTrack& track, const JulianDate& sta
         const bool greatest = y[i] >= y[i - 1] && y[i] > y[i + 1];
         if (!least && !greatest) continue;
         const double sign = least ? 1 : -1;
-        const double onTrack =
-            GoldenSectionMinimum([&](double u) { return sign * distance(u); }, x[i - 1], x[i + 1], kApsisToleranceDays);
-        // Refined on the series itself: where the distance is this flat, the track's interpolation
-        // (metres) moves the extreme by minutes.
-        const auto series = [&](double u) { return sign * Norm(ComputeMoonNode(start.Plus(u)).moon); };
-        const double t = GoldenSectionMinimum(series, onTrack - kApsisRefineDays, onTrack + kApsisRefineDays,
-                                              kApsisToleranceDays);
+        const double onTrack = GoldenSectionMinimum([&](double u) { return sign * distance(u); }, x[i - 1], x[i + 1],
+                                                    kApsisTrackToleranceDays);
+        // Refined on the full lunar theory, where the geometric distance stops changing: its
+        // rate (the radial velocity, from the table's derivative) crosses zero, a root found to
+        // the millisecond where the distance itself is too flat to show the minute.
+        const auto radialVelocity = [&](double u) {
+            const MoonState moon = GeometricMoonGcrs(UtcToTt(start.Plus(u)));
+            return Dot(moon.position, moon.velocity) / Norm(moon.position) * ERFA_DAU / 1000;
+        };
+        const double t =
+            RegulaFalsi(radialVelocity, onTrack - kApsisRefineDays, onTrack + kApsisRefineDays, kApsisToleranceDays);
         if (t < 0 || t >= length) continue;
         const JulianDate utc = start.Plus(t);
-        found.push_back({least ? ApsisKind::Perigee : ApsisKind::Apogee, utc,
-                         DistanceKm(ComputeMoonNode(utc).moon)});
+        found.push_back(
+            {least ? ApsisKind::Perigee : ApsisKind::Apogee, utc, DistanceKm(GeometricMoonGcrs(UtcToTt(utc)).position)});
     }
     return found;
 }

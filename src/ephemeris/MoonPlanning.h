@@ -59,9 +59,12 @@ struct ApsisEvent {
     double distanceKm = 0;  // geocentric, centre to centre
 };
 
-// The least and greatest geocentric distances of the Moon in [start, end) (UTC), in time order,
-// found on the track to a few seconds (the distance is flat there: a minute changes it by
-// under a metre). The track must cover the span with half a day to spare.
+// The least and greatest geocentric distances of the Moon in [start, end) (UTC), in time order:
+// bracketed on the track, then the instant where the full lunar theory's radial velocity is
+// zero (LunarTheory.h) and its geometric distance then, centre to centre. Against JPL's
+// ephemeris (tests/ephemeris/NextEventTest) within a few seconds and a few metres, the theory's
+// own error; the distance is so flat there that a minute moves it by under a metre. The track
+// must cover the span with half a day to spare.
 std::vector<ApsisEvent> FindApsides(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
 
 // Whether the full Moon at this instant is a supermoon by kSupermoonConvention: its distance

@@ -86,30 +86,34 @@ Vector ApparentSun(const Vector& earth, const Vector& barycentricVelocity, const
     return {sunOfDate[0], sunOfDate[1], sunOfDate[2]};
 }
 
-// The geocentric Moon of date (au) at a TT instant, at the time its light left: the Earth's own
-// motion then cancels the annual aberration to first order.
-// A correction (au, GCRS) is added to the series' place, as the full theory gives it.
-// The ephemeris file's Moon, where it covers the instant, takes the place of both.
-Vector MoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3], const Vector& correction = {}) {
-    double moon[2][3];
-    if (const std::optional<std::array<Vector, 2>> file = FileMoonGcrs(tt)) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            moon[0][c] = (*file)[0][c];
-            moon[1][c] = (*file)[1][c];
-        }
-    } else {
-        eraMoon98(tt.day, tt.fraction, moon);
-        for (std::size_t c = 0; c < 3; ++c) moon[0][c] += correction[c];
-    }
-    const double lightDays = eraPm(moon[0]) * kAuLightDays;
+// The geocentric Moon of date (au) from its geometric place and velocity on the GCRS (au,
+// au/day), at the time its light left: the Earth's own motion then cancels the annual
+// aberration to first order.
+Vector MoonOfDate(const Vector& position, const Vector& velocity, const double (&npbOfDate)[3][3]) {
+    double p[3] = {position[0], position[1], position[2]}, v[3] = {velocity[0], velocity[1], velocity[2]};
+    const double lightDays = eraPm(p) * kAuLightDays;
     double retarded[3];
-    eraPpsp(moon[0], -lightDays, moon[1], retarded);
+    eraPpsp(p, -lightDays, v, retarded);
     double npb[3][3];
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j) npb[i][j] = npbOfDate[i][j];
     double moonOfDate[3];
     eraRxp(npb, retarded, moonOfDate);
     return {moonOfDate[0], moonOfDate[1], moonOfDate[2]};
+}
+
+// The series' Moon (moon98), or the full theory's from its table; the ephemeris file's Moon,
+// where it covers the instant, takes the place of both.
+Vector SeriesMoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3]) {
+    if (const std::optional<std::array<Vector, 2>> file = FileMoonGcrs(tt))
+        return MoonOfDate((*file)[0], (*file)[1], npbOfDate);
+    double pv[2][3];
+    eraMoon98(tt.day, tt.fraction, pv);
+    return MoonOfDate({pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}, npbOfDate);
+}
+Vector PreciseMoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3]) {
+    const MoonState moon = GeometricMoonGcrs(tt);
+    return MoonOfDate(moon.position, moon.velocity, npbOfDate);
 }
 
 // Apparent sidereal time at the instant's UT1 minus the Earth rotation angle taken at its UTC:
@@ -120,6 +124,11 @@ double SiderealOffset(const JulianDate& utc) {
 }
 
 }  // namespace
+
+MoonState GeometricMoonGcrs(const JulianDate& tt) {
+    if (const std::optional<std::array<Vector, 2>> file = FileMoonGcrs(tt)) return {(*file)[0], (*file)[1]};
+    return PreciseMoonGcrs(tt);
+}
 
 Vector ComputeSunOfDate(const JulianDate& utc) {
     const JulianDate tt = UtcToTt(utc);
@@ -162,47 +171,35 @@ Vector ShortArc::Sun(double days) const {
     return ApparentSun(earth, velocity, npb_);
 }
 
-void ShortArc::UsePreciseMoon(double spanDays) {
-    // An ephemeris file that covers the whole span gives the Moon itself.
-    if (FileMoonGcrs(tt_.Plus(-spanDays)) && FileMoonGcrs(tt_.Plus(spanDays))) return;
-    span_ = spanDays;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const JulianDate tt = tt_.Plus((static_cast<double>(k) - 1) * spanDays);
-        const Vector precise = PreciseMoonGcrs(tt);
-        double series[2][3];
-        eraMoon98(tt.day, tt.fraction, series);
-        for (std::size_t c = 0; c < 3; ++c) correction_[k][c] = precise[c] - series[0][c];
-    }
-    precise_ = true;
-}
-
-Vector ShortArc::MoonCorrection(double days) const {
-    if (!precise_) return {};
-    // Quadratic through the three nodes; the correction's shortest periods are days long.
-    const double u = days / span_;
-    const double w[3] = {u * (u - 1) / 2, 1 - u * u, u * (u + 1) / 2};
-    Vector correction{};
-    for (std::size_t k = 0; k < 3; ++k)
-        for (std::size_t c = 0; c < 3; ++c) correction[c] += w[k] * correction_[k][c];
-    return correction;
-}
-
 SkyNode ShortArc::MoonNode(double days) const {
     SkyNode node;
-    node.moon = MoonOfDate(tt_.Plus(days), npb_, MoonCorrection(days));
+    node.moon = PreciseMoonOfDate(tt_.Plus(days), npb_);
     node.siderealOffset = siderealOffset_;
     node.obliquity = obliquity_;
     return node;
 }
 
-SkyNode ComputeMoonNode(const JulianDate& utc) {
+namespace {
+
+SkyNode MoonNodeOf(const JulianDate& utc, Vector (*moonOfDate)(const JulianDate&, const double (&)[3][3])) {
     const JulianDate tt = UtcToTt(utc);
     SkyNode node;
     double npb[3][3];
     eraPnm00b(tt.day, tt.fraction, npb);
-    node.moon = MoonOfDate(tt, npb);
+    node.moon = moonOfDate(tt, npb);
     node.siderealOffset = SiderealOffset(utc);
     node.obliquity = eraObl06(tt.day, tt.fraction);
+    return node;
+}
+
+}  // namespace
+
+SkyNode ComputeMoonNode(const JulianDate& utc) { return MoonNodeOf(utc, SeriesMoonOfDate); }
+SkyNode ComputePreciseMoonNode(const JulianDate& utc) { return MoonNodeOf(utc, PreciseMoonOfDate); }
+
+SkyNode ComputePreciseNode(const JulianDate& utc) {
+    SkyNode node = ComputePreciseMoonNode(utc);
+    node.sun = ComputeSunOfDate(utc);
     return node;
 }
 

@@ -13,7 +13,8 @@
 // to first order. Elevations are geometric ("airless") until RefractionDegrees is added.
 // Models: the Earth's heliocentric and barycentric motion from eraEpv00 (a simplified VSOP2000,
 // Moisson and Bretagnon 2001); the Moon from eraMoon98 (Meeus, Astronomical Algorithms, 2nd ed.,
-// ch. 47, the ELP-2000/82 truncation); bias, precession and nutation eraPnm00b (IAU 2000B); mean
+// ch. 47, the ELP-2000/82 truncation), or where named (ShortArc, ComputePreciseNode) from the
+// full theory's table (LunarTheory.h, 0.2″ median of DE405); bias, precession and nutation eraPnm00b (IAU 2000B); mean
 // obliquity eraObl06 (IAU 2006); sidereal time eraGst00b and the Earth rotation angle eraEra00;
 // the site eraGd2gc. With an ephemeris file in use (SpkFile.h), the Sun (its light time taken
 // afresh) and the Moon come from the file wherever it covers the instant, the same way after.
@@ -24,6 +25,7 @@
 // eraEpv00's error grows (tenfold by 1500 and 2500), and past the observed ΔT the predicted UT1
 // moves every hour angle by 15″ a second of its error.
 
+#include "ephemeris/LunarTheory.h"
 #include "ephemeris/SkyTime.h"
 #include "ephemeris/Vector.h"
 
@@ -59,11 +61,19 @@ SkyNode ComputeNode(const JulianDate& utc);
 // smoother and costlier.
 SkyNode ComputeMoonNode(const JulianDate& utc);
 Vector ComputeSunOfDate(const JulianDate& utc);
+// The same with the Moon of the full lunar theory (LunarTheory.h) in place of the series: for
+// the instants of the quarters and the apsides, where its 2–8″ would move them by seconds.
+SkyNode ComputePreciseNode(const JulianDate& utc);
+SkyNode ComputePreciseMoonNode(const JulianDate& utc);
+// The geometric Moon those use, at a TT instant (au, au/day, GCRS): the ephemeris file's where
+// it covers the instant, the full theory's table elsewhere.
+MoonState GeometricMoonGcrs(const JulianDate& tt);
 
 // The Sun and the Moon of date near one instant with the frame of that instant: the Sun from a
 // single evaluation of the theory, the Earth's heliocentric place carried along its Keplerian
-// acceleration; the Moon from its series. Over ±0.75 day both stay within 0.2″ of their places
-// computed afresh, most of it the frame's turn, which moves both alike.
+// acceleration; the Moon from the full lunar theory's table (LunarTheory.h). Over ±0.75 day both
+// stay within 0.2″ of their places computed afresh, most of it the frame's turn, which moves
+// both alike.
 class ShortArc {
 public:
     explicit ShortArc(const JulianDate& utc);
@@ -71,17 +81,8 @@ public:
     Vector Sun(double days) const;
     // The Moon's place, the instant's sidereal offset and obliquity (the Sun left zero).
     SkyNode MoonNode(double days) const;
-    // From now on the Moon is the full theory's (LunarTheory.h): its difference from the series
-    // taken at days −span, 0 and +span and read quadratically between, which keeps within
-    // 0.02″ of the theory over ±span for a span up to half a day.
-    void UsePreciseMoon(double spanDays);
 
 private:
-    Vector MoonCorrection(double days) const;  // au, GCRS; zero until UsePreciseMoon
-
-    bool precise_ = false;
-    double span_ = 0;
-    Vector correction_[3] = {};
     JulianDate tt_;
     Vector earth_{}, velocity_{}, barycentricVelocity_{};  // au, au/day
     double npb_[3][3] = {};

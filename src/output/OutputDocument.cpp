@@ -9,6 +9,7 @@
 #include "seams/SkyModel.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
+#include "ephemeris/LunarTheory.h"
 #include "ephemeris/SkyEvents.h"
 #include "ephemeris/SkyTime.h"
 #include "ephemeris/SpkFile.h"
@@ -37,7 +38,8 @@ Json Conventions(bool precise) {
               {"astronomical", ephemeris::kAstronomicalElevation}}},
             {"timeScale", ephemeris::kTimeScaleConvention},
             {"earthRotation", ephemeris::kEarthRotationConvention},
-            {"ephemeris", ephemeris::EphemerisConvention()}};
+            {"ephemeris", ephemeris::EphemerisConvention()},
+            {"lunarTheory", ephemeris::kPreciseMoonConvention}};
 }
 
 // The double with the float's shortest digits: 32.32, not 32.31999969482422.

@@ -106,16 +106,19 @@ TEST(MoonPlanningTest, ApsidesAgainstTheJplEphemeris) {
         JulianDate utc;
         double km;
     };
-    // Compare with: NASA/JPL Horizons through the Lunar Perigees and Apogees Calculator of
-    // neoprogrammics.com, 2022 (UTC, centre to centre).
+    // Compare with: JPL's DE405 (Debian's casacore-data-jpl-de405), through
+    // scripts/de405-moon-events --from 2022-01-01 --to 2023-01-01 (UTC, centre to centre, the
+    // geometric distance; 27 apsides, all within 0.6 s and 23 m of the engine's).
     const Case cases[] = {
-        {ApsisKind::Perigee, Utc(2022, 1, 1, 22, 48, 58), 358025.250},
-        {ApsisKind::Apogee, Utc(2022, 1, 14, 9, 16, 37), 405830.764},
-        {ApsisKind::Perigee, Utc(2022, 1, 30, 7, 3, 35), 362235.554},
-        {ApsisKind::Apogee, Utc(2022, 2, 11, 2, 32, 47), 404932.548},
-        {ApsisKind::Perigee, Utc(2022, 6, 14, 23, 29, 52), 357428.077},
-        {ApsisKind::Apogee, Utc(2022, 6, 29, 6, 24, 1), 406581.257},
-        {ApsisKind::Perigee, Utc(2022, 7, 13, 9, 11, 57), 357267.202},
+        {ApsisKind::Perigee, Utc(2022, 1, 1, 22, 55, 31.037), 358032.558},
+        {ApsisKind::Apogee, Utc(2022, 1, 14, 9, 25, 58.581), 405804.853},
+        {ApsisKind::Perigee, Utc(2022, 1, 30, 7, 11, 2.131), 362251.770},
+        {ApsisKind::Apogee, Utc(2022, 2, 11, 2, 37, 10.230), 404896.550},
+        {ApsisKind::Perigee, Utc(2022, 6, 14, 23, 23, 27.528), 357432.471},
+        {ApsisKind::Apogee, Utc(2022, 6, 29, 6, 8, 5.594), 406580.104},
+        {ApsisKind::Perigee, Utc(2022, 7, 13, 9, 5, 32.694), 357263.701},
+        {ApsisKind::Apogee, Utc(2022, 10, 17, 10, 20, 19.861), 404327.832},
+        {ApsisKind::Perigee, Utc(2022, 12, 24, 8, 26, 49.244), 358270.156},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << ApsisName(c.kind) << " " << c.km);
@@ -123,12 +126,11 @@ TEST(MoonPlanningTest, ApsidesAgainstTheJplEphemeris) {
         const std::vector<ApsisEvent> found = FindApsides(track, c.utc.Plus(-1), c.utc.Plus(1));
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].kind, c.kind);
-        // The engine's Moon series (ERFA's Moon98) against the JPL ephemeris: the distance
-        // within 35 km (7 to 34 here), the instant, where a minute moves the distance by under
-        // a metre, within 15 minutes (13 at most here). A wrong extreme or step would be off
-        // by hours and thousands of km.
-        EXPECT_NEAR(found[0].distanceKm, c.km, 35);
-        EXPECT_NEAR(DaysBetween(c.utc, found[0].utc), 0, 15 * kMinuteDays);
+        // The full lunar theory against DE405: a few seconds and 0.1 km at most (the series'
+        // Moon was 14 minutes and 39 km off). A wrong extreme or step would be off by hours and
+        // thousands of km.
+        EXPECT_NEAR(found[0].distanceKm, c.km, 0.1);
+        EXPECT_NEAR(DaysBetween(c.utc, found[0].utc) * 86400, 0, 5);
     }
 }
 

@@ -24,7 +24,7 @@ TEST(ShortArcTest, SunAndMoonStayOnTheFullTheory) {
             SCOPED_TRACE(testing::Message() << middle.Sum() << " + " << days);
             const JulianDate utc = middle.Plus(days);
             const double sun = ArcsecondsBetween(arc.Sun(days), ComputeSunOfDate(utc));
-            const SkyNode full = ComputeMoonNode(utc), moon = arc.MoonNode(days);
+            const SkyNode full = ComputePreciseMoonNode(utc), moon = arc.MoonNode(days);
             const double moonArc = ArcsecondsBetween(moon.moon, full.moon);
             EXPECT_LT(sun, 0.2);
             // The frame of the middle instant: precession and nutation over the span turn the Sun

@@ -85,14 +85,54 @@ TEST(SkyQuarterTest, QuartersOfMarch2024AsPublished) {
         SCOPED_TRACE(QuarterName(expected[i].quarter));
         EXPECT_EQ(quarters[i].quarter, expected[i].quarter);
         const JulianDate published = MidnightUtc(2024, 3, expected[i].day).Plus((expected[i].hour * 60 + expected[i].minute) * kMinuteDays);
-        // Published to the nearest minute: half a minute of rounding and half of the Moon's series.
-        EXPECT_NEAR(DaysBetween(published, quarters[i].utc) * 1440, 0, 1.0);
+        // Published to the nearest minute: half a minute of rounding and two seconds of the theory.
+        EXPECT_NEAR(DaysBetween(published, quarters[i].utc) * 86400, 0, 32);
     }
     EXPECT_EQ(PhaseName(45, {}), "Waxing Crescent");
     EXPECT_EQ(PhaseName(135, {}), "Waxing Gibbous");
     EXPECT_EQ(PhaseName(225, {}), "Waning Gibbous");
     EXPECT_EQ(PhaseName(315, {}), "Waning Crescent");
     EXPECT_EQ(PhaseName(179.9, {quarters[3]}), "Full Moon");
+}
+
+TEST(SkyQuarterTest, QuartersOfTheJplEphemerisToTheSecond) {
+    struct Case {
+        Quarter quarter;
+        int year, month, day, hour, minute;
+        double second;
+    };
+    // Compare with: JPL's DE405 (Debian's casacore-data-jpl-de405), through
+    // scripts/de405-moon-events --from 2017-03-01 --to 2026-12-31 (UTC; 487 quarters, of which
+    // these include the two furthest from the engine's).
+    const Case cases[] = {
+        {Quarter::First, 2017, 3, 5, 11, 32, 21.173},  {Quarter::Full, 2018, 3, 2, 0, 51, 20.088},
+        {Quarter::New, 2019, 3, 6, 16, 3, 58.287},     {Quarter::Last, 2020, 3, 16, 9, 34, 11.574},
+        {Quarter::New, 2021, 3, 13, 10, 21, 9.744},    {Quarter::Last, 2022, 6, 21, 3, 10, 49.970},
+        {Quarter::First, 2023, 5, 27, 15, 22, 17.484}, {Quarter::New, 2023, 8, 16, 9, 38, 11.263},
+        {Quarter::Full, 2024, 3, 25, 7, 0, 19.656},    {Quarter::First, 2025, 4, 5, 2, 14, 41.146},
+        {Quarter::Full, 2026, 4, 2, 2, 11, 58.011},    {Quarter::Last, 2026, 12, 30, 18, 59, 29.642},
+    };
+    for (const Case& c : cases) {
+        const JulianDate expected =
+            MidnightUtc(c.year, c.month, c.day).Plus(((c.hour * 60 + c.minute) * 60 + c.second) / 86400);
+        SCOPED_TRACE(testing::Message() << QuarterName(c.quarter) << " " << c.year << "-" << c.month << "-" << c.day);
+        const SkyTrack track(expected.Plus(-1.5), 3);
+        const std::vector<QuarterEvent> found = FindQuarters(track, expected.Plus(-1), expected.Plus(1));
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].quarter, c.quarter);
+        // The full lunar theory's 0.2″ median and 0.8″ at most against DE405 are 0.4 s and
+        // 1.6 s of the Moon's motion (measured over all 487: 0.5 s median, 1.7 s at most); the
+        // series' own Moon was 4 to 13 s off.
+        EXPECT_NEAR(DaysBetween(expected, found[0].utc) * 86400, 0, 2.5);
+
+        // Two spans that meet seconds after the quarter, where the series' track puts it
+        // in the other: it is found once, in the span the refined instant falls in.
+        const JulianDate cut = expected.Plus(3.0 / 86400);
+        const std::vector<QuarterEvent> before = FindQuarters(track, expected.Plus(-1), cut);
+        const std::vector<QuarterEvent> after = FindQuarters(track, cut, expected.Plus(1));
+        EXPECT_EQ(before.size() + after.size(), 1u);
+        EXPECT_EQ(before.size(), DaysBetween(found[0].utc, cut) > 0 ? 1u : 0u);
+    }
 }
 
 // Compare with: U.S. Naval Observatory, Dates of Primary Phases of the Moon for 2024: first quarter

@@ -126,7 +126,7 @@ TEST(SpkDe405Test, TheBuiltInMoonsStayWithinTheirStatedAccuracy) {
         const JulianDate tt{jd, 0};
         const std::optional<std::array<Vector, 2>> moon = FileMoonGcrs(tt);
         ASSERT_TRUE(moon);
-        const Vector precise = PreciseMoonGcrs(tt);
+        const Vector precise = PreciseMoonGcrs(tt).position;
         double pv[2][3];
         eraMoon98(tt.day, tt.fraction, pv);
         elp.push_back(Angle(precise, (*moon)[0]) / kArcsecond);
