@@ -84,6 +84,8 @@ MainWindow::MainWindow(AppSettings& settings, UserPrompt& prompt, QWidget* paren
     BuildMenus();
     statusLine_ = new QLabel(this);
     statusLine_->setAccessibleName(tr("Place, date and clock"));
+    // The line is cut short in the middle where the window is narrow, never the window widened.
+    statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLine_, 1);
     UpdateStatusLine();
     // The frame is the window manager's: the rectangle is the window's own area.
@@ -245,10 +247,21 @@ void MainWindow::Command(int id) {
 void MainWindow::RepaintTable() { view_->viewport()->update(); }
 
 void MainWindow::UpdateStatusLine() {
-    statusLine_->setText(QString::fromStdString(StatusLineText(settings_, preciseSky_)));
+    statusText_ = QString::fromStdString(StatusLineText(settings_, preciseSky_));
+    statusLine_->setToolTip(statusText_);
+    const int room = std::max(statusLine_->width(), 1);
+    statusLine_->setText(statusLine_->fontMetrics().elidedText(statusText_, Qt::ElideMiddle, room));
 }
 
-QString MainWindow::StatusLine() const { return statusLine_->text(); }
+QString MainWindow::StatusLine() const { return statusText_; }
+
+QString MainWindow::StatusLineShown() const { return statusLine_->text(); }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The label has its new width once the layout has run.
+    QTimer::singleShot(0, this, [this] { UpdateStatusLine(); });
+}
 
 void MainWindow::SetPreciseSky(bool on) {
     preciseSky_ = on;

@@ -62,7 +62,9 @@ public:
     void Command(int id);
     // The status line shows the settings' place, date and clock.
     void UpdateStatusLine();
+    // The whole line, and the part shown in the window's width.
     QString StatusLine() const;
+    QString StatusLineShown() const;
     // The menu entry of a command; nullptr for a command without one (Save).
     QAction* CommandAction(int id) const;
 
@@ -98,6 +100,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The first show is the set-up step: the start-up picture is looked for and loaded.
     void showEvent(QShowEvent* event) override;
 
@@ -136,6 +139,7 @@ private:
     QtPictureSink pictureSink_;
     DisplayListServer graphics_;
     QLabel* statusLine_ = nullptr;
+    QString statusText_;
 };
 
 }  // namespace quorva

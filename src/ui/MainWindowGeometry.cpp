@@ -29,9 +29,12 @@ MainWindowGeometry ComputeMainWindowGeometry(int screenWidth, int screenHeight) 
     return geometry;
 }
 
-WindowSize FitToScreen(WindowSize wanted, WindowSize available) {
+WindowSize FitToScreen(WindowSize wanted, WindowSize available, bool keepShape) {
     constexpr double kShare = 0.9;
     if (wanted.width <= 0 || wanted.height <= 0 || available.width <= 0 || available.height <= 0) return wanted;
+    if (!keepShape)
+        return {std::max(1, std::min(wanted.width, static_cast<int>(kShare * available.width))),
+                std::max(1, std::min(wanted.height, static_cast<int>(kShare * available.height)))};
     const double factor = std::min({1.0, kShare * available.width / wanted.width, kShare * available.height / wanted.height});
     if (factor >= 1.0) return wanted;
     return {std::max(1, static_cast<int>(wanted.width * factor)), std::max(1, static_cast<int>(wanted.height * factor))};

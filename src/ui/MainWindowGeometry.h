@@ -23,7 +23,8 @@ struct WindowSize {
 };
 // The size a window opens at on a screen whose free area is available (device-independent
 // pixels): the wanted size, or where that is wider or higher than nine tenths of the area, the
-// wanted size shrunk by one factor to fit, so the picture keeps its shape; never below 1.
-WindowSize FitToScreen(WindowSize wanted, WindowSize available);
+// wanted size shrunk to fit: by one factor where the window keeps its shape (a picture), else
+// each side on its own (a table); never below 1.
+WindowSize FitToScreen(WindowSize wanted, WindowSize available, bool keepShape = true);
 
 }  // namespace quorva

@@ -49,6 +49,9 @@ TEST(FitToScreenTest, ShrinksOnlyWhatDoesNotFitAndKeepsTheShape) {
         SCOPED_TRACE(testing::Message() << c.available.width << "x" << c.available.height);
         EXPECT_EQ(FitToScreen(c.wanted, c.available), c.expected);
     }
+    // A table takes each side on its own: the almanac's 1180 × 720 on 1024 × 768 is 921 × 691.
+    EXPECT_EQ(FitToScreen({1180, 720}, {1024, 768}, false), (WindowSize{921, 691}));
+    EXPECT_EQ(FitToScreen({620, 520}, {1920, 1080}, false), (WindowSize{620, 520}));
 }
 
 }  // namespace

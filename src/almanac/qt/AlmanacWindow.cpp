@@ -128,7 +128,7 @@ AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QW
     SetEntry(AlmanacEntryFromSettings(settings_, {today.year(), today.month(), today.day()}));
     UpdateCommands();
     // Room for the table's columns, within the screen.
-    ResizeWithinScreen(*this, QSize(1180, 720));
+    ResizeWithinScreen(*this, QSize(1180, 720), false);
 }
 
 void AlmanacWindow::showEvent(QShowEvent* event) {
@@ -161,6 +161,8 @@ void AlmanacWindow::BuildInputs() {
     longitudeHemisphere_ = new QComboBox;
     longitudeHemisphere_->addItems({QStringLiteral("E"), QStringLiteral("W")});
     zone_ = new QLineEdit;
+    // Room for a zone by name such as America/Chicago, not only for hours.
+    zone_->setMinimumWidth(zone_->fontMetrics().horizontalAdvance(QStringLiteral("America/Chicago")) + zone_->fontMetrics().averageCharWidth() * 2);
     zone_->setToolTip(
         tr("Hours east of Greenwich (-5, 5.5; -25 from the longitude) or a zone "
                        "name with its daylight saving (Europe/Paris)"));
@@ -204,9 +206,12 @@ void AlmanacWindow::BuildInputs() {
     cancelButton_ = new QPushButton(tr("Cancel"));
     progress_ = new QProgressBar;
     progress_->setTextVisible(true);
-    addBelow(computeButton_);
-    addBelow(progress_, 2);
-    addBelow(cancelButton_);
+    // One box under the zone, the height and Place…: the columns above keep their own widths.
+    auto* run = new QHBoxLayout;
+    run->addWidget(computeButton_);
+    run->addWidget(progress_, 1);
+    run->addWidget(cancelButton_);
+    grid->addLayout(run, 1, column, 1, 5);
     grid->setColumnStretch(9, 1);
     layout->addLayout(grid);
 

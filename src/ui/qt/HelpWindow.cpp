@@ -103,7 +103,7 @@ HelpWindow::HelpWindow(const QString& helpDirectory, QWidget* parent)
     connect(close, &QAction::triggered, this, &QWidget::close);
     connect(zoomIn, &QAction::triggered, browser_, [this] { browser_->zoomIn(); });
     connect(zoomOut, &QAction::triggered, browser_, [this] { browser_->zoomOut(); });
-    ResizeWithinScreen(*this, QSize(620, 520));
+    ResizeWithinScreen(*this, QSize(620, 520), false);
 }
 
 void HelpWindow::ShowPage(HelpPage page) {

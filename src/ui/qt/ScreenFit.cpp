@@ -9,7 +9,7 @@
 
 namespace quorva {
 
-void ResizeWithinScreen(QWidget& window, QSize wanted) {
+void ResizeWithinScreen(QWidget& window, QSize wanted, bool keepShape) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
@@ -17,7 +17,7 @@ void ResizeWithinScreen(QWidget& window, QSize wanted) {
         return;
     }
     const QSize free = screen->availableGeometry().size();
-    const WindowSize fitted = FitToScreen({wanted.width(), wanted.height()}, {free.width(), free.height()});
+    const WindowSize fitted = FitToScreen({wanted.width(), wanted.height()}, {free.width(), free.height()}, keepShape);
     window.resize(fitted.width, fitted.height);
 }
 

@@ -10,6 +10,6 @@ namespace quorva {
 
 // Resizes the window to wanted, shrunk to the free area of its screen (its parent's, else the
 // primary one) as FitToScreen has it.
-void ResizeWithinScreen(QWidget& window, QSize wanted);
+void ResizeWithinScreen(QWidget& window, QSize wanted, bool keepShape = true);
 
 }  // namespace quorva

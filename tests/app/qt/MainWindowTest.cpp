@@ -528,6 +528,11 @@ TEST_F(MainWindowTest, TheStatusLineFollowsTheSettingsAndStartOnTodayIsSaved) {
     window_->CommandAction(kPreciseSkyCommand)->trigger();
     EXPECT_EQ(window_->StatusLine().toStdString(),
               "Dallas, Texas, United States of America · 2024-04-08 · local standard time, UTC-06:00");
+    // A narrow window shows the line cut short in the middle, and all of it in its tooltip.
+    window_->resize(360, window_->height());
+    QTRY_VERIFY(window_->StatusLineShown() != window_->StatusLine());
+    EXPECT_TRUE(window_->StatusLineShown().contains(QChar(0x2026))) << window_->StatusLineShown().toStdString();
+    EXPECT_LE(window_->width(), 400);
 
     QAction* today = window_->CommandAction(kStartOnTodayCommand);
     ASSERT_NE(today, nullptr);
