@@ -519,6 +519,56 @@ größere Schrittweite oder weniger Stunden</translation>
     </message>
 </context>
 <context>
+    <name>MoonPhases</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Abnehmende Sichel</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Moons of %1 %2, %3</source>
+        <translation>Monde im %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Each Moon as seen at its transit (at 00:00 on a day without one), celestial north up, east to the left.</source>
+        <translation>Jeder Mond, wie er bei seinem Meridiandurchgang steht (an einem Tag ohne einen um 00:00), Himmelsnord oben, Osten links.</translation>
+    </message>
+    <message>
+        <source>tr. %1</source>
+        <translation>Mer. %1</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>

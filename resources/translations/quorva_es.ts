@@ -519,6 +519,56 @@ intervalo mayor o un rango de horas menor</translation>
     </message>
 </context>
 <context>
+    <name>MoonPhases</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Creciente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibosa creciente</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibosa menguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Menguante</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Moons of %1 %2, %3</source>
+        <translation>Lunas de %1 de %2, %3</translation>
+    </message>
+    <message>
+        <source>Each Moon as seen at its transit (at 00:00 on a day without one), celestial north up, east to the left.</source>
+        <translation>Cada Luna tal como se ve en su tránsito (a las 00:00 un día sin tránsito), norte celeste arriba, este a la izquierda.</translation>
+    </message>
+    <message>
+        <source>tr. %1</source>
+        <translation>tr. %1</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>

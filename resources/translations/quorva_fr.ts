@@ -519,6 +519,56 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     </message>
 </context>
 <context>
+    <name>MoonPhases</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Nouvelle Lune</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Pleine Lune</translation>
+    </message>
+    <message>
+        <source>Last Quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Premier croissant</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Dernier croissant</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Moons of %1 %2, %3</source>
+        <translation>Lunes de %1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Each Moon as seen at its transit (at 00:00 on a day without one), celestial north up, east to the left.</source>
+        <translation>Chaque Lune telle qu&apos;on la voit à son passage au méridien (à 00:00 un jour sans passage), nord céleste en haut, est à gauche.</translation>
+    </message>
+    <message>
+        <source>tr. %1</source>
+        <translation>pass. %1</translation>
+    </message>
+</context>
+<context>
     <name>quorva::AboutDialog</name>
     <message>
         <source>About Quorva</source>

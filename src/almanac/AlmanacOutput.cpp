@@ -125,7 +125,7 @@ std::vector<std::string> TextDay(const ephemeris::AlmanacDay& day, const ZoneRul
 }
 
 std::vector<std::string> Headings(bool text, const ephemeris::LightRequest& light) {
-    std::vector<std::string> headings{text ? QUORVA_TEXT("AlmanacColumns", "Date").english : "date",
+    std::vector<std::string> headings{text ? kDateHeading.english : "date",
                                       text ? QUORVA_TEXT("AlmanacColumns", "UTC").english : "utcOffset"};
     for (std::size_t k = 0; k < std::size(kEventColumns); ++k) {
         headings.push_back(text ? kTextHeadings[k] : kEventColumns[k].first);
@@ -140,8 +140,8 @@ std::vector<std::string> Headings(bool text, const ephemeris::LightRequest& ligh
     for (const char* name : {"moonIllumination", "moonPhase", "quarters", "eclipses"}) headings.push_back(name);
     if (text) {
         headings[headings.size() - 4] = QUORVA_TEXT("AlmanacColumns", "Moon lit").english;
-        headings[headings.size() - 3] = QUORVA_TEXT("AlmanacColumns", "Phase").english;
-        headings[headings.size() - 2] = QUORVA_TEXT("AlmanacColumns", "Quarter").english;
+        headings[headings.size() - 3] = kPhaseHeading.english;
+        headings[headings.size() - 2] = kQuarterHeading.english;
         headings[headings.size() - 1] = QUORVA_TEXT("AlmanacColumns", "Eclipse").english;
         for (std::string& heading : LightTextHeadings(light)) headings.push_back(std::move(heading));
         for (std::string& heading : MoonDayTextHeadings()) headings.push_back(std::move(heading));

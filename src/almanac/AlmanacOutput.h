@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "output/OutputDocument.h"
-#include "files/FileFormats.h"
 #include "ephemeris/Almanac.h"
+#include "files/FileFormats.h"
+#include "output/OutputDocument.h"
+#include "texts/Phrase.h"
 
 namespace quorva {
 
@@ -42,6 +43,10 @@ bool AlmanacSpanAllowed(const CivilDate& first, const CivilDate& last);
 // The table of the almanac window: the Text columns with "always up" and "always down" in
 // words where a body neither rises nor sets.
 std::vector<std::string> AlmanacTableHeadings();
+// Headings of the text and the window whose cells the window writes in the user's own way.
+inline constexpr Phrase kDateHeading = QUORVA_TEXT("AlmanacColumns", "Date");
+inline constexpr Phrase kPhaseHeading = QUORVA_TEXT("AlmanacColumns", "Phase");
+inline constexpr Phrase kQuarterHeading = QUORVA_TEXT("AlmanacColumns", "Quarter");
 std::vector<std::string> AlmanacTableCells(const ephemeris::AlmanacDay& day, const ZoneRule& zone);
 // A key per cell for sorting: seconds since local midnight of the first event, the date's day
 // number, the altitude or the illumination; cells without a value sort first; NaN: by the cell's text.

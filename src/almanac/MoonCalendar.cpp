@@ -23,9 +23,6 @@ constexpr double kScanStep = 0.5;  // surface units between scan lines of the li
 // wholly inside one line and smoothing leaves no seams.
 constexpr double kScanOverlap = 1.6;
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-
 struct Grid {
     double top, cellWidth, cellHeight, header;
 };
@@ -37,12 +34,19 @@ Grid GridOf(const MoonCalendar& calendar, double width, double height) {
 
 using draw::Text;
 
+// "Full Moon 02:08" with the quarter's name in the wording's language.
+std::string QuarterShown(const std::string& quarter, const Wording& wording) {
+    for (const ephemeris::Quarter q :
+         {ephemeris::Quarter::New, ephemeris::Quarter::First, ephemeris::Quarter::Full, ephemeris::Quarter::Last}) {
+        const std::string_view name = ephemeris::QuarterName(q);
+        if (quarter.starts_with(name)) return wording.SayAs("MoonPhases", name) + quarter.substr(name.size());
+    }
+    return quarter;
+}
+
 }  // namespace
 
-const char* WeekdayName(int weekday) {
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    return names[((weekday - 1) % 7 + 7) % 7];
-}
+std::string WeekdayName(int weekday) { return EnglishWording().WeekdayName(weekday); }
 
 int WeekdayOf(const CivilDate& date) {
     // Julian day numbers: JD 2451544.5 (2000-01-01) was a Saturday.
@@ -96,11 +100,16 @@ MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int mo
         calendar.rows = std::max(calendar.rows, cell.row + 1);
         calendar.days.push_back(std::move(cell));
     }
-    calendar.title = std::string("Moons of ") + kMonthNames[(month - 1) % 12] + " " + std::to_string(year) + ", " +
-                     request.Heading().substr(12);
-    const std::size_t cut = calendar.title.find("; local times");
-    if (cut != std::string::npos) calendar.title.erase(cut);
+    calendar.place = request.Heading().substr(12);
+    const std::size_t cut = calendar.place.find("; local times");
+    if (cut != std::string::npos) calendar.place.erase(cut);
+    calendar.title = MoonCalendarTitle(calendar, EnglishWording());
     return calendar;
+}
+
+std::string MoonCalendarTitle(const MoonCalendar& calendar, const Wording& wording) {
+    return SayFilled(wording, QUORVA_TEXT("Pictures", "Moons of %1 %2, %3"),
+                     {wording.MonthName(calendar.month), std::to_string(calendar.year), calendar.place});
 }
 
 MoonDisc MoonCalendarDisc(const MoonCalendar& calendar, const MoonCalendarDay& day, double width, double height) {
@@ -127,7 +136,7 @@ bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAn
     return u >= -(2 * illumination - 1) * halfChord;
 }
 
-Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height) {
+Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height, const Wording& wording) {
     Surface surface = draw::NewSurface(width, height);
     std::vector<DrawOp>& ops = surface.ops;
     const Grid grid = GridOf(calendar, width, height);
@@ -136,12 +145,15 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
     ops.emplace_back(FillOp{{0, 0, width, height}, kWhite});
     ops.emplace_back(FillOp{{0, 0, width, grid.top}, kBlack});
     const double h = grid.header;
-    Text(ops, 8, grid.top + 0.58 * h, width - 16, 0.34 * h, TextAlign::Left, kBlack, calendar.title, true);
+    Text(ops, 8, grid.top + 0.58 * h, width - 16, 0.34 * h, TextAlign::Left, kBlack,
+         MoonCalendarTitle(calendar, wording), true);
     Text(ops, 8, grid.top + 0.34 * h, width - 16, 0.2 * h, TextAlign::Left, kBlack,
-         "Each Moon as seen at its transit (at 00:00 on a day without one), celestial north up, east to the left.");
+         wording.Say(QUORVA_TEXT("Pictures",
+                                 "Each Moon as seen at its transit (at 00:00 on a day without one), "
+                                 "celestial north up, east to the left.")));
     for (int c = 0; c < 7; ++c)
         Text(ops, c * grid.cellWidth, grid.top + 0.03 * h, grid.cellWidth, 0.27 * h, TextAlign::Centre, kBlack,
-             WeekdayName(calendar.firstWeekday + c));
+             wording.WeekdayName(calendar.firstWeekday + c));
     for (int r = 0; r <= calendar.rows; ++r)
         ops.emplace_back(LineOp{0, grid.top - r * grid.cellHeight, width, grid.top - r * grid.cellHeight, kDarkGrey, 1,
                                 LinePattern::Solid});
@@ -155,7 +167,8 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
         Text(ops, cellLeft + 4, cellTop - text - 3, grid.cellWidth * 0.3, text, TextAlign::Left, kWhite,
              std::to_string(day.date.day), true);
         Text(ops, cellLeft + grid.cellWidth * 0.4, cellTop - text * 0.8 - 3, grid.cellWidth * 0.6 - 4, text * 0.8,
-             TextAlign::Right, kLightGrey, (day.atTransit ? "tr. " : "") + day.seenAt);
+             TextAlign::Right, kLightGrey,
+             day.atTransit ? SayFilled(wording, QUORVA_TEXT("Pictures", "tr. %1"), {day.seenAt}) : day.seenAt);
         ops.emplace_back(EllipseOp{disc.cx, disc.cy, disc.radius, disc.radius, kDarkGrey, kDarkGrey});
         // The lit part as runs of scan lines across the disc: sampled coarsely along the line,
         // each change between lit and dark found by halving.
@@ -187,7 +200,8 @@ Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double heig
         }
         double y = disc.cy - disc.radius - text - 2;
         for (const std::string& quarter : day.quarters) {
-            Text(ops, cellLeft + 2, y, grid.cellWidth - 4, text * 0.85, TextAlign::Centre, kWhite, quarter);
+            Text(ops, cellLeft + 2, y, grid.cellWidth - 4, text * 0.85, TextAlign::Centre, kWhite,
+                 QuarterShown(quarter, wording));
             y -= text;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "almanac/AlmanacTable.h"
 #include "graphics/GraphicsServer.h"
+#include "seams/Wording.h"
 
 namespace quorva {
 
@@ -30,14 +31,15 @@ struct MoonCalendar {
     int firstWeekday = 1;  // 1 Monday … 7 Sunday, the grid's first column
     int rows = 0;
     std::vector<MoonCalendarDay> days;
-    std::string title;
+    std::string place;  // the observer and the zone, as the almanac's heading gives them
+    std::string title;  // "Moons of March 2024, " and the place
 };
 
 // The month for the request's observer and zone (its range is not used).
 MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int month, int firstWeekday);
 
 // "Mon" … "Sun".
-const char* WeekdayName(int weekday);
+std::string WeekdayName(int weekday);
 
 // The first day of the week of the user's locale (LC_ALL, LC_TIME or LANG, as the C library
 // takes them), 1 Monday … 7 Sunday. The command line and the desktop both start their weeks
@@ -62,6 +64,11 @@ MoonDisc MoonCalendarDisc(const MoonCalendar& calendar, const MoonCalendarDay& d
 // through east, x and y in surface units.
 bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAngle, double x, double y);
 
-Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height);
+// The calendar's title in the wording's language.
+std::string MoonCalendarTitle(const MoonCalendar& calendar, const Wording& wording);
+
+// The picture; a window passes its wording, files keep the English.
+Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height,
+                         const Wording& wording = EnglishWording());
 
 }  // namespace quorva

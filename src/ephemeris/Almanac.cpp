@@ -11,6 +11,7 @@
 
 #include "ephemeris/EclipseHorizon.h"
 #include "ephemeris/RegulaFalsi.h"
+#include "texts/Phrase.h"
 
 namespace quorva::ephemeris {
 
@@ -33,10 +34,10 @@ double Signed(double degrees) {
 
 const char* QuarterName(Quarter quarter) {
     switch (quarter) {
-        case Quarter::New: return "New Moon";
-        case Quarter::First: return "First Quarter";
-        case Quarter::Full: return "Full Moon";
-        case Quarter::Last: return "Last Quarter";
+        case Quarter::New: return QUORVA_TEXT("MoonPhases", "New Moon").english;
+        case Quarter::First: return QUORVA_TEXT("MoonPhases", "First Quarter").english;
+        case Quarter::Full: return QUORVA_TEXT("MoonPhases", "Full Moon").english;
+        case Quarter::Last: return QUORVA_TEXT("MoonPhases", "Last Quarter").english;
     }
     return "";
 }
@@ -73,10 +74,10 @@ std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& 
 
 std::string PhaseName(double elongation, const std::vector<QuarterEvent>& quartersOfDay) {
     if (!quartersOfDay.empty()) return QuarterName(quartersOfDay.front().quarter);
-    if (elongation < 90) return "Waxing Crescent";
-    if (elongation < 180) return "Waxing Gibbous";
-    if (elongation < 270) return "Waning Gibbous";
-    return "Waning Crescent";
+    if (elongation < 90) return QUORVA_TEXT("MoonPhases", "Waxing Crescent").english;
+    if (elongation < 180) return QUORVA_TEXT("MoonPhases", "Waxing Gibbous").english;
+    if (elongation < 270) return QUORVA_TEXT("MoonPhases", "Waning Gibbous").english;
+    return QUORVA_TEXT("MoonPhases", "Waning Crescent").english;
 }
 
 namespace {

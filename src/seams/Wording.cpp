@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seams/Wording.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace quorva {
@@ -17,6 +18,29 @@ public:
 std::string Wording::SayAs(const char* context, std::string_view english) const {
     const std::string source(english);
     return Say(Phrase{context, source.c_str()});
+}
+
+std::string Wording::MonthName(int month) const {
+    static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return names[((month - 1) % 12 + 12) % 12];
+}
+
+std::string Wording::WeekdayName(int weekday) const {
+    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    return names[((weekday - 1) % 7 + 7) % 7];
+}
+
+std::string Wording::DateText(const CivilDate& date) const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string Wording::Number(double value, int decimals) const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
 }
 
 const Wording& EnglishWording() {

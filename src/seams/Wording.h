@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The words of the texts the core makes for the windows. The core writes English; a window
-// hands it the desktop's wording, in the user's language; files and the command line keep the
-// English. No Qt here.
+// The words, dates and numbers of the texts the core makes for the windows. The core writes
+// English; a window hands it the desktop's wording, in the user's language and locale; files and
+// the command line keep the English. No Qt here.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "clock/CivilTime.h"
+#include "texts/Phrase.h"
+
 namespace quorva {
-
-// An English text the windows show, and the catalogue context it is translated under.
-struct Phrase {
-    const char* context;
-    const char* english;
-    // The English, where a text is passed on as it is written (to a box, which translates it).
-    constexpr operator std::string_view() const { return english; }
-};
-
-// A text for the catalogues: scripts/update-translations tells lupdate to read QUORVA_TEXT as
-// it reads QT_TRANSLATE_NOOP, so the English written here is the catalogues' source, once.
-#define QUORVA_TEXT(context, english) (::quorva::Phrase{context, english})
 
 // The catalogue context of the message boxes' texts and captions: a box shows a text marked
 // under it in the user's language.
@@ -34,6 +25,15 @@ public:
     // A text the core made without marking it (a heading from a table, a box's text): its
     // translation under context when the catalogue has one, else the text as it is.
     std::string SayAs(const char* context, std::string_view english) const;
+
+    // The month's name, 1 January … 12 December, as it stands alone ("March", "März").
+    virtual std::string MonthName(int month) const;
+    // The weekday's short name, 1 Monday … 7 Sunday ("Mon", "Mo.").
+    virtual std::string WeekdayName(int weekday) const;
+    // A date written out: "2024-03-17" in the files' form, the locale's short form in a window.
+    virtual std::string DateText(const CivilDate& date) const;
+    // A number rounded to decimals places, with the locale's decimal sign and no grouping.
+    virtual std::string Number(double value, int decimals) const;
 };
 
 // The texts as written: the wording of files and the command line.

@@ -13,6 +13,20 @@ namespace {
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+// A cell as the window shows it: the date in the locale's form, the Moon's phases and quarters
+// in the user's language, numbers with the locale's decimal sign.
+QString ShownCell(const std::string& heading, const std::string& cell, const ephemeris::AlmanacDay& day) {
+    if (heading == kDateHeading.english) return QString::fromStdString(WindowWording().DateText(day.date));
+    if (heading == kPhaseHeading.english) return Shown("MoonPhases", cell);
+    QString text = QString::fromStdString(cell);
+    if (heading == kQuarterHeading.english)
+        for (const ephemeris::QuarterEvent& q : day.quarters) {
+            const char* name = ephemeris::QuarterName(q.quarter);
+            text.replace(QString::fromUtf8(name), Shown("MoonPhases", name));
+        }
+    return WithDecimalSign(text);
+}
+
 }  // namespace
 
 AlmanacModel::AlmanacModel(QObject* parent) : QAbstractTableModel(parent), headings_(AlmanacTableHeadings()) {}
@@ -34,7 +48,7 @@ QVariant AlmanacModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const auto column = static_cast<std::size_t>(index.column() - 1);
-    if (role == Qt::DisplayRole) return QString::fromStdString(row.cells[column]);
+    if (role == Qt::DisplayRole) return ShownCell(headings_[column], row.cells[column], row.day);
     if (role == kSortRole) {
         const double key = row.keys[column];
         if (std::isnan(key)) return QString::fromStdString(row.cells[column]);

@@ -9,6 +9,7 @@
 #include "files/FileFormats.h"
 #include "ui/qt/SkyPictureOutput.h"
 #include "graphics/qt/SurfacePainter.h"
+#include "seams/qt/CatalogueWording.h"
 
 namespace quorva {
 
@@ -19,7 +20,7 @@ MoonCalendarWidget::MoonCalendarWidget(const MoonCalendar& calendar, QWidget* pa
 
 void MoonCalendarWidget::paintEvent(QPaintEvent*) {
     if (surface_.width != width() || surface_.height != height())
-        surface_ = DrawMoonCalendar(calendar_, width(), height());
+        surface_ = DrawMoonCalendar(calendar_, width(), height(), WindowWording());
     QPainter painter(this);
     PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
 }

@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,10 +27,10 @@
 #include "almanac/qt/AlmanacWindow.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
-#include "chart/qt/ChartWindow.h"
-#include "moonview/qt/MoonViewWindow.h"
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "chart/qt/ChartWindow.h"
+#include "moonview/qt/MoonViewWindow.h"
 #include "printing/qt/PrintLayoutDialogs.h"
 #include "results/RiseSetReport.h"
 #include "results/qt/RiseSetDialog.h"
@@ -40,8 +39,8 @@
 #include "settings/qt/PlaceDialog.h"
 #include "settings/qt/TimeOfDayDialog.h"
 #include "support/ScriptedPrompt.h"
+#include "support/qt/InstalledLanguage.h"
 #include "ui/qt/HelpWindow.h"
-#include "ui/qt/Translations.h"
 
 namespace quorva {
 namespace {
@@ -109,21 +108,14 @@ class TranslatedLayout : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
-        // The catalogue the build wrote beside the tests, found as the program finds its own.
-        language_ = InstallTranslations(QCoreApplication::applicationDirPath(),
-                                        QLocale(QString::fromLatin1(GetParam().locale)));
-        ASSERT_EQ(language_.toStdString(), GetParam().code);
+        language_ = std::make_unique<test::InstalledLanguage>(QString::fromLatin1(GetParam().locale));
+        ASSERT_EQ(language_->Language().toStdString(), GetParam().code);
     }
-    void TearDown() override {
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
+    void TearDown() override { language_.reset(); }
     QString Picture(const QString& size, const QString& window) const {
-        return QStringLiteral("%1-%2-%3.png").arg(language_, size, window);
+        return QStringLiteral("%1-%2-%3.png").arg(language_->Language(), size, window);
     }
-    QString language_;
+    std::unique_ptr<test::InstalledLanguage> language_;
     AppSettings settings_;
     test::ScriptedPrompt prompt_;
 };
