@@ -114,7 +114,8 @@ TEST(CatalogueWordingTest, WindowsSpeakGermanAndFilesKeepTheEnglish) {
         MidnightUtc(2024, 4, 8), MidnightUtc(2024, 4, 9), dallas, ephemeris::EclipseBodies::Solar);
     ASSERT_EQ(eclipses.size(), 1u);
     const FixedZone zone(-5);
-    EclipseWindow eclipseWindow(eclipses[0], zone);
+    QtPrompt prompt;
+    EclipseWindow eclipseWindow(eclipses[0], zone, prompt);
     EXPECT_EQ(eclipseWindow.windowTitle().toStdString(), "Totale Sonnenfinsternis");
     const std::string box = ephemeris::EclipseSummary(eclipses[0], zone, WindowWording());
     EXPECT_EQ(box.substr(0, box.find('\n')), "Totale Sonnenfinsternis.");
