@@ -72,6 +72,13 @@ std::optional<std::string> CheckYear(const CommandOptions& options) {
     if (picture && options.format != FileFormat::Text)
         return EscapedForMessage(*options.output) + " names a picture: --format goes with the table";
     if (options.size && !picture) return "--size goes with --output FILE (" + ExtensionChoice(Offer::SkyPicture) + ")";
+    // The table keeps the almanac offices' level horizon; the picture draws the visible times beside.
+    const ephemeris::LightRequest& light = options.sky.light;
+    const auto same = [](const ephemeris::AltitudeBand& a, const ephemeris::AltitudeBand& b) {
+        return a.low == b.low && a.high == b.high;
+    };
+    if (!picture && (light.horizon || !same(light.golden, ephemeris::kGoldenHour) || !same(light.blue, ephemeris::kBlueHour)))
+        return "--golden, --blue, --horizon and --eye-height go with the picture (--output FILE.png|svg|pdf)";
     return std::nullopt;
 }
 

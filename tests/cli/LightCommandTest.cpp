@@ -196,6 +196,8 @@ TEST_F(LightCommandTest, RefusedLightOptions) {
         {{"year", "--output", "y.pdf", "--format", "csv"}, "y.pdf names a picture: --format goes with the table"},
         {{"year", "--size", "800x600"}, "--size goes with --output FILE (.png, .svg or .pdf)"},
         {{"year", "--size", "800x600", "--output", "y.csv"}, "--size goes with --output FILE"},
+        {{"year", "--eye-height", "10", "--format", "json"}, "--horizon and --eye-height go with the picture"},
+        {{"year", "--golden", "-4,10"}, "--golden, --blue, --horizon and --eye-height go with the picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1] + " " + c.args.back());
