@@ -20,6 +20,7 @@ constexpr int kWhite = 15, kBlack = 0, kLightGrey = 7, kRed = 4, kYellow = 14;
 // The Moon's colour: light magenta stands out on every band from night to day, white included.
 constexpr int kMoonColour = 13;
 constexpr int kBandColours[] = {0, 1, 9, 11, 15};  // by SkyBand: night to day
+constexpr int kHorizonColour = 6;  // brown, the terrain
 
 std::string Two(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -36,7 +37,8 @@ void Curve(std::vector<DrawOp>& ops, const std::vector<double>& xy, int colour, 
 
 }  // namespace
 
-DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& request) {
+DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& request,
+                     const ephemeris::Horizon* horizon) {
     DaySky result;
     result.day = day;
     const double lengthDays = DaysBetween(day.start, day.end);
@@ -54,9 +56,10 @@ DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& req
     for (double t : instants) {
         const JulianDate utc = day.start.Plus(t);
         const ephemeris::SkyState state = ephemeris::Observe(track.At(utc), utc, site);
-        result.samples.push_back(
-            {t * 24, state.sun.elevation, state.sun.azimuth, state.moon.elevation, state.moon.azimuth});
+        result.samples.push_back({t * 24, state.sun.elevation, state.sun.azimuth, state.moon.elevation,
+                                  state.moon.azimuth, horizon ? horizon->ApparentAltitude(state.sun.azimuth) : 0});
     }
+    result.ownHorizon = horizon && !horizon->Level();
     const std::pair<EventKind, bool> marked[] = {
         {EventKind::Sunrise, false}, {EventKind::Sunset, false}, {EventKind::SunTransit, false},
         {EventKind::Moonrise, true}, {EventKind::Moonset, true}, {EventKind::MoonTransit, true},
@@ -159,6 +162,15 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
         Curve(ops, altitude, colour, lineWidth);
         for (const std::vector<double>& piece : azimuth) Curve(ops, piece, colour, lineWidth * 0.8);
     }
+    // The observer's own horizon under the Sun: the Sun is seen while its curve runs above it.
+    if (sky.ownHorizon) {
+        std::vector<double> xy;
+        for (const DaySample& s : sky.samples) {
+            xy.push_back(layout.X(s.hours));
+            xy.push_back(layout.Y(s.sunHorizon));
+        }
+        ops.emplace_back(PolylineOp{xy, kHorizonColour, lineWidth, LinePattern::Dashed});
+    }
     // Frames.
     for (const SurfaceRect& r : {plot, az}) {
         Line(ops, r.x, r.y, r.x + r.width, r.y, kBlack, 1);
@@ -188,7 +200,9 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
     Text(ops, plot.x, plot.y + plot.height + 0.25 * textHeight, plot.width, textHeight * 1.2, TextAlign::Left, kBlack,
          sky.title, true);
     Text(ops, az.x, az.y + az.height + 0.15 * textHeight, az.width, textHeight * 0.9, TextAlign::Right, kBlack,
-         "azimuth, degrees from north    yellow: Sun   magenta: Moon    altitude above the horizon, degrees");
+         std::string("azimuth, degrees from north    yellow: Sun   magenta: Moon") +
+             (sky.ownHorizon ? "   brown dashes: the horizon under the Sun" : "") +
+             "    altitude above the horizon, degrees");
     return surface;
 }
 

@@ -20,6 +20,7 @@ constexpr int kDayPictureWidth = 1000, kDayPictureHeight = 640;
 struct DaySample {
     double hours = 0;                                                           // since the local day's start
     double sunAltitude = 0, sunAzimuth = 0, moonAltitude = 0, moonAzimuth = 0;  // degrees, apparent
+    double sunHorizon = 0;  // the observer's horizon under the Sun (its azimuth), apparent, degrees
 };
 
 struct DayMark {
@@ -37,12 +38,15 @@ struct DaySky {
     DayStrip strip;
     std::vector<std::pair<double, std::string>> hourTicks;  // hours, local clock "HH"
     std::string title;
+    bool ownHorizon = false;  // a horizon that is not level: sunHorizon is drawn
 };
 
 // The samples from the precise engine, interpolated between its nodes as the events are:
 // altitudes apparent (refracted) and azimuths from north through east, degrees, against local
 // hours; their accuracy the track's (SkyTrack: well under an arcsecond of the full theory).
-DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& request);
+// With a horizon that is not level, its apparent altitude under the Sun at each sample.
+DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& request,
+                     const ephemeris::Horizon* horizon = nullptr);
 
 // Where things go on a picture of a size, surface units with y upward.
 struct DayPictureLayout {

@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 13> kEclipsesOptions{
 constexpr std::array<std::string_view, 9> kChartOptions{"date",   "start", "stop",  "step", "model",
                                                         "output", "size",  "print", "yes"};
 constexpr std::array<std::string_view, 6> kMoonOptions{"date", "model", "format", "output", "size", "yes"};
-constexpr std::array<std::string_view, 4> kDayOptions{"date", "output", "size", "yes"};
+constexpr std::array<std::string_view, 6> kDayOptions{"date", "eye-height", "horizon", "output", "size", "yes"};
 constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "date", "output", "size", "yes"};
 constexpr std::array<std::string_view, 10> kYearOptions{"year",   "event",      "golden",  "blue", "eye-height",
                                                        "horizon", "format", "output", "size", "yes"};

@@ -86,7 +86,8 @@ int RunDay(CommandContext& context) {
         return 1;
     }
     const int width = request.width.value_or(kDayPictureWidth), height = request.height.value_or(kDayPictureHeight);
-    const Surface surface = DrawDayPicture(ComputeDaySky(days.front(), *almanac), width, height, Now());
+    const Surface surface = DrawDayPicture(
+        ComputeDaySky(days.front(), *almanac, context.options.sky.light.horizon.get()), width, height, Now());
     return WritePicture(surface, request, width, height, Owner::DayView, context.prompt, err, *backend);
 }
 

@@ -133,5 +133,38 @@ TEST(DayPictureTest, TheLineOfTheClockIsAtItsTimeAndOnlyOnItsDay) {
     EXPECT_TRUE(redLines(std::nullopt).empty());
 }
 
+TEST(DayPictureTest, TheObserversHorizonIsDrawnUnderTheSun) {
+    const AlmanacRequest request = NewYork("2024-06-21");
+    const std::vector<ephemeris::AlmanacDay> days =
+        ephemeris::ComputeAlmanac(request.observer, *request.zone, request.first, request.last);
+    // A ridge rising from the north to 10° in the south and back.
+    ephemeris::Horizon ridge;
+    ridge.profile = ephemeris::HorizonProfile({{0, 0}, {180, 10}, {360, 0}});
+    const DaySky sky = ComputeDaySky(days.front(), request, &ridge);
+    const DayPictureLayout layout = LayOutDayPicture(kWidth, kHeight, sky.lengthHours);
+    const Surface surface = DrawDayPicture(sky, kWidth, kHeight, std::nullopt);
+    const PolylineOp* horizon = nullptr;
+    for (const DrawOp& op : surface.ops)
+        if (const auto* line = std::get_if<PolylineOp>(&op); line && line->colour == 6) horizon = line;
+    ASSERT_NE(horizon, nullptr);
+    // By hand, between the profile's points: 10° × (1 − |azimuth − 180| / 180) under the Sun.
+    for (const DaySample& sample : sky.samples) {
+        SCOPED_TRACE(sample.hours);
+        const std::optional<double> y = YAt(*horizon, layout.X(sample.hours));
+        ASSERT_TRUE(y);
+        EXPECT_NEAR(*y, layout.Y(10 * (1 - std::fabs(sample.sunAzimuth - 180) / 180)), kOnePixel);
+    }
+    // Without a horizon, or with a level one, nothing of the kind.
+    const ephemeris::Horizon levelHorizon;
+    for (const ephemeris::Horizon* level : {static_cast<const ephemeris::Horizon*>(nullptr), &levelHorizon}) {
+        const Surface plain = DrawDayPicture(ComputeDaySky(days.front(), request, level), kWidth, kHeight, std::nullopt);
+        for (const DrawOp& op : plain.ops) {
+            if (const auto* line = std::get_if<PolylineOp>(&op)) {
+                EXPECT_NE(line->colour, 6);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva
