@@ -296,7 +296,7 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
             j["conventions"]["eclipses"] = {{"times", kTimesConvention},
                                             {"shadow", ephemeris::kShadowConvention},
                                             {"radii", ephemeris::kRadiiConvention},
-                                            {"moon", ephemeris::kLunarTableConvention}};
+                                            {"moon", ephemeris::EclipseMoonConvention()}};
             if (header.ownHorizon) j["conventions"]["eclipses"]["horizon"] = kOwnHorizonConvention;
             j["from"] = IsoDate(header.from);
             j["to"] = IsoDate(header.to);
@@ -319,7 +319,7 @@ std::string EclipseListing(const std::vector<EclipseEntry>& entries, const ZoneR
         default: break;
     }
     std::string text = header.heading + "\n" + kTimesConvention + "\n" + ephemeris::kShadowConvention + "\n" +
-                       ephemeris::kRadiiConvention + "\n" + "The Moon: " + ephemeris::kLunarTableConvention + "\n" +
+                       ephemeris::kRadiiConvention + "\n" + "The Moon: " + ephemeris::EclipseMoonConvention() + "\n" +
                        "Sun and Moon: " + ephemeris::EphemerisConvention() + "\n" +
                        (header.ownHorizon ? std::string(kOwnHorizonConvention) + "\n" : std::string());
     if (entries.empty()) return text + "\nNo eclipses.\n";

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ephemeris/LunarTheory.h"
+
 namespace quorva::ephemeris {
 
 namespace {
@@ -404,6 +406,11 @@ std::optional<FileEarth> FileEarthGcrs(const JulianDate& tt) {
     if (!sun) return std::nullopt;
     return FileEarth{Scale(Sub(earth->position, sun->position), 1 / kKmPerAu),
                      Scale(earth->velocity, kSecondsPerDay / kKmPerAu)};
+}
+
+std::string EclipseMoonConvention() {
+    if (!EphemerisFileInUse()) return kLunarTableConvention;
+    return std::string("the ephemeris file's within its span; outside it ") + kLunarTableConvention;
 }
 
 std::string EphemerisConvention() {

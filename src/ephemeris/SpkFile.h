@@ -125,5 +125,8 @@ std::optional<FileEarth> FileEarthGcrs(const JulianDate& tt);
 // What the outputs say of the Sun's and the Moon's source: the file, its DE number and span, or
 // the built-in theories.
 std::string EphemerisConvention();
+// The Moon of the eclipse times: the built-in theory's (kLunarTableConvention), after the
+// file's within its span while one is in use.
+std::string EclipseMoonConvention();
 
 }  // namespace quorva::ephemeris

@@ -37,6 +37,7 @@ TEST_F(EphemerisOptionTest, OutputsNameTheFileItsDeNumberAndItsSpan) {
         Run({"eclipses", "--from", "2024-04-08", "--format", "json", "--ephemeris", kFile});
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_NE(json.out.find(std::string("\"ephemeris\": \"") + kConvention + "\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"moon\": \"the ephemeris file's within its span; outside it ELP 2000-82B"), std::string::npos);
     const test::CommandOutcome text = Run({"almanac", "--from", "2024-04-08", "--ephemeris", kFile});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_TRUE(text.out.ends_with(std::string("\nSun and Moon: ") + kConvention + "\n")) << text.out;
