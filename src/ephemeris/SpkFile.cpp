@@ -416,7 +416,8 @@ std::string EclipseMoonConvention() {
 std::string EphemerisConvention() {
     const std::shared_ptr<const SpkFile> file = EphemerisFileInUse();
     if (!file)
-        return "the built-in theories: ERFA's epv00 (the Earth) and moon98 (the Moon), ELP 2000-82B at the eclipses";
+        return "the built-in theories: ERFA's epv00 (the Earth) and moon98 (the Moon), ELP 2000-82B for the "
+               "eclipses, the quarters, perigee and apogee";
     const std::string& path = file->Name();
     const std::size_t slash = path.find_last_of('/');
     std::string text = "JPL's " + path.substr(slash == std::string::npos ? 0 : slash + 1);
