@@ -70,8 +70,9 @@ lint: deps
 	cmake --build build -j $(JOBS)
 	scripts/lint build "$(LINT_BASE)" $(JOBS)
 
+# Every benchmark beside its peer in one run, printed as one table (bench/bench-table).
 bench: build
-	./build/quorva_bench
+	bench/bench-table build
 
 clean:
 	rm -rf build build-asan build-fuzz

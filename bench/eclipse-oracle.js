@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle library finding a century (2000–2099) of lunar and global solar eclipses and the
 // local solar eclipses for one place, timed warm in process; prints the best time in ms.
+// Beside BM_EclipseCentury: each search runs once, each eclipse found once from the last one's
+// peak. The peer does less for the lunar eclipses (their global circumstances only; Quorva also
+// finds what the place sees of each, the Moon's altitude at every contact) and scans the new
+// Moons twice for the solar ones (global, then local), where Quorva finds both in one scan; and
+// its best run is set beside Quorva's median.
 'use strict';
 const Astronomy = require('astronomy-engine');
 
@@ -20,6 +25,11 @@ function century() {
   return count;
 }
 
+// "once": a single cold run, as a whole command would make it (bench/bench-table times the process).
+if (process.argv[2] === 'once') {
+  century();
+  process.exit(0);
+}
 century();  // warm-up
 const runs = Number(process.argv[2] || 3);
 let best = Infinity;

@@ -41,6 +41,11 @@ function year() {
   return count;
 }
 
+// "once": a single cold run, as a whole command would make it (bench/bench-table times the process).
+if (process.argv[2] === 'once') {
+  year();
+  process.exit(0);
+}
 year();  // warm-up
 const runs = Number(process.argv[2] || 3);
 let best = Infinity;
