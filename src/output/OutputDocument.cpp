@@ -26,7 +26,8 @@ Json Conventions(bool precise) {
                 {"moonRiseSetAltitude", 0},
                 {"riseSet", "centres at altitude 0 from hourly three-point fits, to the minute"},
                 {"twilightAltitudes", nullptr},
-                {"timeScale", "UT taken as the local standard time minus the zone"}};
+                {"timeScale", "UT taken as the local time minus the zone in force: its hours, or for a zone by name "
+                              "its offset at local noon of the date, daylight saving included"}};
     return {{"positions", "topocentric apparent places on the WGS84 ellipsoid (IAU standard routines, ERFA)"},
             {"refraction", "standard, above the horizon"},
             {"sunRiseSetAltitude", ephemeris::kSunriseElevation},
