@@ -10,14 +10,15 @@
 // 0.1 km in distance; the theory's own accuracy holds to a few tenths of an arcsecond over
 // 1800–2200.
 //
-// The table (tools/MakeLunarTable writes it, src/ephemeris/data/LunarChebyshev.bin) holds that
+// The table (tools/MakeEphemerisTables writes it, src/ephemeris/data/LunarChebyshev.bin) holds that
 // series as Chebyshev polynomials, as JPL's ephemerides hold theirs: for each 16-day segment of
 // TT and each GCRS axis, 22 coefficients fitted at the Chebyshev nodes, each rounded to 1 cm.
 // It spans 1799-01-01 to 2202-01-09 (TT). Against the series itself, at random instants over its
-// span (tests/ephemeris/LunarTheoryTest): within 0.0001″ in direction and 0.2 m in distance. A call
+// span (tests/ephemeris/ChebyshevTablesTest): within 0.0001″ in direction and 0.2 m in distance. A call
 // costs about 0.3 µs, a call of the series about 1.7 ms.
 
 #include "clock/CivilTime.h"
+#include "ephemeris/ChebyshevTable.h"
 #include "ephemeris/Vector.h"
 
 namespace quorva::ephemeris {
@@ -35,19 +36,9 @@ MoonState PreciseMoonGcrs(const JulianDate& tt);
 // Serialised behind a lock, since the library keeps its arguments in static storage.
 Vector SeriesMoonGcrs(const JulianDate& tt);
 
-// The table's layout, shared by its generator and its reader. Little-endian throughout:
-// the 8-byte magic, the first segment's start (TT Julian date, f64), the segment's length in
-// days (f64), the coefficients' unit in km (f64), the number of segments and of coefficients
-// per axis (u32 each), then segments + 1 byte offsets (u32) into the coefficients that follow,
-// each a zigzag LEB128 integer of units, axis by axis, order by order.
-namespace lunar_table {
-inline constexpr char kMagic[8] = {'Q', 'L', 'U', 'N', 'C', 'H', 'B', '1'};
-inline constexpr double kFirstTtJd = 2378131.5;  // 1799-01-01
-inline constexpr double kSegmentDays = 16;
-inline constexpr unsigned kSegments = 9200;  // to 2202-01-09
-inline constexpr double kUnitKm = 1e-5;      // 1 cm
-inline constexpr unsigned kCoefficients = 22;
-}  // namespace lunar_table
+// The table's layout, shared by its generator and its reader: from 1799-01-01 (TT), 9200 segments
+// of 16 days (to 2202-01-09), 22 coefficients in 1 cm units, 3 components (the GCRS axes).
+inline constexpr ChebyshevLayout kLunarTableLayout{{'Q', 'L', 'U', 'N', 'C', 'H', 'B', '1'}, 2378131.5, 16, 1e-5, 9200, 22, 3};
 
 // The theory as the outputs name it, and where it and the series are used.
 inline constexpr const char* kLunarTableConvention =

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ephemeris/SkyPositions.h"
 
+#include "ephemeris/EarthTable.h"
 #include "ephemeris/LunarTheory.h"
 #include "ephemeris/SpkFile.h"
 
@@ -135,20 +136,15 @@ Vector ComputeSunOfDate(const JulianDate& utc) {
     double npb[3][3];
     eraPnm00b(tt.day, tt.fraction, npb);
     if (const std::optional<FileEarth> file = FileEarthGcrs(tt)) return ApparentSun(file->fromSun, file->barycentricVelocity, npb);
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(tt.day, tt.fraction, heliocentric, barycentric);
-    return ApparentSun({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]},
-                       {barycentric[1][0], barycentric[1][1], barycentric[1][2]}, npb);
+    const EarthMotion earth = EarthMotionAt(tt);
+    return ApparentSun(earth.heliocentric, earth.barycentricVelocity, npb);
 }
 
 ShortArc::ShortArc(const JulianDate& utc) : tt_(UtcToTt(utc)) {
-    double heliocentric[2][3], barycentric[2][3];
-    eraEpv00(tt_.day, tt_.fraction, heliocentric, barycentric);
-    for (std::size_t c = 0; c < 3; ++c) {
-        earth_[c] = heliocentric[0][c];
-        velocity_[c] = heliocentric[1][c];
-        barycentricVelocity_[c] = barycentric[1][c];
-    }
+    const EarthMotion earth = EarthMotionAt(tt_);
+    earth_ = earth.heliocentric;
+    velocity_ = earth.heliocentricVelocity;
+    barycentricVelocity_ = earth.barycentricVelocity;
     eraPnm00b(tt_.day, tt_.fraction, npb_);
     siderealOffset_ = SiderealOffset(utc);
     obliquity_ = eraObl06(tt_.day, tt_.fraction);

@@ -12,7 +12,7 @@
 // is taken at the time its light left, so the Earth's own motion cancels its annual aberration
 // to first order. Elevations are geometric ("airless") until RefractionDegrees is added.
 // Models: the Earth's heliocentric and barycentric motion from eraEpv00 (a simplified VSOP2000,
-// Moisson and Bretagnon 2001); the Moon from eraMoon98 (Meeus, Astronomical Algorithms, 2nd ed.,
+// Moisson and Bretagnon 2001), read from its table (EarthTable.h, within 3 m); the Moon from eraMoon98 (Meeus, Astronomical Algorithms, 2nd ed.,
 // ch. 47, the ELP-2000/82 truncation), or where named (ShortArc, ComputePreciseNode) from the
 // full theory's table (LunarTheory.h, 0.2″ median of DE405); bias, precession and nutation eraPnm00b (IAU 2000B); mean
 // obliquity eraObl06 (IAU 2006); sidereal time eraGst00b and the Earth rotation angle eraEra00;
