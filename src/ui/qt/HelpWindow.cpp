@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLocale>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -52,8 +53,29 @@ QString FindHelpDirectory(const QString& executableDir) {
     return QString::fromLatin1(kEmbeddedHelpDirectory);
 }
 
+QStringList HelpLanguages() {
+    QStringList languages;
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(QLatin1Char('_'), QLatin1Char('-'));
+        for (const QString& name : {language, language.section(QLatin1Char('-'), 0, 0)})
+            if (!name.isEmpty() && !languages.contains(name)) languages << name;
+    }
+    return languages;
+}
+
+QString HelpPagePath(const QString& helpDirectory, HelpPage page, const QStringList& languages) {
+    const QDir directory(helpDirectory);
+    for (const QString& language : languages) {
+        // English is the top folder's.
+        if (language == QStringLiteral("en") || language.startsWith(QStringLiteral("en-"))) break;
+        const QString path = directory.filePath(language + QLatin1Char('/') + HelpPageFileName(page));
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return directory.filePath(HelpPageFileName(page));
+}
+
 QUrl HelpPageUrl(const QString& helpDirectory, HelpPage page) {
-    const QString path = QDir(helpDirectory).filePath(HelpPageFileName(page));
+    const QString path = HelpPagePath(helpDirectory, page);
     // A resource path ":/x" becomes "qrc:/x" so that relative links resolve inside the resources.
     if (path.startsWith(QLatin1Char(':'))) return QUrl(QStringLiteral("qrc") + path);
     return QUrl::fromLocalFile(path);

@@ -27,7 +27,14 @@ QString HelpPageFileName(HelpPage page);
 QStringList HelpDirectoryCandidates(const QString& executableDir);
 // The first candidate holding the index page.
 QString FindHelpDirectory(const QString& executableDir);
-// A page of a help directory as a URL the browser can load (file or resource).
+// The help's languages: the pages of a language live in its own folder of the help directory
+// ("de/index.html"), the English at the top. The user's languages in order of preference, as the
+// default QLocale has them from LANGUAGE, LC_ALL, LC_MESSAGES and LANG ("de-DE", then "de").
+QStringList HelpLanguages();
+// The path of a page in the first of languages that has it, else the English page.
+QString HelpPagePath(const QString& helpDirectory, HelpPage page, const QStringList& languages = HelpLanguages());
+// A page of a help directory as a URL the browser can load (file or resource), in the user's
+// language where the directory has it.
 QUrl HelpPageUrl(const QString& helpDirectory, HelpPage page);
 
 class HelpWindow : public QMainWindow {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AboutDialog.h"
+#include "support/qt/InstalledLanguage.h"
 
 namespace quorva {
 namespace {
@@ -77,29 +79,96 @@ TEST(HelpDirectoryTest, TheEmbeddedCopyHoldsBothPagesAndLoadsInTheBrowser) {
     window.close();
 }
 
-// Every link of the pages leads to a page and an anchor that exist.
-TEST(HelpPagesTest, LinksLeadToExistingPagesAndAnchors) {
-    const QString directory = QStringLiteral(":/quorva/help");
+// The languages of the help: English at the top of the directory, each other one in a folder.
+const QStringList kHelpLanguages = {QString(), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+
+// A language's pages of the embedded copy by file name.
+QMap<QString, QString> PagesOf(const QString& language) {
     QMap<QString, QString> pages;
+    const QDir directory(QStringLiteral(":/quorva/help/") + language);
     for (HelpPage page : {HelpPage::Index, HelpPage::HelpOnHelp}) {
-        QFile file(QDir(directory).filePath(HelpPageFileName(page)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QFile file(directory.filePath(HelpPageFileName(page)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         pages[HelpPageFileName(page)] = QString::fromUtf8(file.readAll());
     }
+    return pages;
+}
+
+QStringList Matches(const QString& text, const QRegularExpression& pattern) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) found << match.captured(1);
+    return found;
+}
+
+// Every link of the pages, in every language, leads to a page and an anchor that exist.
+TEST(HelpPagesTest, LinksLeadToExistingPagesAndAnchors) {
     const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
-    int links = 0;
-    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
-        for (const QRegularExpressionMatch& match : link.globalMatch(page.value())) {
-            ++links;
-            const QString target = match.captured(1).isEmpty() ? page.key() : match.captured(1);
-            SCOPED_TRACE((page.key() + QStringLiteral(" -> ") + match.captured(0)).toStdString());
-            ASSERT_TRUE(pages.contains(target));
-            if (!match.captured(2).isEmpty()) {
-                EXPECT_TRUE(pages[target].contains(QStringLiteral("name=\"%1\"").arg(match.captured(2))));
+    for (const QString& language : kHelpLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        QMap<QString, QString> pages = PagesOf(language);
+        int links = 0;
+        for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+            for (const QRegularExpressionMatch& match : link.globalMatch(page.value())) {
+                ++links;
+                const QString target = match.captured(1).isEmpty() ? page.key() : match.captured(1);
+                SCOPED_TRACE((page.key() + QStringLiteral(" -> ") + match.captured(0)).toStdString());
+                ASSERT_TRUE(pages.contains(target));
+                if (!match.captured(2).isEmpty()) {
+                    EXPECT_TRUE(pages[target].contains(QStringLiteral("name=\"%1\"").arg(match.captured(2))));
+                }
             }
         }
+        EXPECT_GT(links, 10);
     }
-    EXPECT_GT(links, 10);
+}
+
+// A translated page is the English page in another language: the same anchors and the same
+// links in the same order, its language named, and its title its own.
+TEST(HelpPagesTest, EachTranslationKeepsTheEnglishPagesAnchorsAndLinks) {
+    const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]*)\""));
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    const QMap<QString, QString> english = PagesOf(QString());
+    for (const QString& language : kHelpLanguages.mid(1)) {
+        const QMap<QString, QString> translated = PagesOf(language);
+        for (auto page = english.cbegin(); page != english.cend(); ++page) {
+            SCOPED_TRACE((language + QLatin1Char('/') + page.key()).toStdString());
+            const QString& text = translated[page.key()];
+            EXPECT_EQ(Matches(text, anchor), Matches(page.value(), anchor));
+            EXPECT_EQ(Matches(text, link), Matches(page.value(), link));
+            EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+            EXPECT_NE(Matches(text, title), Matches(page.value(), title));
+        }
+    }
+}
+
+// The user's language's page where the help has it, English where it has none or where English
+// comes first; the window shows it and its links stay in that language.
+TEST(HelpWindowTest, PagesInTheUsersLanguageWithTheEnglishBehind) {
+    const QString help = QStringLiteral(":/quorva/help");
+    struct Case {
+        QStringList languages;
+        const char* expected;
+    };
+    for (const Case& c : {Case{{QStringLiteral("de-DE"), QStringLiteral("de")}, ":/quorva/help/de/index.html"},
+                          Case{{QStringLiteral("pt-BR"), QStringLiteral("pt"), QStringLiteral("es")},
+                               ":/quorva/help/es/index.html"},
+                          Case{{QStringLiteral("pt-BR"), QStringLiteral("pt")}, ":/quorva/help/index.html"},
+                          Case{{QStringLiteral("en-GB"), QStringLiteral("fr")}, ":/quorva/help/index.html"},
+                          Case{{}, ":/quorva/help/index.html"}}) {
+        SCOPED_TRACE(c.languages.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(HelpPagePath(help, HelpPage::Index, c.languages).toStdString(), c.expected);
+    }
+    const test::InstalledLanguage french(QStringLiteral("fr_FR"));
+    EXPECT_TRUE(HelpLanguages().contains(QStringLiteral("fr"))) << HelpLanguages().join(QLatin1Char(',')).toStdString();
+    HelpWindow window(help);
+    window.ShowPage(HelpPage::Index);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Aide de Quorva"));
+    window.Browser()->setSource(QUrl(QStringLiteral("helponhelp.html")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("La fenêtre d'aide de Quorva"));
+    window.HomeAction()->trigger();
+    EXPECT_TRUE(window.Browser()->source().toString().endsWith(QStringLiteral("/fr/index.html")));
+    window.close();
 }
 
 TEST(HelpPagesTest, TheIndexExplainsTheZoneRuleAndTheColumns) {
