@@ -32,6 +32,9 @@ struct DayMark {
 
 struct DaySky {
     ephemeris::AlmanacDay day;
+    // The golden and the blue hours (the Sun's centre −4° to +6°, −6° to −4°, geometric), hours
+    // since the day's start, cut to the day.
+    std::vector<std::pair<double, double>> golden, blue;
     double lengthHours = 24;         // 23 or 25 on a change of daylight saving
     std::vector<DaySample> samples;  // every kDaySampleMinutes and at every event
     std::vector<DayMark> marks;      // rise, set and transit of both bodies
@@ -48,10 +51,18 @@ struct DaySky {
 DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& request,
                      const ephemeris::Horizon* horizon = nullptr);
 
+// The colours a picture is drawn in: for the screen's light windows, for paper (light bands that
+// keep apart in grey, the Moon dashed) and for a dark palette (and night mode, which shows the
+// dark one by brightness).
+enum class DayPalette { Screen, Print, Dark };
+
 // Where things go on a picture of a size, surface units with y upward.
 struct DayPictureLayout {
     double width = 0, height = 0, lengthHours = 24;
+    double textHeight = 12;
     SurfaceRect plot, azimuthPanel;
+    SurfaceRect lightStrip;  // the golden and blue hours, over the plot
+    SurfaceRect legend;      // two rows under the hours
     double X(double hours) const { return plot.x + hours / lengthHours * plot.width; }
     double Y(double altitude) const { return plot.y + (altitude + 90) / 180 * plot.height; }
     double AzimuthY(double azimuth) const { return azimuthPanel.y + azimuth / 360 * azimuthPanel.height; }
@@ -60,8 +71,12 @@ struct DayPictureLayout {
 };
 DayPictureLayout LayOutDayPicture(double width, double height, double lengthHours);
 
-// The picture; a line at now when it falls in the day.
-Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<JulianDate> now);
+// The picture; a line at now when it falls in the day. The sky behind the curves is a gradient
+// from night to day that follows the Sun's altitude and steps at each twilight's edge; the
+// ground below the horizon is the same gradient darkened. The marks' times stand clear of the
+// curves, of the marks and of each other, with a leader line where one had to move away.
+Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<JulianDate> now,
+                       DayPalette palette = DayPalette::Screen);
 
 // "14:05  Sun 32.1° alt, 201.4° az  Moon −12.0° alt, 80.2° az", computed at that moment.
 std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours);

@@ -7,6 +7,7 @@
 
 #include "clock/IanaZone.h"
 #include "graphics/GraphicsServer.h"
+#include "graphics/LabelPlacer.h"
 #include "output/TimeTexts.h"
 #include "eclipses/EclipseReport.h"
 
@@ -53,45 +54,19 @@ Layout OpenPicture(GraphicsServer& server, std::int16_t window, std::int16_t bac
     return layout;
 }
 
-// A label's box in view units, lower left corner and size.
-struct LabelBox {
-    double x = 0, y = 0, width = 0, height = 0;
-};
+// Labels in view units (0 to 1), the reach the pictures were laid out with.
+constexpr LabelReach kLabelReach{0.01, 0.02, 24};
+constexpr LabelBox kWholeView{0, 0, 1, 1};
 
-bool Overlap(const LabelBox& a, const LabelBox& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// Whether the box comes nearer than radius to the centre (x, y).
-bool Touches(const LabelBox& box, double x, double y, double radius) {
-    const double dx = std::max({box.x - x, 0.0, x - (box.x + box.width)});
-    const double dy = std::max({box.y - y, 0.0, y - (box.y + box.height)});
-    return dx * dx + dy * dy < radius * radius;
-}
-
-struct Disc {
-    double x = 0, y = 0, radius = 0;
-};
-
-// The box for a label of the given size beside the disc at (x, y): out along (dx, dy), a unit
-// vector, first just clear of the disc, then further out, until it overlaps no disc and no label
-// placed before and lies inside the view. The last try when none is clear.
-LabelBox PlaceLabel(const Disc& at, double dx, double dy, double width, double height, const std::vector<Disc>& discs,
-                    const std::vector<LabelBox>& placed) {
-    LabelBox box;
-    for (int step = 0; step < 24; ++step) {
-        // Alternate the two sides of the direction once the first side is crowded.
-        const double side = step % 2 == 0 ? 1 : -1;
-        const double reach = at.radius + 0.01 + 0.02 * (step / 2);
-        const double cx = at.x + side * dx * (reach + width / 2), cy = at.y + side * dy * (reach + height / 2);
-        box = {cx - width / 2, cy - height / 2, width, height};
-        if (box.x < 0 || box.y < 0 || box.x + width > 1 || box.y + height > 1) continue;
-        const bool clear =
-            std::none_of(discs.begin(), discs.end(), [&](const Disc& d) { return Touches(box, d.x, d.y, d.radius); }) &&
-            std::none_of(placed.begin(), placed.end(), [&](const LabelBox& b) { return Overlap(box, b); });
-        if (clear) return box;
-    }
-    return box;
+// A label's box beside the disc, out along (dx, dy) or its opposite, clear of the discs and the
+// labels placed before.
+LabelBox PlaceLabel(const LabelDisc& at, double dx, double dy, double width, double height,
+                    const std::vector<LabelDisc>& discs, const std::vector<LabelBox>& placed) {
+    const LabelDirection direction[] = {{dx, dy}};
+    LabelObstacles obstacles;
+    obstacles.discs = discs;
+    obstacles.boxes = placed;
+    return PlaceLabelBox(at, direction, width, height, obstacles, kWholeView, kLabelReach);
 }
 
 // "05:59 (10:59 UTC)": the local clock and UTC's.
@@ -129,7 +104,7 @@ std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const Eclips
     // with its clocks off the line.
     const std::vector<NamedContact> contacts = ContactsOf(entry);
     const double moonRadius = local.moonSemidiameter / across;
-    std::vector<Disc> discs{{x(0), y(0), local.sunSemidiameter / across}};
+    std::vector<LabelDisc> discs{{x(0), y(0), local.sunSemidiameter / across}};
     for (const auto& [right, up] : local.course) discs.push_back({x(right), y(up), moonRadius});
     for (std::size_t k = 2; k < discs.size(); ++k)
         server.LineAbs(discs[k - 1].x, discs[k - 1].y, discs[k].x, discs[k].y, 0, 1, kWhite);
@@ -194,7 +169,7 @@ std::int16_t DrawLunar(GraphicsServer& server, std::int16_t window, const Eclips
     server.Circle(x(0), y(0), e.umbraKm / across, kFilled, 0, kRed);
     const std::vector<NamedContact> contacts = ContactsOf(entry);
     const double radius = e.moonKm / across;
-    std::vector<Disc> discs;
+    std::vector<LabelDisc> discs;
     for (const auto& [east, north] : e.path) discs.push_back({x(east), y(north), radius});
     // The Moon's path, through its centres at the contacts.
     for (std::size_t k = 1; k < discs.size(); ++k)
@@ -215,14 +190,9 @@ std::int16_t DrawLunar(GraphicsServer& server, std::int16_t window, const Eclips
         const double side = k % 2 == 0 ? 1 : -1;
         const LabelBox box = PlaceLabel(discs[k], side * normalX, side * normalY, kLabelWidth, kLabelHeight, discs, placed);
         placed.push_back(box);
-        const double boxX = box.x + box.width / 2, boxY = box.y + box.height / 2;
         // A leader line when the label stands away from its disc.
-        const double apart = std::hypot(boxX - discs[k].x, boxY - discs[k].y);
-        if (apart > radius + 0.6 * kLabelHeight + 0.02) {
-            const double edgeX = discs[k].x + (boxX - discs[k].x) / apart * radius,
-                         edgeY = discs[k].y + (boxY - discs[k].y) / apart * radius;
-            server.LineAbs(edgeX, edgeY, boxX, box.y + (boxY > discs[k].y ? 0 : box.height), 0, 1, kLightGrey);
-        }
+        if (const std::optional<LabelSegment> leader = LeaderLine(discs[k], box, 0.02))
+            server.LineAbs(leader->x1, leader->y1, leader->x2, leader->y2, 0, 1, kLightGrey);
         const std::int16_t colour = seen ? kWhite : kLightCyan;
         const std::string name = greatest ? "Greatest" : contacts[k].name;
         const JulianDate& utc = contacts[k].point.utc;

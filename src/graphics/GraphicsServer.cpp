@@ -60,6 +60,9 @@ Bounds OpBounds(const DrawOp& op) {
         Bounds operator()(const TextOp& o) const {
             return {o.box.x, o.box.y, o.box.x + o.box.width, o.box.y + o.box.height};
         }
+        Bounds operator()(const GradientOp& o) const {
+            return {o.rect.x, o.rect.y, o.rect.x + o.rect.width, o.rect.y + o.rect.height};
+        }
     };
     return std::visit(Visitor{}, op);
 }
@@ -71,6 +74,33 @@ bool Inside(const Bounds& b, const SurfaceRect& r) {
 }  // namespace
 
 PaletteRgb PaletteColour(int index) { return kPalette[static_cast<std::size_t>(((index % 16) + 16) % 16)]; }
+
+PaletteRgb NightColour(PaletteRgb colour) {
+    // ITU-R BT.709 luma weights on the encoded values: brightness as the eye ranks it, close
+    // enough to tell the palette's colours apart in the order they are seen.
+    const double luma = (0.2126 * colour.red + 0.7152 * colour.green + 0.0722 * colour.blue) / 255;
+    return {static_cast<std::uint8_t>(std::lround(std::clamp(luma, 0.0, 1.0) * kNightRedMax)), 0, 0};
+}
+
+PaletteRgb SchemeColour(PaletteRgb colour, ColourScheme scheme) {
+    return scheme == ColourScheme::Night ? NightColour(colour) : colour;
+}
+
+PaletteRgb GradientColourAt(const std::vector<GradientStop>& stops, double at) {
+    if (stops.empty()) return {};
+    if (at <= stops.front().at) return stops.front().colour;
+    for (std::size_t k = 1; k < stops.size(); ++k) {
+        const GradientStop &a = stops[k - 1], &b = stops[k];
+        if (at > b.at) continue;
+        const double share = b.at > a.at ? (at - a.at) / (b.at - a.at) : 1;
+        const auto blend = [&](std::uint8_t p, std::uint8_t q) {
+            return static_cast<std::uint8_t>(std::lround(p + (q - p) * share));
+        };
+        return {blend(a.colour.red, b.colour.red), blend(a.colour.green, b.colour.green),
+                blend(a.colour.blue, b.colour.blue)};
+    }
+    return stops.back().colour;
+}
 
 double AxExtent(GraphicsServer& server, std::int16_t window) {
     return ReadExtent([&](double& extent) { return server.GetAxExt(extent, window); });
@@ -305,6 +335,15 @@ void DisplayListServer::VText(double x, double y, double width, double height, d
     op.colour = colour;
     op.text = std::string(text);
     Record(std::move(op));
+}
+
+void DisplayListServer::Gradient(double x, double y, double width, double height, bool alongWidth,
+                                 std::span<const GradientStop> stops) {
+    const View* view = CurrentView();
+    if (view == nullptr || stops.empty()) return;
+    Record(GradientOp{SurfaceRect{view->SurfaceX(x), view->SurfaceY(y), width / view->units * view->rect.width,
+                                  height / view->units * view->rect.height},
+                      alongWidth, std::vector<GradientStop>(stops.begin(), stops.end())});
 }
 
 void DisplayListServer::AgOpen() { chart_ = ChartState{}; chart_->currentBold = true; }

@@ -34,7 +34,12 @@
 // (style, number of divisions, unused, range ends in either order) and AgShow, which lays the
 // chart out into the current view as plain lines, polylines and texts.
 //
-// Colours are indices into the usual 16-colour palette (PaletteColour).
+// Colours are indices into the usual 16-colour palette (PaletteColour); a gradient's stops are
+// colours of their own (GradientOp).
+//
+// Schemes. A surface is replayed in its own colours or in the night scheme (NightColour), where
+// every colour becomes a red as bright as the colour was: bands and curves stay told apart by
+// brightness, as on the day scheme, and nothing is brighter than kNightRedMax.
 
 #include <cstdint>
 #include <functional>
@@ -61,6 +66,14 @@ struct PaletteRgb {
 // 9 light blue, 10 light green, 11 light cyan, 12 light red, 13 light magenta, 14 yellow,
 // 15 white; an index outside 0-15 is taken modulo 16.
 PaletteRgb PaletteColour(int index);
+
+enum class ColourScheme { Normal, Night };
+// The brightest red of the night scheme (a white colour's), of 255.
+constexpr int kNightRedMax = 190;
+// The colour's brightness (Rec. 709 luma of the sRGB values, 0 to 1) as a red up to
+// kNightRedMax, green and blue nothing; the colour itself in the normal scheme.
+PaletteRgb SchemeColour(PaletteRgb colour, ColourScheme scheme);
+PaletteRgb NightColour(PaletteRgb colour);
 
 // A rectangle in surface units, y upward from its lower left corner.
 struct SurfaceRect {
@@ -106,7 +119,22 @@ struct TextOp {
     int colour = 0;
     std::string text;
 };
-using DrawOp = std::variant<FillOp, LineOp, PolylineOp, EllipseOp, ShadeOp, TextOp>;
+// A colour of a gradient at a share of the way along it, 0 to 1.
+struct GradientStop {
+    double at = 0;
+    PaletteRgb colour;
+    bool operator==(const GradientStop&) const = default;
+};
+// A rectangle filled with colours blended between the stops, along its width (left to right)
+// or its height (bottom to top); before the first stop the first colour, after the last the last.
+struct GradientOp {
+    SurfaceRect rect;
+    bool alongWidth = true;
+    std::vector<GradientStop> stops;
+};
+// The colour of the gradient at a share of the way along it.
+PaletteRgb GradientColourAt(const std::vector<GradientStop>& stops, double at);
+using DrawOp = std::variant<FillOp, LineOp, PolylineOp, EllipseOp, ShadeOp, TextOp, GradientOp>;
 
 struct View {
     SurfaceRect rect;   // where it lies on its surface
@@ -185,6 +213,10 @@ public:
     virtual void Shade(double x, double y, std::int16_t mode, std::int16_t colour) = 0;
     virtual void VText(double x, double y, double width, double height, double angle, std::int16_t align,
                        std::int16_t font, std::int16_t colour, std::string_view text) = 0;
+    // The box with lower left corner (x, y) and the given size, view units, filled with the
+    // gradient of the stops along its width or its height (GradientOp).
+    virtual void Gradient(double x, double y, double width, double height, bool alongWidth,
+                          std::span<const GradientStop> stops) = 0;
 
     virtual void AgOpen() = 0;
     virtual void AgClose() = 0;
@@ -291,6 +323,8 @@ public:
     void Shade(double x, double y, std::int16_t mode, std::int16_t colour) override;
     void VText(double x, double y, double width, double height, double angle, std::int16_t align,
                std::int16_t font, std::int16_t colour, std::string_view text) override;
+    void Gradient(double x, double y, double width, double height, bool alongWidth,
+                  std::span<const GradientStop> stops) override;
     void AgOpen() override;
     void AgClose() override;
     void AgDist(std::span<const double> xValues) override;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -19,16 +21,42 @@ namespace {
 constexpr double kWidth = 1200, kHeight = 700;
 constexpr double kOnePixel = 1.0;
 
-AlmanacRequest NewYork(const std::string& date) {
+AlmanacRequest At(const ObserverEntry& observer, const std::string& zone, const std::string& date) {
     AlmanacEntry entry;
-    entry.observer = {"40", "43", "N", "74", "0", "W", ""};
-    entry.zone = "America/New_York";
+    entry.observer = observer;
+    entry.zone = zone;
     entry.from = entry.to = date;
     entry.height = "0";
     AppSettings settings;
     AlmanacCheck check = CheckAlmanacEntry(entry, settings);
     EXPECT_TRUE(check.request.has_value());
     return *check.request;
+}
+
+AlmanacRequest NewYork(const std::string& date) {
+    return At({"40", "43", "N", "74", "0", "W", ""}, "America/New_York", date);
+}
+
+DaySky SkyOf(const AlmanacRequest& request) {
+    const std::vector<ephemeris::AlmanacDay> days =
+        ephemeris::ComputeAlmanac(request.observer, *request.zone, request.first, request.last);
+    return ComputeDaySky(days.front(), request);
+}
+
+// Whether a thick line comes within halfWidth of the box, tried every tenth of a unit along it.
+bool LineTouchesBox(double x1, double y1, double x2, double y2, double halfWidth, const SurfaceRect& box) {
+    const int steps = std::max(1, static_cast<int>(std::hypot(x2 - x1, y2 - y1) * 10));
+    for (int k = 0; k <= steps; ++k) {
+        const double x = x1 + (x2 - x1) * k / steps, y = y1 + (y2 - y1) * k / steps;
+        const double dx = std::max({box.x - x, 0.0, x - (box.x + box.width)});
+        const double dy = std::max({box.y - y, 0.0, y - (box.y + box.height)});
+        if (std::hypot(dx, dy) < halfWidth) return true;
+    }
+    return false;
+}
+
+bool BoxesOverlap(const SurfaceRect& a, const SurfaceRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // The CSV row's cells by column name.
@@ -164,6 +192,103 @@ TEST(DayPictureTest, TheObserversHorizonIsDrawnUnderTheSun) {
             }
         }
     }
+}
+
+// The times of the marks stand clear of both curves (their dark edges included), of the other
+// marks and of each other, inside the plot; the legend's and the axes' texts keep apart too.
+// New York at the solstice and in December; Dallas on the day of the eclipse of 2024-04-08, when
+// the Moon's curve runs beside the Sun's all day and their rises and sets crowd together;
+// Tromsø in June, with the Sun up all day.
+TEST(DayPictureTest, LabelsOverlapNeitherTheCurvesNorEachOther) {
+    const struct {
+        ObserverEntry observer;
+        const char* zone;
+        const char* date;
+    } days[] = {{{"40", "43", "N", "74", "0", "W", ""}, "America/New_York", "2024-06-21"},
+                {{"40", "43", "N", "74", "0", "W", ""}, "America/New_York", "2024-12-15"},
+                {{"32", "47", "N", "96", "48", "W", ""}, "America/Chicago", "2024-04-08"},
+                {{"32", "47", "N", "96", "48", "W", ""}, "America/Chicago", "2024-04-23"},
+                {{"69", "39", "N", "18", "57", "E", ""}, "Europe/Oslo", "2024-06-21"}};
+    const std::pair<double, double> sizes[] = {{480, 320}, {1000, 640}, {1600, 1000}};
+    const auto isClock = [](const std::string& t) {
+        return t.size() == 5 && std::isdigit(static_cast<unsigned char>(t[0])) && t[2] == ':';
+    };
+    for (const auto& day : days) {
+        const DaySky sky = SkyOf(At(day.observer, day.zone, day.date));
+        for (const auto& [width, height] : sizes)
+            for (const DayPalette palette : {DayPalette::Screen, DayPalette::Print, DayPalette::Dark}) {
+                SCOPED_TRACE(testing::Message() << day.date << " " << day.zone << " at " << width << "x" << height
+                                                << " palette " << static_cast<int>(palette));
+                const Surface surface = DrawDayPicture(sky, width, height, std::nullopt, palette);
+                const DayPictureLayout layout = LayOutDayPicture(width, height, sky.lengthHours);
+                std::vector<SurfaceRect> clocks, others;
+                std::vector<const PolylineOp*> curves;
+                std::vector<EllipseOp> marks;
+                for (const DrawOp& op : surface.ops) {
+                    if (const auto* t = std::get_if<TextOp>(&op)) {
+                        // The altitude scale's numbers share the axis title's side, not its box.
+                        if (t->angle == 0) (isClock(t->text) ? clocks : others).push_back(t->box);
+                    } else if (const auto* p = std::get_if<PolylineOp>(&op)) {
+                        curves.push_back(p);
+                    } else if (const auto* e = std::get_if<EllipseOp>(&op)) {
+                        marks.push_back(*e);
+                    }
+                }
+                ASSERT_EQ(clocks.size(), sky.marks.size());
+                ASSERT_EQ(marks.size(), sky.marks.size());
+                const SurfaceRect& plot = layout.plot;
+                for (std::size_t a = 0; a < clocks.size(); ++a) {
+                    const SurfaceRect& box = clocks[a];
+                    EXPECT_TRUE(box.x >= plot.x && box.y >= plot.y && box.x + box.width <= plot.x + plot.width &&
+                                box.y + box.height <= plot.y + plot.height)
+                        << "label " << a << " outside the plot";
+                    for (std::size_t b = a + 1; b < clocks.size(); ++b)
+                        EXPECT_FALSE(BoxesOverlap(box, clocks[b])) << "label " << a << " over label " << b;
+                    for (const EllipseOp& m : marks) {
+                        const double dx = std::max({box.x - m.cx, 0.0, m.cx - (box.x + box.width)});
+                        const double dy = std::max({box.y - m.cy, 0.0, m.cy - (box.y + box.height)});
+                        EXPECT_GE(std::hypot(dx, dy), m.rx) << "label " << a << " over the mark at " << m.cx;
+                    }
+                    for (const PolylineOp* curve : curves)
+                        for (std::size_t k = 0; k + 3 < curve->xy.size(); k += 2)
+                            ASSERT_FALSE(LineTouchesBox(curve->xy[k], curve->xy[k + 1], curve->xy[k + 2],
+                                                        curve->xy[k + 3], curve->width / 2, box))
+                                << "label " << a << " on a curve at x " << curve->xy[k];
+                }
+                for (std::size_t a = 0; a < others.size(); ++a)
+                    for (std::size_t b = a + 1; b < others.size(); ++b)
+                        EXPECT_FALSE(BoxesOverlap(others[a], others[b])) << "text " << a << " over text " << b;
+            }
+    }
+}
+
+// The sky behind the curves follows the Sun: dark at night, light by day, brighter with every
+// twilight, and a step where each band meets the next (two stops at one place).
+TEST(DayPictureTest, TheSkyGrowsLightFromNightToDayByTheTwilights) {
+    const DaySky sky = SkyOf(NewYork("2024-12-15"));
+    const Surface surface = DrawDayPicture(sky, kWidth, kHeight, std::nullopt);
+    const GradientOp* skyGradient = nullptr;
+    for (const DrawOp& op : surface.ops)
+        if (const auto* g = std::get_if<GradientOp>(&op); g && !skyGradient) skyGradient = g;
+    ASSERT_NE(skyGradient, nullptr);
+    const auto luma = [](PaletteRgb c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; };
+    // In the order of the day: night, astronomical, nautical, civil, day and back.
+    ASSERT_EQ(sky.strip.sun.size(), 9u);
+    std::vector<double> bandLumas;
+    for (const StripSpan& span : sky.strip.sun) {
+        const PaletteRgb middle = GradientColourAt(skyGradient->stops, (span.from + span.to) / 2);
+        bandLumas.push_back(luma(middle));
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_LT(bandLumas[k], bandLumas[k + 1]) << "morning band " << k;
+        EXPECT_GT(bandLumas[k + 4], bandLumas[k + 5]) << "evening band " << k;
+    }
+    int steps = 0;
+    for (std::size_t k = 1; k < skyGradient->stops.size(); ++k)
+        if (skyGradient->stops[k].at == skyGradient->stops[k - 1].at &&
+            !(skyGradient->stops[k].colour == skyGradient->stops[k - 1].colour))
+            ++steps;
+    EXPECT_EQ(steps, 8);
 }
 
 }  // namespace

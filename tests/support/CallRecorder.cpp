@@ -131,6 +131,17 @@ void CallRecorder::VText(double x, double y, double width, double height, double
     if (inner_ != nullptr) inner_->VText(x, y, width, height, angle, align, font, colour, text);
 }
 
+void CallRecorder::Gradient(double x, double y, double width, double height, bool alongWidth,
+                            std::span<const GradientStop> stops) {
+    out_ << "Gradient " << Number(x) << ' ' << Number(y) << ' ' << Number(width) << ' ' << Number(height) << ' '
+         << (alongWidth ? "width" : "height");
+    for (const GradientStop& stop : stops)
+        out_ << ' ' << Number(stop.at) << ':' << int{stop.colour.red} << ',' << int{stop.colour.green} << ','
+             << int{stop.colour.blue};
+    out_ << '\n';
+    if (inner_ != nullptr) inner_->Gradient(x, y, width, height, alongWidth, stops);
+}
+
 void CallRecorder::AgOpen() {
     out_ << "AgOpen\n";
     if (inner_ != nullptr) inner_->AgOpen();

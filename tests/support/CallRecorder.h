@@ -40,6 +40,8 @@ public:
     void Shade(double x, double y, std::int16_t mode, std::int16_t colour) override;
     void VText(double x, double y, double width, double height, double angle, std::int16_t align,
                std::int16_t font, std::int16_t colour, std::string_view text) override;
+    void Gradient(double x, double y, double width, double height, bool alongWidth,
+                  std::span<const GradientStop> stops) override;
     void AgOpen() override;
     void AgClose() override;
     void AgDist(std::span<const double> xValues) override;

@@ -204,6 +204,20 @@ std::optional<MetaPicture> MetaPictureOfSurface(const Surface& surface, QSize si
         if (const auto* fill = std::get_if<FillOp>(&op)) {
             const SurfaceRect& r = fill->rect;
             Add(picture, MetaRectangle{map.X(r.x), map.Y(r.y + r.height), map.X(r.x + r.width), map.Y(r.y), RgbOf(fill->colour)});
+        } else if (const auto* gradient = std::get_if<GradientOp>(&op)) {
+            // The metafile has no gradient: bands a pixel or two wide, each of its middle's colour.
+            const SurfaceRect& r = gradient->rect;
+            const int left = map.X(r.x), right = map.X(r.x + r.width), top = map.Y(r.y + r.height), bottom = map.Y(r.y);
+            const int length = gradient->alongWidth ? right - left : bottom - top;
+            constexpr int kBand = 2;
+            for (int from = 0; from < length; from += kBand) {
+                const int to = std::min(length, from + kBand);
+                const double share = (from + to) / 2.0 / length;
+                const PaletteRgb c = GradientColourAt(gradient->stops, gradient->alongWidth ? share : 1 - share);
+                const Rgb rgb = (static_cast<Rgb>(c.red) << 16) | (static_cast<Rgb>(c.green) << 8) | c.blue;
+                Add(picture, gradient->alongWidth ? MetaRectangle{left + from, top, left + to, bottom, rgb}
+                                                  : MetaRectangle{left, top + from, right, top + to, rgb});
+            }
         } else if (const auto* line = std::get_if<LineOp>(&op)) {
             Add(picture, MetaPolyline{{{map.X(line->x1), map.Y(line->y1)}, {map.X(line->x2), map.Y(line->y2)}}, RgbOf(line->colour)});
         } else if (const auto* poly = std::get_if<PolylineOp>(&op)) {

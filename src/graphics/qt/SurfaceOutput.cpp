@@ -15,14 +15,14 @@
 
 namespace quorva {
 
-std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat format, QSize size) {
+std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat format, QSize size, ColourScheme scheme) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
         case FileFormat::Png:
         case FileFormat::Bmp: {
-            const QImage image = RenderSurfaceImage(surface, size);
+            const QImage image = RenderSurfaceImage(surface, size, scheme);
             if (!image.save(&buffer, format == FileFormat::Png ? "PNG" : "BMP")) return std::nullopt;
             break;
         }
@@ -34,8 +34,8 @@ std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat form
             svg.setTitle(QStringLiteral("Quorva"));
             QPainter painter;
             if (!painter.begin(&svg)) return std::nullopt;
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-            if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(size)))) return std::nullopt;
+            painter.fillRect(QRect(QPoint(0, 0), size), SchemeColourOf(15, scheme));
+            if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(size)), 3.0, scheme)) return std::nullopt;
             painter.end();
             break;
         }
@@ -49,7 +49,7 @@ std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat form
             QPainter painter;
             if (!painter.begin(&pdf)) return std::nullopt;
             const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-            if (!PaintSurface(surface, painter, page)) return std::nullopt;
+            if (!PaintSurface(surface, painter, page, 3.0, scheme)) return std::nullopt;
             painter.end();
             break;
         }
@@ -74,8 +74,8 @@ std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat form
 }
 
 std::optional<std::string> WriteSurfaceFile(const Surface& surface, FileFormat format, QSize size,
-                                            const std::string& fileName) {
-    const std::optional<std::string> bytes = EncodeSurface(surface, format, size);
+                                            const std::string& fileName, ColourScheme scheme) {
+    const std::optional<std::string> bytes = EncodeSurface(surface, format, size, scheme);
     if (!bytes) return "could not encode the picture for " + fileName;
     return WriteFileAtomically(fileName, *bytes);
 }

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,8 +46,15 @@ Qt::PenStyle PenStyleOf(LinePattern pattern) {
     return Qt::SolidLine;
 }
 
-QPen PenOf(int colour, double width, LinePattern pattern, const Mapping& map, bool exact) {
-    QPen pen(PaletteQColor(colour));
+QColor SchemeQColor(const PaletteRgb& rgb, ColourScheme scheme) {
+    const PaletteRgb c = SchemeColour(rgb, scheme);
+    return QColor(c.red, c.green, c.blue);
+}
+
+QColor SchemeQColor(int index, ColourScheme scheme) { return SchemeQColor(PaletteColour(index), scheme); }
+
+QPen PenOf(int colour, double width, LinePattern pattern, const Mapping& map, bool exact, ColourScheme scheme) {
+    QPen pen(SchemeQColor(colour, scheme));
     // On the exact raster every line is at least one whole pixel, so a fill cannot pass it.
     pen.setWidthF(std::max(map.Length(width), exact ? 1.0 : 0.5));
     pen.setStyle(PenStyleOf(pattern));
@@ -55,7 +63,7 @@ QPen PenOf(int colour, double width, LinePattern pattern, const Mapping& map, bo
     return pen;
 }
 
-void PaintText(QPainter& painter, const TextOp& op, const Mapping& map, bool exact) {
+void PaintText(QPainter& painter, const TextOp& op, const Mapping& map, bool exact, ColourScheme scheme) {
     QRectF box = map.Rect(op.box);
     const bool upward = std::abs(op.angle - 90) < 1e-6;
     const double along = upward ? box.height() : box.width();
@@ -77,7 +85,7 @@ void PaintText(QPainter& painter, const TextOp& op, const Mapping& map, bool exa
 
     painter.save();
     painter.setFont(font);
-    painter.setPen(PaletteQColor(op.colour));
+    painter.setPen(SchemeQColor(op.colour, scheme));
     Qt::Alignment align = Qt::AlignVCenter;
     align |= op.align == TextAlign::Right ? Qt::AlignRight : (op.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     if (upward) {
@@ -89,17 +97,36 @@ void PaintText(QPainter& painter, const TextOp& op, const Mapping& map, bool exa
     painter.restore();
 }
 
+void PaintGradient(QPainter& painter, const GradientOp& op, const Mapping& map, ColourScheme scheme) {
+    const QRectF rect = map.Rect(op.rect);
+    if (rect.isEmpty()) return;
+    // Along the width from the left edge, along the height from the bottom edge (y runs down here).
+    QLinearGradient gradient(op.alongWidth ? rect.topLeft() : rect.bottomLeft(),
+                             op.alongWidth ? rect.topRight() : rect.topLeft());
+    // Two stops at one place make a step; the gradient keeps only the last stop of a place.
+    double previous = -1;
+    for (const GradientStop& stop : op.stops) {
+        const double at = std::clamp(std::max(stop.at, previous + 1e-6), 0.0, 1.0);
+        gradient.setColorAt(at, SchemeQColor(stop.colour, scheme));
+        previous = at;
+    }
+    gradient.setSpread(QGradient::PadSpread);
+    painter.fillRect(rect, QBrush(gradient));
+}
+
 // Paints one operation other than a shade.
-void PaintOp(QPainter& painter, const DrawOp& op, const Mapping& map, bool exact) {
+void PaintOp(QPainter& painter, const DrawOp& op, const Mapping& map, bool exact, ColourScheme scheme) {
     if (const auto* fill = std::get_if<FillOp>(&op)) {
-        painter.fillRect(map.Rect(fill->rect), PaletteQColor(fill->colour));
+        painter.fillRect(map.Rect(fill->rect), SchemeQColor(fill->colour, scheme));
+    } else if (const auto* gradient = std::get_if<GradientOp>(&op)) {
+        PaintGradient(painter, *gradient, map, scheme);
     } else if (const auto* line = std::get_if<LineOp>(&op)) {
-        painter.setPen(PenOf(line->colour, line->width, line->pattern, map, exact));
+        painter.setPen(PenOf(line->colour, line->width, line->pattern, map, exact, scheme));
         painter.drawLine(map.Point(line->x1, line->y1), map.Point(line->x2, line->y2));
     } else if (const auto* poly = std::get_if<PolylineOp>(&op)) {
         QPolygonF points;
         for (std::size_t k = 0; k + 1 < poly->xy.size(); k += 2) points << map.Point(poly->xy[k], poly->xy[k + 1]);
-        painter.setPen(PenOf(poly->colour, poly->width, poly->pattern, map, exact));
+        painter.setPen(PenOf(poly->colour, poly->width, poly->pattern, map, exact, scheme));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(points);
     } else if (const auto* ellipse = std::get_if<EllipseOp>(&op)) {
@@ -107,14 +134,14 @@ void PaintOp(QPainter& painter, const DrawOp& op, const Mapping& map, bool exact
         const double rx = ellipse->rx * map.ScaleX(), ry = ellipse->ry * map.ScaleY();
         if (ellipse->fillColour >= 0) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(PaletteQColor(ellipse->fillColour));
+            painter.setBrush(SchemeQColor(ellipse->fillColour, scheme));
         } else {
-            painter.setPen(PenOf(ellipse->edgeColour, 1, LinePattern::Solid, map, exact));
+            painter.setPen(PenOf(ellipse->edgeColour, 1, LinePattern::Solid, map, exact, scheme));
             painter.setBrush(Qt::NoBrush);
         }
         painter.drawEllipse(centre, rx, ry);
     } else if (const auto* text = std::get_if<TextOp>(&op)) {
-        PaintText(painter, *text, map, exact);
+        PaintText(painter, *text, map, exact, scheme);
     }
 }
 
@@ -148,12 +175,38 @@ QImage ShadeRaster(QImage& image, const ShadeOp& shade, const Mapping& map, bool
 
 }  // namespace
 
+namespace {
+ColourScheme screenScheme = ColourScheme::Normal;
+}  // namespace
+
+ColourScheme ScreenColourScheme() { return screenScheme; }
+void SetScreenColourScheme(ColourScheme scheme) { screenScheme = scheme; }
+
+QColor SchemeColourOf(int index, ColourScheme scheme) { return SchemeQColor(index, scheme); }
+
 QColor PaletteQColor(int index) {
     const PaletteRgb rgb = PaletteColour(index);
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& target, double shadeScale) {
+// The image's pixels in the scheme's colours.
+void RecolourImage(QImage& image, ColourScheme scheme) {
+    if (scheme == ColourScheme::Normal) return;
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int col = 0; col < image.width(); ++col) {
+            const QRgb pixel = line[col];
+            const PaletteRgb c = SchemeColour(PaletteRgb{static_cast<std::uint8_t>(qRed(pixel)),
+                                                         static_cast<std::uint8_t>(qGreen(pixel)),
+                                                         static_cast<std::uint8_t>(qBlue(pixel))},
+                                              scheme);
+            line[col] = qRgba(c.red, c.green, c.blue, qAlpha(pixel));
+        }
+    }
+}
+
+bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& target, double shadeScale,
+                  ColourScheme scheme) {
     if (surface.width <= 0 || surface.height <= 0 || target.isEmpty()) return true;
     const bool raster = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
     painter.save();
@@ -163,11 +216,13 @@ bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& targe
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         const Mapping map(surface, target);
-        for (const DrawOp& op : surface.ops) PaintOp(painter, op, map, false);
+        for (const DrawOp& op : surface.ops) PaintOp(painter, op, map, false, scheme);
         painter.restore();
         return true;
     }
 
+    // The exact raster keeps the surface's own colours, so that a shade stops where its colours
+    // end; it takes the scheme's only where it is shown.
     // The exact raster: device pixels of target on a raster device, else shadeScale per unit.
     const QTransform device = painter.deviceTransform();
     const QRectF deviceTarget = device.mapRect(target);
@@ -191,19 +246,21 @@ bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& targe
     for (const DrawOp& op : surface.ops) {
         if (const auto* shade = std::get_if<ShadeOp>(&op)) {
             shadowPainter.end();
-            const QImage mask = ShadeRaster(shadow, *shade, shadowMap, !raster);
+            QImage mask = ShadeRaster(shadow, *shade, shadowMap, !raster);
             complete = complete && (raster || !mask.isNull());
+            if (!raster) RecolourImage(mask, scheme);
             if (!raster) painter.drawImage(target, mask);
             shadowPainter.begin(&shadow);
             shadowPainter.setRenderHint(QPainter::Antialiasing, false);
             shadowPainter.setRenderHint(QPainter::TextAntialiasing, false);
             continue;
         }
-        PaintOp(shadowPainter, op, shadowMap, true);
-        if (!raster) PaintOp(painter, op, map, false);
+        PaintOp(shadowPainter, op, shadowMap, true, ColourScheme::Normal);
+        if (!raster) PaintOp(painter, op, map, false, scheme);
     }
     shadowPainter.end();
     if (raster) {
+        RecolourImage(shadow, scheme);
         painter.resetTransform();
         painter.drawImage(deviceTarget, shadow);
     }
@@ -211,12 +268,12 @@ bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& targe
     return complete;
 }
 
-QImage RenderSurfaceImage(const Surface& surface, QSize size) {
+QImage RenderSurfaceImage(const Surface& surface, QSize size, ColourScheme scheme) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     if (image.isNull()) return image;
-    image.fill(Qt::white);
+    image.fill(SchemeQColor(15, scheme));
     QPainter painter(&image);
-    if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(image.size())))) return QImage();
+    if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(image.size())), 3.0, scheme)) return QImage();
     return image;
 }
 
