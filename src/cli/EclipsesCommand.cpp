@@ -54,7 +54,7 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
 namespace {
 
 int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>& entries, const ZoneRule& zone,
-                 UserPrompt& prompt, Backend* backend, std::ostream& err) {
+                 const std::string& place, UserPrompt& prompt, Backend* backend, std::ostream& err) {
     if (!request.output || !FormatOfFileName(*request.output, Offer::EclipsePicture)) {
         err << "quorva: --picture needs --output FILE (" << ExtensionChoice(Offer::EclipsePicture) << ")\n";
         return 2;
@@ -75,7 +75,7 @@ int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>
     }
     DisplayListServer server;
     const std::int16_t window = server.AddWindow(request.width, request.height);
-    const std::int16_t surface = ephemeris::DrawEclipsePicture(server, window, entry, zone);
+    const std::int16_t surface = ephemeris::DrawEclipsePicture(server, window, entry, zone, place);
     if (surface < 0) {
         err << "quorva: the picture could not be drawn\n";
         return 1;
@@ -120,7 +120,12 @@ int RunEclipses(CommandContext& context) {
     const std::shared_ptr<const ephemeris::Horizon>& horizon = skyRequest.light.horizon;
     const std::vector<EclipseEntry> entries =
         ListedEclipses(start, end, observer, request.bodies, request.visibleOnly, horizon.get());
-    if (request.picture) return WritePicture(request, entries, *zone.rule, context.prompt, context.backend, err);
+    if (request.picture) {
+        const std::optional<Place>& place = context.options.observer.place;
+        return WritePicture(request, entries, *zone.rule,
+                            place ? place->name : PlaceText(observer.latitude, observer.longitude), context.prompt,
+                            context.backend, err);
+    }
     const EclipseListingHeader header{context.Header(), first,
                                       last,             request.bodies,
                                       request.visibleOnly, horizon && !horizon->Level(),

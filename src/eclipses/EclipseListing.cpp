@@ -36,11 +36,6 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-std::string PlaceText(double latitude, double longitude) {
-    return Fixed(std::fabs(latitude), 2) + "°" + (latitude < 0 ? "S" : "N") + " " + Fixed(std::fabs(longitude), 2) +
-           "°" + (longitude < 0 ? "W" : "E");
-}
-
 std::string BodyName(const EclipseEntry& e) { return e.solar ? "solar" : "lunar"; }
 std::string KindName(const EclipseEntry& e) {
     return e.solar ? ephemeris::SolarKindName(e.solar->kind) : ephemeris::LunarKindName(e.lunar->kind);
@@ -272,6 +267,11 @@ std::vector<EclipseEntry> ListedEclipses(const JulianDate& start, const JulianDa
         for (EclipseEntry& entry : entries) ephemeris::SeeOverHorizon(entry, observer, *horizon);
     if (visibleOnly) std::erase_if(entries, [](const EclipseEntry& e) { return !e.Visible(); });
     return entries;
+}
+
+std::string PlaceText(double latitude, double longitude) {
+    return Fixed(std::fabs(latitude), 2) + "°" + (latitude < 0 ? "S" : "N") + " " + Fixed(std::fabs(longitude), 2) +
+           "°" + (longitude < 0 ? "W" : "E");
 }
 
 std::string EclipseListingHeading(const ephemeris::Observer& observer, const std::string& zoneLabel,

@@ -35,6 +35,9 @@ std::vector<ephemeris::EclipseEntry> ListedEclipses(const JulianDate& start, con
                                                     ephemeris::EclipseBodies bodies, bool visibleOnly,
                                                     const ephemeris::Horizon* horizon = nullptr);
 
+// "32.78°N 96.80°W": the observer's latitude and longitude to a hundredth of a degree.
+std::string PlaceText(double latitude, double longitude);
+
 // "Eclipses for 32.32°N 106.78°W, height 0 m, zone America/Denver, from 2024-01-01 to
 // 2024-12-31; local times".
 std::string EclipseListingHeading(const ephemeris::Observer& observer, const std::string& zoneLabel,

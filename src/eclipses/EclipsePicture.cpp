@@ -17,7 +17,7 @@ namespace {
 
 // Palette indices.
 constexpr std::int16_t kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8,
-                       kLightBlue = 9, kLightCyan = 11, kYellow = 14, kWhite = 15;
+                       kLightCyan = 11, kYellow = 14, kWhite = 15;
 constexpr std::int16_t kFilled = 2, kOutline = 0, kPlain = 1, kBold = 32, kCentred = 2, kLeft = 0, kRight = 1;
 // The square view for the discs or the shadow, in the surface below the title lines.
 constexpr double kTitleShare = 0.14;
@@ -80,25 +80,83 @@ std::string ZoneText(const JulianDate& utc, const ZoneRule& zone) {
     return offset == 0 ? std::string("local time UTC") : "local time UTC" + UtcOffsetText(offset);
 }
 
-std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry, const ZoneRule& zone) {
+// The daylit sky's colour with a share of the Sun covered: the sky's light falls with the Sun's
+// uncovered share, drawn on a scale of tenfold steps as the eye takes it, from a clear day's blue
+// (nothing covered) to a deep one (a thousandth or less left, totality).
+PaletteRgb EclipseSkyColour(double obscuration) {
+    const double left = std::max(1 - obscuration, 0.0) + 0.001;
+    const double share = std::clamp(-std::log10(left) / 3, 0.0, 1.0);
+    const PaletteRgb clear{0x8c, 0xbc, 0xee}, deep{0x0a, 0x12, 0x38};
+    const auto mix = [&](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(std::lround(a + (b - a) * share)); };
+    return {mix(clear.red, deep.red), mix(clear.green, deep.green), mix(clear.blue, deep.blue)};
+}
+
+// A step of the scale that gives three to eight ticks over span degrees.
+double ScaleStep(double span) {
+    for (const double step : {0.1, 0.2, 0.25, 0.5, 1.0, 2.0, 5.0, 10.0})
+        if (span / step <= 8) return step;
+    return 20;
+}
+
+std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry, const ZoneRule& zone,
+                       std::string_view place) {
     const LocalSolarEclipse& local = *entry.solar->local;
     const bool daylight = local.greatest.up;
-    const std::string title = EclipseTitle(entry) + " of " + IsoDate(ToLocal(local.greatest.utc, zone).date) + ", " +
+    const std::string title = EclipseTitle(entry) + " of " + IsoDate(ToLocal(local.greatest.utc, zone).date) +
+                              (place.empty() ? std::string() : " at " + std::string(place)) + ", " +
                               LocalKindName(local.kind) + " here";
     const std::string subtitle = "Greatest " + BothClocks(local.greatest.utc, zone) + ", " +
                                  ZoneText(local.greatest.utc, zone) + ", magnitude " +
                                  Fixed(local.magnitude, 3) + ", obscuration " + Fixed(100 * local.obscuration, 1) +
                                  " %, Sun " + Fixed(local.greatest.elevation, 1) + "° up";
-    // The daylit sky darkens as the Moon covers the Sun: light blue, blue once more than half of
-    // the Sun is covered (the Moon's black disc still stands out on it).
-    const std::int16_t sky = !daylight || local.obscuration >= 0.5 ? kBlue : kLightBlue;
-    const Layout layout = OpenPicture(server, window, sky, title, subtitle);
+    const Layout layout = OpenPicture(server, window, kBlue, title, subtitle);
     if (layout.surface < 0) return layout.surface;
+    // The sky darkens with the share of the Sun covered at greatest, a little lighter toward the
+    // horizon; night's when the Sun is down then.
+    const PaletteRgb sky = daylight ? EclipseSkyColour(local.obscuration) : PaletteRgb{0x05, 0x08, 0x18};
+    const auto lighter = [](PaletteRgb c) {
+        const auto up = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) / 6); };
+        return PaletteRgb{up(c.red), up(c.green), up(c.blue)};
+    };
+    const GradientStop skyStops[] = {{0, lighter(sky)}, {1, sky}};
+    server.Gradient(0, 0, 1, 1, false, skyStops);
     // Degrees across the view: the Sun and the Moon at its first and last contacts, with room for
     // their labels.
     const double across = 2.8 * (local.sunSemidiameter + 2 * local.moonSemidiameter);
     const auto x = [&](double right) { return 0.5 + right / across; };
     const auto y = [&](double up) { return 0.5 + up / across; };
+    // The ground below the horizon, which lies the Sun's apparent elevation below its centre,
+    // level as the observer faces it.
+    const double horizon = y(-local.greatest.elevation);
+    if (horizon > 0) {
+        const GradientStop groundStops[] = {{0, {0x10, 0x1c, 0x0c}}, {1, {0x24, 0x3a, 0x1a}}};
+        server.Gradient(0, 0, 1, std::min(horizon, 1.0), false, groundStops);
+    }
+    // Dark ink on a light sky, light ink on a dark one and on the ground.
+    const bool lightSky = 0.2126 * sky.red + 0.7152 * sky.green + 0.0722 * sky.blue > 0.45 * 255;
+    const auto ink = [&](double at) { return lightSky && at > horizon ? kBlack : kWhite; };
+    const auto faint = [&](double at) { return lightSky && at > horizon ? kDarkGrey : kLightGrey; };
+    // The altitude scale along the left edge: the Sun's centre stands at its elevation at greatest.
+    std::vector<LabelBox> placed;
+    {
+        constexpr double kScaleX = 0.1, kLow = 0.05, kHigh = 0.88, kTextHeight = 0.03;
+        const double lowAltitude = local.greatest.elevation + (kLow - 0.5) * across;
+        const double highAltitude = local.greatest.elevation + (kHigh - 0.5) * across;
+        const double step = ScaleStep(highAltitude - lowAltitude);
+        server.LineAbs(kScaleX, kLow, kScaleX, kHigh, 0, 1, ink(kHigh));
+        const int decimals = step < 1 ? (step < 0.25 ? 1 : 2) : 0;
+        for (double a = std::ceil(lowAltitude / step) * step; a <= highAltitude + 1e-9; a += step) {
+            const double ty = 0.5 + (a - local.greatest.elevation) / across;
+            server.LineAbs(kScaleX - 0.012, ty, kScaleX, ty, 0, 1, ink(ty));
+            const LabelBox box{0.005, ty - kTextHeight / 2, kScaleX - 0.02, kTextHeight};
+            server.VText(box.x, box.y, box.width, box.height, 0, kRight, kPlain, ink(ty),
+                         Fixed(std::fabs(a) < 1e-9 ? 0.0 : a, decimals) + "°");
+            placed.push_back(box);
+        }
+        const LabelBox name{0.005, kHigh + 0.02, 0.3, kTextHeight};
+        server.VText(name.x, name.y, name.width, name.height, 0, kLeft, kPlain, ink(name.y), "altitude");
+        placed.push_back(name);
+    }
     server.Circle(x(0), y(0), local.sunSemidiameter / across, kFilled, 0, kYellow);
     // The Moon's course: its outline at each contact, a line through their centres, each labelled
     // with its clocks off the line.
@@ -107,26 +165,26 @@ std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const Eclips
     std::vector<LabelDisc> discs{{x(0), y(0), local.sunSemidiameter / across}};
     for (const auto& [right, up] : local.course) discs.push_back({x(right), y(up), moonRadius});
     for (std::size_t k = 2; k < discs.size(); ++k)
-        server.LineAbs(discs[k - 1].x, discs[k - 1].y, discs[k].x, discs[k].y, 0, 1, kWhite);
+        server.LineAbs(discs[k - 1].x, discs[k - 1].y, discs[k].x, discs[k].y, 0, 1, ink(discs[k].y));
     if (discs.size() >= 3) {
         const double pathX = discs.back().x - discs[1].x, pathY = discs.back().y - discs[1].y;
         const double pathLength = std::max(std::hypot(pathX, pathY), 1e-9);
         const double normalX = -pathY / pathLength, normalY = pathX / pathLength;
         const CivilDate day = ToLocal(local.greatest.utc, zone).date;
-        std::vector<LabelBox> placed;
         constexpr double kLabelWidth = 0.2, kLabelHeight = 0.06;
         for (std::size_t k = 1; k < discs.size() && k - 1 < contacts.size(); ++k) {
             const NamedContact& c = contacts[k - 1];
-            if (c.name != "greatest") server.Circle(discs[k].x, discs[k].y, moonRadius, kOutline, 0, kWhite);
+            if (c.name != "greatest")
+                server.Circle(discs[k].x, discs[k].y, moonRadius, kOutline, 0, ink(discs[k].y));
             const double side = k % 2 == 0 ? 1 : -1;
             const LabelBox box = PlaceLabel(discs[k], side * normalX, side * normalY, kLabelWidth, kLabelHeight,
                                             discs, placed);
             placed.push_back(box);
             const std::string name = c.name == "greatest" ? "Greatest" : c.name;
-            const std::int16_t colour = c.point.up ? kWhite : kLightGrey;
+            const std::int16_t colour = c.point.up ? ink(box.y) : faint(box.y);
             server.VText(box.x, box.y + box.height / 2, box.width, box.height / 2, 0, kCentred, kPlain, colour,
                          name + " " + LocalClockOn(c.point.utc, zone, false, day) + (c.point.up ? "" : " (down)"));
-            server.VText(box.x, box.y, box.width, box.height / 2, 0, kCentred, kPlain, kLightGrey,
+            server.VText(box.x, box.y, box.width, box.height / 2, 0, kCentred, kPlain, faint(box.y),
                          LocalClockText(c.point.utc, FixedZone(0), false) + " UTC");
         }
     }
@@ -134,26 +192,25 @@ std::int16_t DrawSolar(GraphicsServer& server, std::int16_t window, const Eclips
                   local.kind == LocalKind::Total ? kBlack : kDarkGrey);
     // In totality the Sun's limb as a ring round the Moon.
     if (local.kind == LocalKind::Total) server.Circle(x(0), y(0), local.sunSemidiameter / across, kOutline, 0, kYellow);
-    // The horizon lies the Sun's apparent elevation below its centre, level as the observer
-    // faces it.
-    const double horizon = y(-local.greatest.elevation);
     if (horizon > 0 && horizon < 1) {
         server.LineAbs(0, horizon, 1, horizon, 0, 2, kGreen);
         server.VText(0.68, std::min(0.95, horizon + 0.01), 0.3, 0.04, 0, kRight, kPlain, kGreen, "horizon");
     }
     // The scale: one degree, or a tenth of it when the view is narrower.
     const double bar = across > 2 ? 1 : 0.1;
-    server.LineAbs(0.05, 0.94, 0.05 + bar / across, 0.94, 0, 1, kWhite);
-    server.VText(0.05, 0.95, 0.3, 0.04, 0, kLeft, kPlain, kWhite, Fixed(bar, 1) + "°");
+    server.LineAbs(0.05, 0.94, 0.05 + bar / across, 0.94, 0, 1, ink(0.94));
+    server.VText(0.05, 0.95, 0.3, 0.04, 0, kLeft, kPlain, ink(0.95), Fixed(bar, 1) + "°");
     return layout.surface;
 }
 
-std::int16_t DrawLunar(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry, const ZoneRule& zone) {
+std::int16_t DrawLunar(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry, const ZoneRule& zone,
+                       std::string_view place) {
     const LunarEclipse& e = *entry.lunar;
     const CivilDate day = ToLocal(e.greatest, zone).date;
     const std::string date = IsoDate(day);
-    const std::string title =
-        EclipseTitle(entry) + " of " + date + ", umbral magnitude " + Fixed(e.umbralMagnitude, 3);
+    const std::string title = EclipseTitle(entry) + " of " + date +
+                              (place.empty() ? std::string() : " at " + std::string(place)) + ", umbral magnitude " +
+                              Fixed(e.umbralMagnitude, 3);
     const std::string subtitle = "Greatest " + BothClocks(e.greatest, zone) + ", " + ZoneText(e.greatest, zone) +
                                  "; north up, east left";
     const Layout layout = OpenPicture(server, window, kBlack, title, subtitle);
@@ -227,9 +284,9 @@ bool HasEclipsePicture(const EclipseEntry& entry) {
 }
 
 std::int16_t DrawEclipsePicture(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry,
-                                const ZoneRule& zone) {
+                                const ZoneRule& zone, std::string_view place) {
     if (!HasEclipsePicture(entry)) return -1;
-    return entry.solar ? DrawSolar(server, window, entry, zone) : DrawLunar(server, window, entry, zone);
+    return entry.solar ? DrawSolar(server, window, entry, zone, place) : DrawLunar(server, window, entry, zone, place);
 }
 
 }  // namespace quorva::ephemeris

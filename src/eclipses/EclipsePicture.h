@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of an eclipse through the drawing layer: a local solar eclipse at greatest (the
-// Sun's and the Moon's discs as the observer sees them, to scale, with the horizon when near),
+// Sun's and the Moon's discs as the observer sees them, to scale, the Moon's course through its
+// contacts, the horizon when near, an altitude scale, the sky darkened by the share covered),
 // or a lunar eclipse's path through the Earth's shadow (penumbra, umbra and the Moon at each
 // contact).
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ephemeris/Almanac.h"
 #include "ephemeris/Eclipses.h"
@@ -21,8 +23,9 @@ namespace quorva::ephemeris {
 bool HasEclipsePicture(const EclipseEntry& entry);
 
 // Draws the picture on a new surface filling window, local times in the zone; the surface's
-// handle, or -1 when there is no picture or the surface could not be opened.
+// handle, or -1 when there is no picture or the surface could not be opened. The place's name
+// goes into the title when given.
 std::int16_t DrawEclipsePicture(GraphicsServer& server, std::int16_t window, const EclipseEntry& entry,
-                                const ZoneRule& zone);
+                                const ZoneRule& zone, std::string_view place = {});
 
 }  // namespace quorva::ephemeris

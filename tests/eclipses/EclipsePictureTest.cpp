@@ -192,6 +192,53 @@ TEST(EclipsePictureTest, LabelsOverlapNothingAndKeepTheListingsClocks) {
         }
 }
 
+// The daylit sky darkens with the share of the Sun covered, step by step and not at one
+// threshold: 60.9 % west of Hawaii on 2023-10-14, 81 % at Washington on 2017-08-21, totality at
+// Dallas on 2024-04-08. The place named is in the title, and the altitude scale reads the Sun's
+// elevation at its centre.
+TEST(EclipsePictureTest, TheSkyDarkensWithTheShareCoveredAndTheScaleReadsTheAltitude) {
+    const struct {
+        Observer observer;
+        int year, month, day;
+    } eclipses[] = {{{40.0, -148.0, 0}, 2023, 10, 14}, {{38.8951, -77.0364, 20}, 2017, 8, 21},
+                    {{32.78, -96.80, 0}, 2024, 4, 8}};
+    double previousLuma = 256;
+    for (const auto& c : eclipses) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        const std::vector<EclipseEntry> entries = FindEclipses(
+            MidnightUtc(c.year, c.month, c.day), MidnightUtc(c.year, c.month, c.day).Plus(1), c.observer,
+            EclipseBodies::Solar);
+        ASSERT_EQ(entries.size(), 1u);
+        DisplayListServer server;
+        const Surface& surface =
+            *server.FindSurface(DrawEclipsePicture(server, server.AddWindow(720, 720), entries[0], FixedZone(0), "Here"));
+        const GradientOp* sky = nullptr;
+        std::vector<std::pair<double, double>> ticks;  // y, degrees
+        bool named = false;
+        for (const DrawOp& op : surface.ops) {
+            if (const auto* g = std::get_if<GradientOp>(&op); g && !sky) sky = g;
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                named = named || t->text.find(" at Here, ") != std::string::npos;
+                if (t->text.size() > 2 && t->text.ends_with("°") && t->align == TextAlign::Right)
+                    ticks.emplace_back(t->box.y + t->box.height / 2, std::stod(t->text));
+            }
+        }
+        EXPECT_TRUE(named);
+        ASSERT_NE(sky, nullptr);
+        const PaletteRgb top = sky->stops.back().colour;
+        const double luma = 0.2126 * top.red + 0.7152 * top.green + 0.0722 * top.blue;
+        EXPECT_LT(luma, previousLuma - 10);
+        previousLuma = luma;
+        // The Sun's centre between two ticks, read off the scale.
+        ASSERT_GE(ticks.size(), 3u);
+        const std::vector<EllipseOp> sun = Discs(surface, 14);
+        ASSERT_FALSE(sun.empty());
+        const double perUnit = (ticks[1].second - ticks[0].second) / (ticks[1].first - ticks[0].first);
+        EXPECT_NEAR(ticks[0].second + (sun[0].cy - ticks[0].first) * perUnit,
+                    entries[0].solar->local->greatest.elevation, 0.01);
+    }
+}
+
 TEST(EclipsePictureTest, NoPictureOfAnEclipseNotSeenFromHere) {
     const Observer dallas{32.78, -96.80, 0};
     const std::vector<EclipseEntry> entries =
