@@ -80,9 +80,10 @@ TEST_F(EclipseWindowTest, RunWithThePreciseSkyTellsAndShowsTheEclipse) {
     const QImage image = picture->grab().toImage();
     const QColor middle = image.pixelColor(image.width() / 2, image.height() * 57 / 100);
     const QColor corner = image.pixelColor(image.width() / 2, image.height() - 5);
-    const PaletteRgb sky = PaletteColour(1);
     EXPECT_EQ(middle, QColor(Qt::black));
-    EXPECT_EQ(corner, QColor(sky.red, sky.green, sky.blue));
+    // A deep blue in totality, the day's light blue gone.
+    EXPECT_GT(corner.blue(), corner.red() + 20);
+    EXPECT_LT(corner.lightness(), 80);
     picture->close();
 }
 
