@@ -1018,6 +1018,10 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>JPL ephemeris (*.bsp);;All files (*)</source>
         <translation>JPL-Ephemeriden (*.bsp);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Night mode</source>
+        <translation>&amp;Nachtmodus</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

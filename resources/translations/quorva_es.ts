@@ -1018,6 +1018,10 @@ intervalo mayor o un rango de horas menor</translation>
         <source>JPL ephemeris (*.bsp);;All files (*)</source>
         <translation>Efemérides del JPL (*.bsp);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Night mode</source>
+        <translation>Modo &amp;nocturno</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

@@ -1018,6 +1018,10 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>JPL ephemeris (*.bsp);;All files (*)</source>
         <translation>Éphémérides du JPL (*.bsp);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Night mode</source>
+        <translation>Mode &amp;nuit</translation>
+    </message>
 </context>
 <context>
     <name>quorva::MoonCalendarWindow</name>

@@ -20,6 +20,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/qt/QtPrompt.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/NightMode.h"
 #include "ui/qt/Translations.h"
 
 namespace quorva {
@@ -61,6 +62,7 @@ int RunDesktop(int argc, char** argv) {
     EnsureResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorva/quorva.svg")));
     InstallTranslations(QCoreApplication::applicationDirPath());
+    SetNightMode(ReadNightModeSetting());
 
     AppSettings settings;
     QtPrompt prompt;

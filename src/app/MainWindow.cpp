@@ -43,6 +43,7 @@
 #include "settings/qt/PlaceDialog.h"
 #include "settings/qt/QtPrompt.h"
 #include "settings/qt/TimeOfDayDialog.h"
+#include "ui/qt/NightMode.h"
 #include "eclipses/EclipsePicture.h"
 #include "results/PreciseModel.h"
 
@@ -150,6 +151,11 @@ void MainWindow::BuildMenus() {
     QAction* today = AddCommand(control, kStartOnTodayCommand, tr("Start on to&day"));
     today->setCheckable(true);
     today->setChecked(ReadStartOnToday(LocaleFilePath()));
+    // Night mode's key reaches it from every window of the program.
+    QAction* night = AddCommand(control, kNightModeCommand, tr("&Night mode"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    night->setCheckable(true);
+    night->setChecked(NightModeOn());
+    night->setShortcutContext(Qt::ApplicationShortcut);
 
     AddCommand(bar, kRunCommand, tr("&Run"), {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
     AddCommand(bar, kMoonriseCommand, tr("Moo&nrise"));
@@ -204,6 +210,10 @@ void MainWindow::Command(int id) {
             if (ChangeEphemeris(choose, LocaleFilePath(), prompt_)) RepaintTable();
             break;
         }
+        case kNightModeCommand:
+            SetNightMode(actions_[id]->isChecked());
+            WriteNightModeSetting(NightModeOn());
+            break;
         case kPlaceCommand: {
             PlaceDialog dialog(settings_, prompt_, this);
             dialog.exec();

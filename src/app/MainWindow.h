@@ -41,6 +41,7 @@ constexpr int kPrintCommand = 106;
 constexpr int kObserverCommand = 201, kTimeOfDayCommand = 202, kPreciseSkyCommand = 203;
 constexpr int kPlaceCommand = 204, kSavePositionCommand = 205, kAlmanacCommand = 206, kStartOnTodayCommand = 207;
 constexpr int kEphemerisCommand = 208;
+constexpr int kNightModeCommand = 210;
 constexpr int kRunCommand = 401;
 constexpr int kHelpIndexCommand = 510, kHelpOnHelpCommand = 516, kAboutCommand = 504;
 constexpr int kMoonriseCommand = 610;

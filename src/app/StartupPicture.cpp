@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "graphics/qt/SurfacePainter.h"
 #include "seams/UserPrompt.h"
 
 namespace quorva {
@@ -35,6 +36,12 @@ StartupPictureView::StartupPictureView(const QImage& bitmap, QWidget* parent) : 
 
 void StartupPictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (ScreenColourScheme() == ColourScheme::Night) {
+        QImage shown = bitmap_.convertToFormat(QImage::Format_RGB32);
+        RecolourImage(shown, ColourScheme::Night);
+        painter.drawImage(rect(), shown);
+        return;
+    }
     painter.drawImage(rect(), bitmap_);
 }
 

@@ -87,7 +87,8 @@ int RunChart(CommandContext& context) {
             return 1;
         }
         if (const std::optional<std::string> failure =
-                backend->WritePicture(surface, state, request.width, request.height, prompt)) {
+                backend->WritePicture(InNightScheme(surface, context.options.night), state, request.width,
+                                      request.height, prompt)) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }

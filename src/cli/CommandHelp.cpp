@@ -91,6 +91,7 @@ constexpr std::array kOptionHelp{
     OptionHelp{"format", "FORMAT", "output format, one of those the command names"},
     OptionHelp{"output", "FILE", "write to FILE; - is standard output"},
     OptionHelp{"size", "WxH", "picture size in pixels, each side 1 to 10000"},
+    OptionHelp{"night", "", "the picture in night mode's dark red on black,\nbands and curves told apart by brightness"},
     OptionHelp{"print", "", "print on the default printer"},
     OptionHelp{"all", "", "every match, not only the first 20"},
     OptionHelp{"yes", "", "answer Yes to every question, e.g. replace FILE"},

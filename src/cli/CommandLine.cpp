@@ -223,6 +223,11 @@ ParseOutcome ParseArguments(const std::vector<std::string_view>& args, Options& 
             options.yes = true;
             continue;
         }
+        if (name == "night" && command.Takes("night")) {
+            if (equals != std::string_view::npos) return {"--night takes no value"};
+            options.night = true;
+            continue;
+        }
         if (name == "print" && command.Takes("print")) {
             if (equals != std::string_view::npos) return {"--print takes no value"};
             options.chart.print = true;

@@ -34,6 +34,7 @@ struct CommandOptions {
     std::optional<PictureSize> size;
     FileFormat format = FileFormat::Text;
     bool yes = false;
+    bool night = false;  // --night: pictures written in night mode's dark red
     SkyRequest sky;
     ChartRequest chart;
     std::optional<CivilDate> month;  // --month of moon-calendar

@@ -42,13 +42,14 @@ constexpr std::array<std::string_view, 7> kPrintOptions{"date", "start", "stop",
 constexpr std::array<std::string_view, 16> kAlmanacOptions{
     "from",          "date",       "to",      "days",   "golden", "blue",   "sun-altitude", "moon-altitude",
     "eye-height",    "horizon",    "format",  "alarm",  "output", "yes",    "batch",        "jobs"};
-constexpr std::array<std::string_view, 13> kEclipsesOptions{
-    "from", "to", "days", "kind", "visible", "eye-height", "horizon", "format", "alarm", "picture", "output", "size", "yes"};
-constexpr std::array<std::string_view, 9> kChartOptions{"date",   "start", "stop",  "step", "model",
-                                                        "output", "size",  "print", "yes"};
-constexpr std::array<std::string_view, 6> kMoonOptions{"date", "model", "format", "output", "size", "yes"};
-constexpr std::array<std::string_view, 6> kDayOptions{"date", "eye-height", "horizon", "output", "size", "yes"};
-constexpr std::array<std::string_view, 5> kMoonCalendarOptions{"month", "date", "output", "size", "yes"};
+constexpr std::array<std::string_view, 14> kEclipsesOptions{"from",   "to",      "days",   "kind", "visible",
+                                                            "eye-height", "horizon", "format", "alarm", "picture",
+                                                            "output", "size",    "night",  "yes"};
+constexpr std::array<std::string_view, 10> kChartOptions{"date",   "start", "stop",  "step",  "model",
+                                                         "output", "size",  "night", "print", "yes"};
+constexpr std::array<std::string_view, 7> kMoonOptions{"date", "model", "format", "output", "size", "night", "yes"};
+constexpr std::array<std::string_view, 7> kDayOptions{"date", "eye-height", "horizon", "output", "size", "night", "yes"};
+constexpr std::array<std::string_view, 6> kMoonCalendarOptions{"month", "date", "output", "size", "night", "yes"};
 constexpr std::array<std::string_view, 10> kYearOptions{"year",   "event",      "golden",  "blue", "eye-height",
                                                        "horizon", "format", "output", "size", "yes"};
 constexpr std::array<std::string_view, 5> kSeasonsOptions{"year", "years", "format", "output", "yes"};

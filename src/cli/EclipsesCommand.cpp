@@ -54,7 +54,7 @@ std::optional<std::string> ApplyEclipsesOption(std::string_view name, std::strin
 namespace {
 
 int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>& entries, const ZoneRule& zone,
-                 const std::string& place, UserPrompt& prompt, Backend* backend, std::ostream& err) {
+                 const std::string& place, bool night, UserPrompt& prompt, Backend* backend, std::ostream& err) {
     if (!request.output || !FormatOfFileName(*request.output, Offer::EclipsePicture)) {
         err << "quorva: --picture needs --output FILE (" << ExtensionChoice(Offer::EclipsePicture) << ")\n";
         return 2;
@@ -87,7 +87,8 @@ int WritePicture(const EclipsesRequest& request, const std::vector<EclipseEntry>
         return 1;
     }
     if (const std::optional<std::string> failure =
-            backend->WritePicture(*server.FindSurface(surface), state, request.width, request.height, prompt)) {
+            backend->WritePicture(InNightScheme(*server.FindSurface(surface), night), state, request.width,
+                                  request.height, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
@@ -123,8 +124,8 @@ int RunEclipses(CommandContext& context) {
     if (request.picture) {
         const std::optional<Place>& place = context.options.observer.place;
         return WritePicture(request, entries, *zone.rule,
-                            place ? place->name : PlaceText(observer.latitude, observer.longitude), context.prompt,
-                            context.backend, err);
+                            place ? place->name : PlaceText(observer.latitude, observer.longitude),
+                            context.options.night, context.prompt, context.backend, err);
     }
     const EclipseListingHeader header{context.Header(), first,
                                       last,             request.bodies,

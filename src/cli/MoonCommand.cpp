@@ -78,7 +78,8 @@ int RunMoon(CommandContext& context) {
     DisplayListServer server;
     const Surface& surface =
         DrawMoonPictureSurface(server, settings, samples, size, model ? model->Title() : std::string_view());
-    std::optional<std::string> failure = backend->EncodePicture(surface, *format, size.width, size.height, bytes);
+    std::optional<std::string> failure =
+        backend->EncodePicture(InNightScheme(surface, options.night), *format, size.width, size.height, bytes);
     if (!failure) failure = WriteConfirmedFile(Owner::MoonView, state, bytes, prompt);
     if (failure) {
         err << "quorva: " << *failure << '\n';

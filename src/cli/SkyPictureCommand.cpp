@@ -35,14 +35,15 @@ std::optional<AlmanacRequest> RequestFor(const SkyRequest& skyRequest, const App
 }
 
 int WritePicture(const Surface& surface, const SkyPictureRequest& request, int width, int height, Owner owner,
-                 UserPrompt& prompt, std::ostream& err, Backend& backend) {
+                 bool night, UserPrompt& prompt, std::ostream& err, Backend& backend) {
     SaveState state;
     state.currentFileName = *request.output;
     if (!ConfirmOverwrite(owner, state, prompt)) {
         err << "quorva: " << EscapedForMessage(*request.output) << " not replaced (--yes replaces it)\n";
         return 1;
     }
-    if (const std::optional<std::string> failure = backend.WritePicture(surface, state, width, height, prompt)) {
+    if (const std::optional<std::string> failure =
+            backend.WritePicture(InNightScheme(surface, night), state, width, height, prompt)) {
         err << "quorva: " << EscapedForMessage(*failure) << '\n';
         return 1;
     }
@@ -86,9 +87,12 @@ int RunDay(CommandContext& context) {
         return 1;
     }
     const int width = request.width.value_or(kDayPictureWidth), height = request.height.value_or(kDayPictureHeight);
-    const Surface surface = DrawDayPicture(
-        ComputeDaySky(days.front(), *almanac, context.options.sky.light.horizon.get()), width, height, Now());
-    return WritePicture(surface, request, width, height, Owner::DayView, context.prompt, err, *backend);
+    // At night the dark palette, which the night scheme shows by brightness.
+    const bool night = context.options.night;
+    const Surface surface =
+        DrawDayPicture(ComputeDaySky(days.front(), *almanac, context.options.sky.light.horizon.get()), width, height,
+                       Now(), night ? DayPalette::Dark : DayPalette::Screen);
+    return WritePicture(surface, request, width, height, Owner::DayView, night, context.prompt, err, *backend);
 }
 
 int RunMoonCalendar(CommandContext& context) {
@@ -102,7 +106,7 @@ int RunMoonCalendar(CommandContext& context) {
     const MoonCalendar calendar =
         ComputeMoonCalendar(*almanac, request.date->year, request.date->month, LocaleFirstWeekday());
     return WritePicture(DrawMoonCalendar(calendar, width, height), request, width, height, Owner::MoonCalendar,
-                        context.prompt, context.err, *context.backend);
+                        context.options.night, context.prompt, context.err, *context.backend);
 }
 
 }  // namespace quorva

@@ -102,6 +102,12 @@ PaletteRgb GradientColourAt(const std::vector<GradientStop>& stops, double at) {
     return stops.back().colour;
 }
 
+Surface InNightScheme(const Surface& surface, bool night) {
+    Surface shown = surface;
+    if (night) shown.scheme = ColourScheme::Night;
+    return shown;
+}
+
 double AxExtent(GraphicsServer& server, std::int16_t window) {
     return ReadExtent([&](double& extent) { return server.GetAxExt(extent, window); });
 }

@@ -151,6 +151,8 @@ struct Surface {
     std::vector<View> views;        // views[0] is the whole surface
     std::vector<DrawOp> ops;
     std::uint64_t revision = 0;     // grows with every recorded operation
+    // The night scheme here shows the surface in it wherever it goes (a file written at night).
+    ColourScheme scheme = ColourScheme::Normal;
 };
 
 // A printable page and the rectangle a surface is printed into, in printer units (points,
@@ -243,6 +245,9 @@ public:
     virtual std::int16_t PicWrite(double a, double b, double c, double d, std::int16_t format, std::int16_t e,
                                   std::string_view fileName) = 0;
 };
+
+// A copy of the surface shown in the night scheme when night, else as it is.
+Surface InNightScheme(const Surface& surface, bool night);
 
 // Extent readers as the windows use them: the value, or -1.0 when the server reports failure.
 double AxExtent(GraphicsServer& server, std::int16_t window);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "graphics/qt/SurfacePainter.h"
 #include "seams/qt/CatalogueWording.h"
 
 namespace quorva {
@@ -115,7 +116,18 @@ void DayStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     if (model == nullptr || source.row() < 0 || source.row() >= model->rowCount()) return;
     const QRgb base = option.palette.color(QPalette::Base).rgb();
-    const StripColours colours = StripColoursFor(static_cast<std::uint32_t>(base) & 0xFFFFFF);
+    StripColours colours = StripColoursFor(static_cast<std::uint32_t>(base) & 0xFFFFFF);
+    if (ScreenColourScheme() == ColourScheme::Night) {
+        // Night mode: the strip's colours as reds by their brightness, as the pictures'.
+        const auto night = [](std::uint32_t rgb) {
+            const PaletteRgb c = NightColour({static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                              static_cast<std::uint8_t>(rgb)});
+            return static_cast<std::uint32_t>(c.red) << 16;
+        };
+        for (std::uint32_t& band : colours.band) band = night(band);
+        colours.moon = night(colours.moon);
+        colours.frame = night(colours.frame);
+    }
     const QRectF rect = QRectF(option.rect).adjusted(3, 4, -3, -4);
     PaintDayStrip(*painter, rect, model->Rows()[static_cast<std::size_t>(source.row())].strip, colours);
 }

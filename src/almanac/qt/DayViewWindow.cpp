@@ -24,16 +24,25 @@ DayPictureWidget::DayPictureWidget(const DaySky& sky, const AlmanacRequest& requ
 
 void DayPictureWidget::resizeEvent(QResizeEvent*) { Redraw(); }
 
+DayPalette DayPictureWidget::ScreenPalette() const {
+    // Night mode shows the dark palette by brightness; a dark desktop gets the dark palette too.
+    const bool dark = ScreenColourScheme() == ColourScheme::Night || palette().color(QPalette::Window).lightness() < 128;
+    return dark ? DayPalette::Dark : DayPalette::Screen;
+}
+
 void DayPictureWidget::Redraw() {
-    surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    drawnPalette_ = ScreenPalette();
+    surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_);
     update();
 }
 
 void DayPictureWidget::paintEvent(QPaintEvent*) {
-    if (surface_.width != width() || surface_.height != height())
-        surface_ = DrawDayPicture(sky_, width(), height(), Now());
+    if (surface_.width != width() || surface_.height != height() || drawnPalette_ != ScreenPalette()) {
+        drawnPalette_ = ScreenPalette();
+        surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_);
+    }
     QPainter painter(this);
-    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
+    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()), 3.0, ScreenColourScheme());
 }
 
 QString DayPictureWidget::ReadoutAt(const QPointF& point) const {
@@ -76,7 +85,7 @@ void DayViewWindow::SavePicture() {
 
 void DayViewWindow::Print() {
     PrintSkyPicture(prompt_, Owner::DayView, tr("Day view"),
-                    DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now()));
+                    DrawDayPicture(sky_, kDayPictureWidth, kDayPictureHeight, Now(), DayPalette::Print));
 }
 
 }  // namespace quorva

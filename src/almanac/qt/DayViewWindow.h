@@ -37,7 +37,10 @@ protected:
 private:
     const DaySky& sky_;
     const AlmanacRequest& request_;
+    // The palette the picture on screen is drawn in: night mode's and a dark desktop's the dark one.
+    DayPalette ScreenPalette() const;
     Surface surface_;
+    DayPalette drawnPalette_ = DayPalette::Screen;
 };
 
 class DayViewWindow : public QMainWindow {

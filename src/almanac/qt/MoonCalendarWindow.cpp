@@ -22,7 +22,7 @@ void MoonCalendarWidget::paintEvent(QPaintEvent*) {
     if (surface_.width != width() || surface_.height != height())
         surface_ = DrawMoonCalendar(calendar_, width(), height(), WindowWording());
     QPainter painter(this);
-    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()));
+    PaintSurface(surface_, painter, QRectF(0, 0, width(), height()), 3.0, ScreenColourScheme());
 }
 
 MoonCalendarWindow::MoonCalendarWindow(const AlmanacRequest& request, int year, int month, UserPrompt& prompt,

@@ -17,6 +17,10 @@ namespace quorva {
 
 namespace {
 
+Rgb RgbOf(const PaletteRgb& c) { return (static_cast<Rgb>(c.red) << 16) | (static_cast<Rgb>(c.green) << 8) | c.blue; }
+
+Rgb RgbOf(int colour, ColourScheme scheme) { return RgbOf(SchemeColour(PaletteColour(colour), scheme)); }
+
 Rgb RgbOf(int colour) {
     const PaletteRgb c = PaletteColour(colour);
     return (static_cast<Rgb>(c.red) << 16) | (static_cast<Rgb>(c.green) << 8) | c.blue;
@@ -62,7 +66,7 @@ private:
 
 // The text as the painter lays it out: as tall as fits the box, shrunk to its width, centred
 // vertically; the metafile's own font stands in for the painter's.
-MetaText TextRecord(const TextOp& op, const PixelMap& map) {
+MetaText TextRecord(const TextOp& op, const PixelMap& map, ColourScheme scheme) {
     const int left = map.X(op.box.x), right = map.X(op.box.x + op.box.width);
     const int top = map.Y(op.box.y + op.box.height), bottom = map.Y(op.box.y);
     QFont font(QStringLiteral("Sans Serif"));
@@ -81,7 +85,7 @@ MetaText TextRecord(const TextOp& op, const PixelMap& map) {
     MetaText record;
     record.height = font.pixelSize();
     record.bold = op.bold;
-    record.colour = RgbOf(op.colour);
+    record.colour = RgbOf(op.colour, scheme);
     record.text = text.toLatin1().toStdString();
     record.baseline = static_cast<int>(std::nearbyint((top + bottom) / 2.0 + (metrics.ascent() - metrics.descent()) / 2));
     const double free = (right - left) - width;
@@ -99,7 +103,9 @@ struct ShadeArea {
 // The area a shade fills, as the exact raster of everything before it shows it after the fill:
 // the bounding box of the filled pixels and a margin, cut from that raster.
 ShadeArea ShadeImage(const Surface& surface, std::size_t shadeIndex, QSize size) {
+    // The fill stops at the surface's own colours; the area takes the scheme's after it.
     Surface before = surface;
+    before.scheme = ColourScheme::Normal;
     before.ops.resize(shadeIndex);
     // A shade outside the picture changes nothing but makes the painter use its exact raster.
     before.ops.push_back(ShadeOp{-1e9, -1e9, 0});
@@ -133,7 +139,12 @@ ShadeArea ShadeImage(const Surface& surface, std::size_t shadeIndex, QSize size)
     bottom = std::min(image.height() - 1, bottom + kMargin);
     const QImage area = image.copy(left, top, right - left + 1, bottom - top + 1);
     if (area.isNull()) return {};
-    return {true, MetaImage{left, top, RasterOf(area)}};
+    Raster raster = RasterOf(area);
+    for (Rgb& pixel : raster.pixels)
+        pixel = RgbOf(SchemeColour({static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                    static_cast<std::uint8_t>(pixel)},
+                                   surface.scheme));
+    return {true, MetaImage{left, top, std::move(raster)}};
 }
 
 // Built in place: a record converted to the variant first trips a false uninitialised warning.
@@ -197,13 +208,14 @@ std::string SvgOf(const MetaPicture& picture) {
 std::optional<MetaPicture> MetaPictureOfSurface(const Surface& surface, QSize size) {
     MetaPicture picture{size.width(), size.height(), 96, {}};
     const PixelMap map(surface, size);
+    const ColourScheme scheme = surface.scheme;
     picture.records.reserve(surface.ops.size() + 1);
-    Add(picture, MetaRectangle{0, 0, size.width(), size.height(), RgbOf(15)});
+    Add(picture, MetaRectangle{0, 0, size.width(), size.height(), RgbOf(15, scheme)});
     for (std::size_t k = 0; k < surface.ops.size(); ++k) {
         const DrawOp& op = surface.ops[k];
         if (const auto* fill = std::get_if<FillOp>(&op)) {
             const SurfaceRect& r = fill->rect;
-            Add(picture, MetaRectangle{map.X(r.x), map.Y(r.y + r.height), map.X(r.x + r.width), map.Y(r.y), RgbOf(fill->colour)});
+            Add(picture, MetaRectangle{map.X(r.x), map.Y(r.y + r.height), map.X(r.x + r.width), map.Y(r.y), RgbOf(fill->colour, scheme)});
         } else if (const auto* gradient = std::get_if<GradientOp>(&op)) {
             // The metafile has no gradient: bands a pixel or two wide, each of its middle's colour.
             const SurfaceRect& r = gradient->rect;
@@ -214,14 +226,14 @@ std::optional<MetaPicture> MetaPictureOfSurface(const Surface& surface, QSize si
                 const int to = std::min(length, from + kBand);
                 const double share = (from + to) / 2.0 / length;
                 const PaletteRgb c = GradientColourAt(gradient->stops, gradient->alongWidth ? share : 1 - share);
-                const Rgb rgb = (static_cast<Rgb>(c.red) << 16) | (static_cast<Rgb>(c.green) << 8) | c.blue;
+                const Rgb rgb = RgbOf(SchemeColour(c, scheme));
                 Add(picture, gradient->alongWidth ? MetaRectangle{left + from, top, left + to, bottom, rgb}
                                                   : MetaRectangle{left, top + from, right, top + to, rgb});
             }
         } else if (const auto* line = std::get_if<LineOp>(&op)) {
-            Add(picture, MetaPolyline{{{map.X(line->x1), map.Y(line->y1)}, {map.X(line->x2), map.Y(line->y2)}}, RgbOf(line->colour)});
+            Add(picture, MetaPolyline{{{map.X(line->x1), map.Y(line->y1)}, {map.X(line->x2), map.Y(line->y2)}}, RgbOf(line->colour, scheme)});
         } else if (const auto* poly = std::get_if<PolylineOp>(&op)) {
-            MetaPolyline record{{}, RgbOf(poly->colour)};
+            MetaPolyline record{{}, RgbOf(poly->colour, scheme)};
             for (std::size_t i = 0; i + 1 < poly->xy.size(); i += 2)
                 record.points.push_back({map.X(poly->xy[i]), map.Y(poly->xy[i + 1])});
             Add(picture, std::move(record));
@@ -229,9 +241,9 @@ std::optional<MetaPicture> MetaPictureOfSurface(const Surface& surface, QSize si
             const int left = map.X(ellipse->cx - ellipse->rx), right = map.X(ellipse->cx + ellipse->rx);
             const int top = map.Y(ellipse->cy + ellipse->ry), bottom = map.Y(ellipse->cy - ellipse->ry);
             if (ellipse->fillColour >= 0) {
-                Add(picture, MetaEllipse{left, top, right, bottom, RgbOf(ellipse->fillColour)});
+                Add(picture, MetaEllipse{left, top, right, bottom, RgbOf(ellipse->fillColour, scheme)});
             } else {
-                MetaPolyline outline{{}, RgbOf(ellipse->edgeColour)};
+                MetaPolyline outline{{}, RgbOf(ellipse->edgeColour, scheme)};
                 for (int i = 0; i <= 72; ++i) {
                     const double angle = i * 3.14159265358979323846 / 36;
                     outline.points.push_back({map.X(ellipse->cx + ellipse->rx * std::cos(angle)),
@@ -244,7 +256,7 @@ std::optional<MetaPicture> MetaPictureOfSurface(const Surface& surface, QSize si
             if (!area.made) return std::nullopt;
             if (area.image) Add(picture, std::move(*area.image));
         } else if (const auto* text = std::get_if<TextOp>(&op)) {
-            Add(picture, TextRecord(*text, map));
+            Add(picture, TextRecord(*text, map, scheme));
         }
     }
     return picture;

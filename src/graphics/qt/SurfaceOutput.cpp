@@ -34,7 +34,7 @@ std::optional<std::string> EncodeSurface(const Surface& surface, FileFormat form
             svg.setTitle(QStringLiteral("Quorva"));
             QPainter painter;
             if (!painter.begin(&svg)) return std::nullopt;
-            painter.fillRect(QRect(QPoint(0, 0), size), SchemeColourOf(15, scheme));
+            painter.fillRect(QRect(QPoint(0, 0), size), SchemeColourOf(15, ShownScheme(surface, scheme)));
             if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(size)), 3.0, scheme)) return std::nullopt;
             painter.end();
             break;

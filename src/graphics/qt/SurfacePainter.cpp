@@ -182,6 +182,10 @@ ColourScheme screenScheme = ColourScheme::Normal;
 ColourScheme ScreenColourScheme() { return screenScheme; }
 void SetScreenColourScheme(ColourScheme scheme) { screenScheme = scheme; }
 
+ColourScheme ShownScheme(const Surface& surface, ColourScheme asked) {
+    return surface.scheme == ColourScheme::Night ? ColourScheme::Night : asked;
+}
+
 QColor SchemeColourOf(int index, ColourScheme scheme) { return SchemeQColor(index, scheme); }
 
 QColor PaletteQColor(int index) {
@@ -189,7 +193,6 @@ QColor PaletteQColor(int index) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// The image's pixels in the scheme's colours.
 void RecolourImage(QImage& image, ColourScheme scheme) {
     if (scheme == ColourScheme::Normal) return;
     for (int row = 0; row < image.height(); ++row) {
@@ -206,7 +209,8 @@ void RecolourImage(QImage& image, ColourScheme scheme) {
 }
 
 bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& target, double shadeScale,
-                  ColourScheme scheme) {
+                  ColourScheme asked) {
+    const ColourScheme scheme = ShownScheme(surface, asked);
     if (surface.width <= 0 || surface.height <= 0 || target.isEmpty()) return true;
     const bool raster = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
     painter.save();
@@ -271,7 +275,7 @@ bool PaintSurface(const Surface& surface, QPainter& painter, const QRectF& targe
 QImage RenderSurfaceImage(const Surface& surface, QSize size, ColourScheme scheme) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     if (image.isNull()) return image;
-    image.fill(SchemeQColor(15, scheme));
+    image.fill(SchemeQColor(15, ShownScheme(surface, scheme)));
     QPainter painter(&image);
     if (!PaintSurface(surface, painter, QRectF(QPointF(0, 0), QSizeF(image.size())), 3.0, scheme)) return QImage();
     return image;

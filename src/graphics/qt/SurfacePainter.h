@@ -14,6 +14,11 @@ class QPainter;
 namespace quorva {
 
 QColor PaletteQColor(int index);
+// The image's pixels in the scheme's colours (32-bit formats).
+void RecolourImage(QImage& image, ColourScheme scheme);
+
+// The scheme a surface is painted in when asked for one: the night's when either is.
+ColourScheme ShownScheme(const Surface& surface, ColourScheme asked);
 // The palette colour in the scheme.
 QColor SchemeColourOf(int index, ColourScheme scheme);
 

@@ -31,14 +31,16 @@ void SurfaceWidget::ShowSurface(std::int16_t surface) {
 void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Surface* surface = server_.FindSurface(surface_);
+    const ColourScheme scheme = ScreenColourScheme();
     if (surface == nullptr) {
-        painter.fillRect(rect(), PaletteQColor(15));
+        painter.fillRect(rect(), SchemeColourOf(15, scheme));
         return;
     }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (cache_.size() != pixels || cachedRevision_ != surface->revision) {
-        cache_ = RenderSurfaceImage(*surface, pixels);
+    if (cache_.size() != pixels || cachedRevision_ != surface->revision || cachedScheme_ != scheme) {
+        cache_ = RenderSurfaceImage(*surface, pixels, scheme);
+        cachedScheme_ = scheme;
         cache_.setDevicePixelRatio(ratio);
         cachedRevision_ = surface->revision;
         ++renderCount_;

@@ -30,6 +30,7 @@ private:
     std::int16_t surface_ = 0;
     QImage cache_;
     std::uint64_t cachedRevision_ = 0;
+    ColourScheme cachedScheme_ = ColourScheme::Normal;
     int renderCount_ = 0;
 };
 
