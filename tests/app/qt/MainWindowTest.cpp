@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
               (std::vector<QString>{"&Observer Position Data...", "&Time of Day Data", "&Precise sky",
                                     QStringLiteral("&Ephemeris file\u2026"),
                                     QStringLiteral("P&lace\u2026"), "&Save position as default", "&Almanac...", "-",
-                                    "Start on to&day"}));
+                                    "Start on to&day", "&Night mode"}));
     EXPECT_EQ(ActionTexts(bar[7]->menu()->actions()),
               (std::vector<QString>{"&Index", "&Help on Help", "-", "&About Quorva..."}));
     for (int i = 2; i <= 6; ++i) EXPECT_EQ(bar[i]->menu(), nullptr) << i;  // items of the bar itself
@@ -117,6 +117,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCommandsInOrderWithTheirMnemonics) {
                               Keys{kPrintCommand, {QKeySequence(QStringLiteral("Ctrl+P"))}},
                               Keys{kExitCommand, {QKeySequence(QStringLiteral("Ctrl+Q"))}},
                               Keys{kHelpIndexCommand, {QKeySequence(QStringLiteral("F1"))}},
+                              Keys{kNightModeCommand, {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
                               Keys{kRunCommand, {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))}}}) {
         const QAction* action = window_->CommandAction(entry.id);
         ASSERT_NE(action, nullptr) << entry.id;
