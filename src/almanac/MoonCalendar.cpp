@@ -136,23 +136,25 @@ bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAn
     return u >= -(2 * illumination - 1) * halfChord;
 }
 
-Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height, const Wording& wording) {
+Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height, const Wording& wording, bool dark) {
     Surface surface = draw::NewSurface(width, height);
     std::vector<DrawOp>& ops = surface.ops;
     const Grid grid = GridOf(calendar, width, height);
     const double text = std::clamp(0.022 * height, 8.0, 20.0);
 
-    ops.emplace_back(FillOp{{0, 0, width, height}, kWhite});
+    // The heading black on white, or light grey on black in the dark variant.
+    const int headingInk = dark ? kLightGrey : kBlack;
+    ops.emplace_back(FillOp{{0, 0, width, height}, dark ? kBlack : kWhite});
     ops.emplace_back(FillOp{{0, 0, width, grid.top}, kBlack});
     const double h = grid.header;
-    Text(ops, 8, grid.top + 0.58 * h, width - 16, 0.34 * h, TextAlign::Left, kBlack,
+    Text(ops, 8, grid.top + 0.58 * h, width - 16, 0.34 * h, TextAlign::Left, headingInk,
          MoonCalendarTitle(calendar, wording), true);
-    Text(ops, 8, grid.top + 0.34 * h, width - 16, 0.2 * h, TextAlign::Left, kBlack,
+    Text(ops, 8, grid.top + 0.34 * h, width - 16, 0.2 * h, TextAlign::Left, headingInk,
          wording.Say(QUORVA_TEXT("Pictures",
                                  "Each Moon as seen at its transit (at 00:00 on a day without one), "
                                  "celestial north up, east to the left.")));
     for (int c = 0; c < 7; ++c)
-        Text(ops, c * grid.cellWidth, grid.top + 0.03 * h, grid.cellWidth, 0.27 * h, TextAlign::Centre, kBlack,
+        Text(ops, c * grid.cellWidth, grid.top + 0.03 * h, grid.cellWidth, 0.27 * h, TextAlign::Centre, headingInk,
              wording.WeekdayName(calendar.firstWeekday + c));
     for (int r = 0; r <= calendar.rows; ++r)
         ops.emplace_back(LineOp{0, grid.top - r * grid.cellHeight, width, grid.top - r * grid.cellHeight, kDarkGrey, 1,

@@ -67,8 +67,9 @@ bool MoonPointLit(const MoonDisc& disc, double illumination, double brightLimbAn
 // The calendar's title in the wording's language.
 std::string MoonCalendarTitle(const MoonCalendar& calendar, const Wording& wording);
 
-// The picture; a window passes its wording, files keep the English.
+// The picture; a window passes its wording, files keep the English. dark: the heading on
+// black as well, for night mode.
 Surface DrawMoonCalendar(const MoonCalendar& calendar, double width, double height,
-                         const Wording& wording = EnglishWording());
+                         const Wording& wording = EnglishWording(), bool dark = false);
 
 }  // namespace quorva

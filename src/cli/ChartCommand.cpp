@@ -87,8 +87,9 @@ int RunChart(CommandContext& context) {
             return 1;
         }
         if (const std::optional<std::string> failure =
-                backend->WritePicture(InNightScheme(surface, context.options.night), state, request.width,
-                                      request.height, prompt)) {
+                backend->WritePicture(context.options.night ? InNightScheme(WithTwinColours(surface), true)
+                                                            : surface,
+                                      state, request.width, request.height, prompt)) {
             err << "quorva: " << EscapedForMessage(*failure) << '\n';
             return 1;
         }

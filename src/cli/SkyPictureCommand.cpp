@@ -105,8 +105,9 @@ int RunMoonCalendar(CommandContext& context) {
     const int width = request.width.value_or(kMoonCalendarWidth), height = request.height.value_or(kMoonCalendarHeight);
     const MoonCalendar calendar =
         ComputeMoonCalendar(*almanac, request.date->year, request.date->month, LocaleFirstWeekday());
-    return WritePicture(DrawMoonCalendar(calendar, width, height), request, width, height, Owner::MoonCalendar,
-                        context.options.night, context.prompt, context.err, *context.backend);
+    return WritePicture(DrawMoonCalendar(calendar, width, height, EnglishWording(), context.options.night), request,
+                        width, height, Owner::MoonCalendar, context.options.night, context.prompt, context.err,
+                        *context.backend);
 }
 
 }  // namespace quorva

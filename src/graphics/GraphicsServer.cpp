@@ -108,6 +108,30 @@ Surface InNightScheme(const Surface& surface, bool night) {
     return shown;
 }
 
+Surface WithTwinColours(const Surface& surface) {
+    // Each colour to its twin of the other brightness: black and white, the greys, and each
+    // dark colour and its light one (blue 1 and light blue 9, ...).
+    const auto exchanged = [](int colour) {
+        const int index = ((colour % 16) + 16) % 16;
+        if (index == 0 || index == 15) return 15 - index;
+        if (index == 7 || index == 8) return 15 - index;
+        return index < 7 ? index + 8 : index - 8;
+    };
+    Surface shown = surface;
+    for (DrawOp& op : shown.ops) {
+        if (auto* fill = std::get_if<FillOp>(&op)) fill->colour = exchanged(fill->colour);
+        else if (auto* line = std::get_if<LineOp>(&op)) line->colour = exchanged(line->colour);
+        else if (auto* poly = std::get_if<PolylineOp>(&op)) poly->colour = exchanged(poly->colour);
+        else if (auto* shade = std::get_if<ShadeOp>(&op)) shade->colour = exchanged(shade->colour);
+        else if (auto* text = std::get_if<TextOp>(&op)) text->colour = exchanged(text->colour);
+        else if (auto* ellipse = std::get_if<EllipseOp>(&op)) {
+            if (ellipse->fillColour >= 0) ellipse->fillColour = exchanged(ellipse->fillColour);
+            ellipse->edgeColour = exchanged(ellipse->edgeColour);
+        }
+    }
+    return shown;
+}
+
 double AxExtent(GraphicsServer& server, std::int16_t window) {
     return ReadExtent([&](double& extent) { return server.GetAxExt(extent, window); });
 }

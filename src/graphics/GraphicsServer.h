@@ -248,6 +248,10 @@ public:
 
 // A copy of the surface shown in the night scheme when night, else as it is.
 Surface InNightScheme(const Surface& surface, bool night);
+// A copy with every palette colour exchanged for its twin of the other brightness (black and
+// white, light and dark grey, each dark colour and its light one), hues kept: a picture drawn
+// on white comes out on black, as night mode wants it before it turns the colours to reds.
+Surface WithTwinColours(const Surface& surface);
 
 // Extent readers as the windows use them: the value, or -1.0 when the server reports failure.
 double AxExtent(GraphicsServer& server, std::int16_t window);

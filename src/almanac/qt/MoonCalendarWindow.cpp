@@ -19,8 +19,11 @@ MoonCalendarWidget::MoonCalendarWidget(const MoonCalendar& calendar, QWidget* pa
 }
 
 void MoonCalendarWidget::paintEvent(QPaintEvent*) {
-    if (surface_.width != width() || surface_.height != height())
-        surface_ = DrawMoonCalendar(calendar_, width(), height(), WindowWording());
+    const bool dark = ScreenColourScheme() == ColourScheme::Night;
+    if (surface_.width != width() || surface_.height != height() || drawnDark_ != dark) {
+        surface_ = DrawMoonCalendar(calendar_, width(), height(), WindowWording(), dark);
+        drawnDark_ = dark;
+    }
     QPainter painter(this);
     PaintSurface(surface_, painter, QRectF(0, 0, width(), height()), 3.0, ScreenColourScheme());
 }

@@ -24,6 +24,7 @@ protected:
 private:
     const MoonCalendar& calendar_;
     Surface surface_;
+    bool drawnDark_ = false;  // the surface is the dark variant, for night mode
 };
 
 class MoonCalendarWindow : public QMainWindow {

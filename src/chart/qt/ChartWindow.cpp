@@ -25,6 +25,8 @@ ChartWindow::ChartWindow(AppSettings& settings, UserPrompt& prompt, DisplayListS
                               Qt::CustomizeWindowHint),
       settings_(settings), prompt_(prompt), server_(server), table_(table), showHelp_(std::move(showHelp)),
       surfaceView_(new SurfaceWidget(server, this)), promptOwner_(prompt, Owner::ChartWindow, this) {
+    // The chart is drawn on white: at night on black.
+    surfaceView_->SetNightTwinColours(true);
     setWindowTitle(tr("Quorva Graphs"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(surfaceView_);

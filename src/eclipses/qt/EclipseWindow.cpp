@@ -31,7 +31,7 @@ EclipseWindow::EclipseWindow(const ephemeris::EclipseEntry& entry, const ZoneRul
     const CivilDate date = ephemeris::LocalDateOf(entry, zone);
     suggestedName_ = SuggestedFileName("eclipse", placeName, date, date, ".png");
     const std::int16_t window = server_.AddWindow(kPictureSide, kPictureSide);
-    surface_ = ephemeris::DrawEclipsePicture(server_, window, entry, zone);
+    surface_ = ephemeris::DrawEclipsePicture(server_, window, entry, zone, placeName);
     widget_ = new SurfaceWidget(server_, this);
     widget_->setMinimumSize(kPictureSide / 2, kPictureSide / 2);
     if (surface_ >= 0) widget_->ShowSurface(surface_);

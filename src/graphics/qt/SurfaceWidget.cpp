@@ -39,7 +39,9 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (cache_.size() != pixels || cachedRevision_ != surface->revision || cachedScheme_ != scheme) {
-        cache_ = RenderSurfaceImage(*surface, pixels, scheme);
+        cache_ = twinColoursAtNight_ && scheme == ColourScheme::Night
+                     ? RenderSurfaceImage(WithTwinColours(*surface), pixels, scheme)
+                     : RenderSurfaceImage(*surface, pixels, scheme);
         cachedScheme_ = scheme;
         cache_.setDevicePixelRatio(ratio);
         cachedRevision_ = surface->revision;

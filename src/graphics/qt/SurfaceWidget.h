@@ -19,6 +19,9 @@ public:
 
     // Shows surface from now on (and repaints whenever it changes); 0 shows nothing.
     void ShowSurface(std::int16_t surface);
+    // In night mode, shows the surface with its colours exchanged for their twins of the other
+    // brightness first (for a picture drawn on white).
+    void SetNightTwinColours(bool twins) { twinColoursAtNight_ = twins; }
     // How often the surface has been turned into pixels (repaints reuse the last image).
     int RenderCount() const { return renderCount_; }
 
@@ -31,6 +34,7 @@ private:
     QImage cache_;
     std::uint64_t cachedRevision_ = 0;
     ColourScheme cachedScheme_ = ColourScheme::Normal;
+    bool twinColoursAtNight_ = false;
     int renderCount_ = 0;
 };
 

@@ -50,13 +50,17 @@ struct PixelSurvey {
     int brightestRed = 0, mostGreen = 0, mostBlue = 0;
     int redLevels = 0;  // distinct reds: more than a few, or the picture lost its bands
     double accentShare = 0;  // of the pixels with more green or blue than kOtherChannelMax
+    double meanRed = 0;      // dark red on black: low, not a bright red field
 };
+// The mean red of a window at night: its ground black, its ink and pictures a minority.
+constexpr double kMeanRedMax = 80;
 
 PixelSurvey Survey(const QImage& grabbed) {
     const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
     PixelSurvey survey;
     std::vector<bool> seen(256);
     long accents = 0;
+    double sum = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -65,14 +69,18 @@ PixelSurvey Survey(const QImage& grabbed) {
             survey.mostBlue = std::max(survey.mostBlue, qBlue(line[x]));
             seen[static_cast<std::size_t>(qRed(line[x]))] = true;
             if (qGreen(line[x]) > kOtherChannelMax || qBlue(line[x]) > kOtherChannelMax) ++accents;
+            sum += qRed(line[x]);
         }
     }
-    survey.accentShare = static_cast<double>(accents) / std::max(1.0, static_cast<double>(image.width()) * image.height());
+    const double pixels = std::max(1.0, static_cast<double>(image.width()) * image.height());
+    survey.accentShare = static_cast<double>(accents) / pixels;
+    survey.meanRed = sum / pixels;
     survey.redLevels = static_cast<int>(std::count(seen.begin(), seen.end(), true));
     return survey;
 }
 
-void ExpectDarkRed(QWidget& window, const std::string& name, int atLeastRedLevels = 2) {
+void ExpectDarkRed(QWidget& window, const std::string& name, int atLeastRedLevels = 2,
+                   double meanRedMax = kMeanRedMax) {
     SCOPED_TRACE(name);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -89,6 +97,7 @@ void ExpectDarkRed(QWidget& window, const std::string& name, int atLeastRedLevel
     EXPECT_LE(survey.mostGreen, 100);  // an accent is a dim grey at most
     EXPECT_LE(survey.mostBlue, 100);
     EXPECT_GE(survey.redLevels, atLeastRedLevels);
+    EXPECT_LE(survey.meanRed, meanRedMax);
 }
 
 class NightModeTest : public ::testing::Test {
@@ -113,7 +122,8 @@ TEST_F(NightModeTest, EveryWindowDialogAndPictureIsDarkRed) {
     ExpectDarkRed(*charts.front(), "chart", 8);
     main.Command(kViewCommand);
     ASSERT_TRUE(main.MoonView());
-    ExpectDarkRed(*main.MoonView(), "Moon view", 8);
+    // The Moon view's daytime cells keep the day sky's light, as a mid red beside the night's black.
+    ExpectDarkRed(*main.MoonView(), "Moon view", 8, 120);
     prompt_.Clear();
 
     AlmanacWindow almanac(settings_, prompt_);
