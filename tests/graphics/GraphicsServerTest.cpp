@@ -245,5 +245,19 @@ TEST(PaletteTest, UsualSixteenColours) {
     EXPECT_EQ(PaletteColour(16), PaletteColour(0));
 }
 
+// Rec. 709 luma of the palette's colours, by hand, as reds of at most 190: white 190, yellow
+// (255, 255, 85) 0.9519 → 181, light magenta (255, 85, 255) 0.5232 → 99, blue (0, 0, 170) 0.0481 → 9.
+TEST(GraphicsServerTest, NightColoursAreRedsAsBrightAsTheColours) {
+    const struct {
+        int index;
+        int red;
+    } cases[] = {{15, 190}, {14, 181}, {13, 99}, {1, 9}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(NightColour(PaletteColour(c.index)), (PaletteRgb{static_cast<std::uint8_t>(c.red), 0, 0}));
+    }
+    EXPECT_EQ(SchemeColour(PaletteColour(14), ColourScheme::Normal), PaletteColour(14));
+}
+
 }  // namespace
 }  // namespace quorva
