@@ -30,8 +30,9 @@ struct QuarterEvent {
 // 270°, Meeus, Astronomical Algorithms, ch. 49) in [start, end): bracketed on the track's 6-hour
 // samples (the series' Moon), then regula falsi (RegulaFalsi.h) on the full lunar theory
 // (LunarTheory.h) and the Sun computed afresh, to a 0.01 s bracket. The theory's 0.2″ median and
-// 0.8″ at most against JPL's DE405 are 0.4 s and 2 s of the Moon's motion; against the quarters
-// of DE405 (tests/ephemeris/SkyEngineTest) within 1 s; the U.S. Naval Observatory's published
+// 0.8″ at most against JPL's DE405 are 0.4 s and 2 s of the Moon's motion; against the 487
+// quarters of DE405 from 2017 to 2026 (scripts/de405-moon-events, tests/ephemeris/SkyEngineTest)
+// 0.5 s median and 1.7 s at most; the U.S. Naval Observatory's published
 // minutes agree (tests/ephemeris/SkyEngineTest).
 std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
 

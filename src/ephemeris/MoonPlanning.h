@@ -62,8 +62,8 @@ struct ApsisEvent {
 // The least and greatest geocentric distances of the Moon in [start, end) (UTC), in time order:
 // bracketed on the track, then the instant where the full lunar theory's radial velocity is
 // zero (LunarTheory.h) and its geometric distance then, centre to centre. Against JPL's
-// ephemeris (tests/ephemeris/NextEventTest) within a few seconds and a few metres, the theory's
-// own error; the distance is so flat there that a minute moves it by under a metre. The track
+// ephemeris DE405 (tests/ephemeris/NextEventTest; the 27 of 2022) within 0.6 s and 23 m, the
+// theory's own error; the distance is so flat there that a minute moves it by under a metre. The track
 // must cover the span with half a day to spare.
 std::vector<ApsisEvent> FindApsides(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
 
