@@ -57,10 +57,15 @@ std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& 
         if (target > ea) {
             const auto f = [&](double t) { return Signed(elongation(t) - target); };
             const double onTrack = RegulaFalsi(f, a, b, kToleranceDays);
-            // Then on the full lunar theory and the Sun computed afresh, a bracket of a minute
-            // each side: the series and the track are seconds off.
+            // Then on the full lunar theory and the Sun of one evaluation carried along the
+            // Earth's orbit (ShortArc), a bracket of a minute each side: the series and the
+            // track are seconds off. Within that minute the arc's Sun and its frame held still
+            // keep the instants within a millisecond of both computed afresh (1800 to 2200).
+            const ShortArc arc(start.Plus(onTrack));
             const auto precise = [&](double t) {
-                return Signed(Elongation(ComputePreciseNode(start.Plus(t))) - target);
+                SkyNode node = arc.MoonNode(t - onTrack);
+                node.sun = arc.Sun(t - onTrack);
+                return Signed(Elongation(node) - target);
             };
             const double t = RegulaFalsi(precise, onTrack - kRefineDays, onTrack + kRefineDays, kToleranceDays);
             const auto index = static_cast<int>(std::lround(target / 90)) % 4;

@@ -117,11 +117,26 @@ Vector PreciseMoonOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3]) 
     return MoonOfDate(moon.position, moon.velocity, npbOfDate);
 }
 
-// Apparent sidereal time at the instant's UT1 minus the Earth rotation angle taken at its UTC:
-// the turn of the equinox and UT1 − UTC together, both smooth but at a leap second.
-double SiderealOffset(const JulianDate& utc) {
+// The frame of date at one instant from a single evaluation of the nutation series (IAU 2000B):
+// the bias-precession-nutation matrix (as eraPnm00b gives it), and the apparent sidereal time at
+// the instant's UT1 minus the Earth rotation angle taken at its UTC, the turn of the equinox and
+// UT1 − UTC together, both smooth but at a leap second. The sidereal time is eraGst00b's, its
+// equation of the equinoxes from the same nutation at TT rather than at UT1 (a minute apart:
+// 1e-5″ of nutation).
+struct Frame {
+    double npb[3][3];
+    double siderealOffset;
+};
+Frame FrameAt(const JulianDate& utc, const JulianDate& tt) {
+    Frame frame{};
+    double dpsi = 0, deps = 0, epsa = 0, rb[3][3], rp[3][3], rbp[3][3], rn[3][3];
+    eraNut00b(tt.day, tt.fraction, &dpsi, &deps);
+    eraPn00(tt.day, tt.fraction, dpsi, deps, &epsa, rb, rp, rbp, rn, frame.npb);
     const JulianDate ut1 = UtcToUt1(utc);
-    return eraAnpm(eraGst00b(ut1.day, ut1.fraction) - eraEra00(utc.day, utc.fraction));
+    const double gst =
+        eraAnp(eraGmst00(ut1.day, ut1.fraction, tt.day, tt.fraction) + eraEe00(tt.day, tt.fraction, epsa, dpsi));
+    frame.siderealOffset = eraAnpm(gst - eraEra00(utc.day, utc.fraction));
+    return frame;
 }
 
 }  // namespace
@@ -145,8 +160,10 @@ ShortArc::ShortArc(const JulianDate& utc) : tt_(UtcToTt(utc)) {
     earth_ = earth.heliocentric;
     velocity_ = earth.heliocentricVelocity;
     barycentricVelocity_ = earth.barycentricVelocity;
-    eraPnm00b(tt_.day, tt_.fraction, npb_);
-    siderealOffset_ = SiderealOffset(utc);
+    const Frame frame = FrameAt(utc, tt_);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) npb_[i][j] = frame.npb[i][j];
+    siderealOffset_ = frame.siderealOffset;
     obliquity_ = eraObl06(tt_.day, tt_.fraction);
 }
 
@@ -180,10 +197,9 @@ namespace {
 SkyNode MoonNodeOf(const JulianDate& utc, Vector (*moonOfDate)(const JulianDate&, const double (&)[3][3])) {
     const JulianDate tt = UtcToTt(utc);
     SkyNode node;
-    double npb[3][3];
-    eraPnm00b(tt.day, tt.fraction, npb);
-    node.moon = moonOfDate(tt, npb);
-    node.siderealOffset = SiderealOffset(utc);
+    const Frame frame = FrameAt(utc, tt);
+    node.moon = moonOfDate(tt, frame.npb);
+    node.siderealOffset = frame.siderealOffset;
     node.obliquity = eraObl06(tt.day, tt.fraction);
     return node;
 }
