@@ -256,6 +256,25 @@
     </message>
 </context>
 <context>
+    <name>Headings</name>
+    <message>
+        <source>%1 %2, height %3 m, zone %4</source>
+        <translation>%1 %2, Höhe %3 m, Zone %4</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the second</source>
+        <translation>%1 für %2; Ortszeiten, auf die Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the minute</source>
+        <translation>%1 für %2; Ortszeiten, auf die Minute</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>Almanach</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
@@ -755,6 +774,10 @@ größere Schrittweite oder weniger Stunden</translation>
     <message>
         <source>iCalendar files</source>
         <translation>iCalendar-Dateien</translation>
+    </message>
+    <message>
+        <source>%1 days, %2.</source>
+        <translation>%1 Tage, %2.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,25 @@
     </message>
 </context>
 <context>
+    <name>Headings</name>
+    <message>
+        <source>%1 %2, height %3 m, zone %4</source>
+        <translation>%1 %2, altura %3 m, zona %4</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the second</source>
+        <translation>%1 para %2; horas locales, al segundo</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the minute</source>
+        <translation>%1 para %2; horas locales, al minuto</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>Almanaque</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
@@ -755,6 +774,10 @@ intervalo mayor o un rango de horas menor</translation>
     <message>
         <source>Stopped after %1 days.</source>
         <translation>Detenido tras %1 días.</translation>
+    </message>
+    <message>
+        <source>%1 days, %2.</source>
+        <translation>%1 días, %2.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,25 @@
     </message>
 </context>
 <context>
+    <name>Headings</name>
+    <message>
+        <source>%1 %2, height %3 m, zone %4</source>
+        <translation>%1 %2, hauteur %3 m, fuseau %4</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the second</source>
+        <translation>%1 pour %2 ; heures locales, à la seconde</translation>
+    </message>
+    <message>
+        <source>%1 for %2; local times, to the minute</source>
+        <translation>%1 pour %2 ; heures locales, à la minute</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>Almanach</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>There is nothing to plot! Execute a &apos;Run&apos; and retry.</source>
@@ -755,6 +774,10 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     <message>
         <source>Stopped after %1 days.</source>
         <translation>Arrêté après %1 jours.</translation>
+    </message>
+    <message>
+        <source>%1 days, %2.</source>
+        <translation>%1 jours, %2.</translation>
     </message>
 </context>
 <context>

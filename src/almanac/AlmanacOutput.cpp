@@ -223,15 +223,22 @@ OutputContext AlmanacContext(const ephemeris::Observer& observer, const std::opt
     return ContextOf("almanac", true, position, observer.heightMetres, zoneName, place);
 }
 
-std::string ObserverHeading(const std::string& what, const ephemeris::Observer& observer, const std::string& zoneLabel,
-                            const std::string& precision) {
-    return what + " for " + Hemisphere(observer.latitude, 'N', 'S') + " " + Hemisphere(observer.longitude, 'E', 'W') +
-           ", height " + FormatFixed(observer.heightMetres, 0, 0) + " m, zone " + zoneLabel + "; local times, to the " +
-           precision;
+std::string ObserverPlaceText(const ephemeris::Observer& observer, const std::string& zoneLabel,
+                              const Wording& wording) {
+    return SayFilled(wording, QUORVA_TEXT("Headings", "%1 %2, height %3 m, zone %4"),
+                     {Hemisphere(observer.latitude, 'N', 'S'), Hemisphere(observer.longitude, 'E', 'W'),
+                      FormatFixed(observer.heightMetres, 0, 0), zoneLabel});
 }
 
-std::string AlmanacHeading(const ephemeris::Observer& observer, const std::string& zoneLabel) {
-    return ObserverHeading("Almanac", observer, zoneLabel, "minute");
+std::string ObserverHeading(const std::string& what, const ephemeris::Observer& observer, const std::string& zoneLabel,
+                            const std::string& precision, const Wording& wording) {
+    const Phrase pattern = precision == "second" ? QUORVA_TEXT("Headings", "%1 for %2; local times, to the second")
+                                                 : QUORVA_TEXT("Headings", "%1 for %2; local times, to the minute");
+    return SayFilled(wording, pattern, {what, ObserverPlaceText(observer, zoneLabel, wording)});
+}
+
+std::string AlmanacHeading(const ephemeris::Observer& observer, const std::string& zoneLabel, const Wording& wording) {
+    return ObserverHeading(wording.Say(QUORVA_TEXT("Headings", "Almanac")), observer, zoneLabel, "minute", wording);
 }
 
 bool AlmanacSpanAllowed(const CivilDate& first, const CivilDate& last) {

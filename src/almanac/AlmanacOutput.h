@@ -11,6 +11,7 @@
 #include "ephemeris/Almanac.h"
 #include "files/FileFormats.h"
 #include "output/OutputDocument.h"
+#include "seams/Wording.h"
 #include "texts/Phrase.h"
 
 namespace quorva {
@@ -32,10 +33,15 @@ std::string AlmanacRows(const std::vector<ephemeris::AlmanacDay>& days, const Zo
 OutputContext AlmanacContext(const ephemeris::Observer& observer, const std::optional<std::string>& zoneName,
                              const std::optional<Place>& place);
 
-// "Almanac for 40.7167N 74.0000W, height 0 m, zone America/New_York; local times, to the minute".
+// "40.7167N 74.0000W, height 0 m, zone America/New_York", in the wording's language.
+std::string ObserverPlaceText(const ephemeris::Observer& observer, const std::string& zoneLabel,
+                              const Wording& wording = EnglishWording());
+// "Almanac for 40.7167N 74.0000W, height 0 m, zone America/New_York; local times, to the minute";
+// precision "minute" or "second".
 std::string ObserverHeading(const std::string& what, const ephemeris::Observer& observer, const std::string& zoneLabel,
-                            const std::string& precision);
-std::string AlmanacHeading(const ephemeris::Observer& observer, const std::string& zoneLabel);
+                            const std::string& precision, const Wording& wording = EnglishWording());
+std::string AlmanacHeading(const ephemeris::Observer& observer, const std::string& zoneLabel,
+                           const Wording& wording = EnglishWording());
 
 // Days from first to last, both included, is within kLongestSpanDays.
 bool AlmanacSpanAllowed(const CivilDate& first, const CivilDate& last);

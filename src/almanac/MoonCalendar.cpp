@@ -100,16 +100,16 @@ MoonCalendar ComputeMoonCalendar(const AlmanacRequest& request, int year, int mo
         calendar.rows = std::max(calendar.rows, cell.row + 1);
         calendar.days.push_back(std::move(cell));
     }
-    calendar.place = request.Heading().substr(12);
-    const std::size_t cut = calendar.place.find("; local times");
-    if (cut != std::string::npos) calendar.place.erase(cut);
+    calendar.observer = request.observer;
+    calendar.zoneLabel = request.zoneLabel;
     calendar.title = MoonCalendarTitle(calendar, EnglishWording());
     return calendar;
 }
 
 std::string MoonCalendarTitle(const MoonCalendar& calendar, const Wording& wording) {
     return SayFilled(wording, QUORVA_TEXT("Pictures", "Moons of %1 %2, %3"),
-                     {wording.MonthName(calendar.month), std::to_string(calendar.year), calendar.place});
+                     {wording.MonthName(calendar.month), std::to_string(calendar.year),
+                      ObserverPlaceText(calendar.observer, calendar.zoneLabel, wording)});
 }
 
 MoonDisc MoonCalendarDisc(const MoonCalendar& calendar, const MoonCalendarDay& day, double width, double height) {

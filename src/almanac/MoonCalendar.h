@@ -31,7 +31,8 @@ struct MoonCalendar {
     int firstWeekday = 1;  // 1 Monday … 7 Sunday, the grid's first column
     int rows = 0;
     std::vector<MoonCalendarDay> days;
-    std::string place;  // the observer and the zone, as the almanac's heading gives them
+    ephemeris::Observer observer;  // and the zone: the place the title names
+    std::string zoneLabel;
     std::string title;  // "Moons of March 2024, " and the place
 };
 

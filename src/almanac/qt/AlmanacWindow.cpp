@@ -31,18 +31,19 @@
 #include <algorithm>
 #include <set>
 
-#include "ui/qt/ScreenFit.h"
-#include "files/FileFormats.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
-#include "clock/Now.h"
 #include "almanac/qt/MoonCalendarWindow.h"
+#include "clock/Now.h"
+#include "files/FileFormats.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
-#include "settings/AppSettings.h"
-#include "settings/qt/PlaceDialog.h"
-#include "settings/TextNumber.h"
 #include "seams/UserPrompt.h"
+#include "seams/qt/CatalogueWording.h"
+#include "settings/AppSettings.h"
+#include "settings/TextNumber.h"
+#include "settings/qt/PlaceDialog.h"
+#include "ui/qt/ScreenFit.h"
 
 namespace quorva {
 
@@ -443,7 +444,9 @@ void AlmanacWindow::Finish(bool complete) {
     StopJob();
     // A stopped run keeps the share it had done.
     if (complete) progress_->setValue(progress_->maximum());
-    status_->setText(complete ? QStringLiteral("%1 days, %2.").arg(model_->rowCount()).arg(Text(request_->Heading()))
+    status_->setText(complete ? tr("%1 days, %2.")
+                                    .arg(model_->rowCount())
+                                    .arg(Text(AlmanacHeading(request_->observer, request_->zoneLabel, WindowWording())))
                               : tr("Stopped after %1 days.").arg(model_->rowCount()));
     UpdateCommands();
 }

@@ -100,11 +100,15 @@ TEST(CatalogueWordingTest, WindowsSpeakGermanAndFilesKeepTheEnglish) {
     // The Moon calendar in the window, and as a file.
     const MoonCalendar calendar = ComputeMoonCalendar(NewYork(), 2024, 3, 1);
     const std::string window = TextsOf(DrawMoonCalendar(calendar, 980, 760, WindowWording()));
-    EXPECT_NE(window.find("Monde im März 2024, "), std::string::npos) << window;
+    EXPECT_NE(window.find("Monde im März 2024, 40.7167N 74.0000W, Höhe 0 m, Zone America/New_York\n"),
+              std::string::npos)
+        << window;
     EXPECT_NE(window.find("\nMo\n"), std::string::npos) << window;
     EXPECT_NE(window.find("Vollmond "), std::string::npos) << window;
     const std::string file = TextsOf(DrawMoonCalendar(calendar, 980, 760));
-    EXPECT_NE(file.find("Moons of March 2024, "), std::string::npos) << file;
+    EXPECT_NE(file.find("Moons of March 2024, 40.7167N 74.0000W, height 0 m, zone America/New_York\n"),
+              std::string::npos)
+        << file;
     EXPECT_NE(file.find("\nMon\n"), std::string::npos) << file;
     EXPECT_NE(file.find("Full Moon "), std::string::npos) << file;
 
