@@ -61,11 +61,13 @@ std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& 
             // Earth's orbit (ShortArc), a bracket of a minute each side: the series and the
             // track are seconds off. Within that minute the arc's Sun and its frame held still
             // keep the instants within a millisecond of both computed afresh (1800 to 2200).
+            // The ecliptic is the true one of date: the places are on the true equator.
             const ShortArc arc(start.Plus(onTrack));
+            const double nutationInObliquity = NutationInObliquity(start.Plus(onTrack));
             const auto precise = [&](double t) {
                 SkyNode node = arc.MoonNode(t - onTrack);
                 node.sun = arc.Sun(t - onTrack);
-                return Signed(Elongation(node) - target);
+                return Signed(Elongation(node, nutationInObliquity) - target);
             };
             const double t = RegulaFalsi(precise, onTrack - kRefineDays, onTrack + kRefineDays, kToleranceDays);
             const auto index = static_cast<int>(std::lround(target / 90)) % 4;

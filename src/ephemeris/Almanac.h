@@ -28,12 +28,12 @@ struct QuarterEvent {
 
 // Quarter phases (geocentric apparent elongation in ecliptic longitude of date 0°, 90°, 180°,
 // 270°, Meeus, Astronomical Algorithms, ch. 49) in [start, end): bracketed on the track's 6-hour
-// samples (the series' Moon), then regula falsi (RegulaFalsi.h) on the full lunar theory
-// (LunarTheory.h) and the Sun computed afresh, to a 0.01 s bracket. The theory's 0.2″ median and
-// 0.8″ at most against JPL's DE405 are 0.4 s and 2 s of the Moon's motion; against the 487
-// quarters of DE405 from 2017 to 2026 (scripts/de405-moon-events, tests/ephemeris/SkyEngineTest)
-// 0.5 s median and 1.7 s at most; the U.S. Naval Observatory's published
-// minutes agree (tests/ephemeris/SkyEngineTest).
+// samples (the series' Moon), then regula falsi (RegulaFalsi.h) on the full lunar theory and the
+// Sun of a short arc (ShortArc), on the true ecliptic of date, to a 0.01 s bracket. The
+// theory's 0.2″ median and 0.8″ at most against JPL's DE405 are 0.4 s and 2 s of the Moon's
+// motion; against the 487 quarters of DE405 from 2017 to 2026 (scripts/de405-moon-events,
+// tests/ephemeris/SkyEngineTest) 0.5 s median and 0.6 s at most; the U.S. Naval Observatory's
+// published minutes agree (tests/ephemeris/SkyEngineTest).
 std::vector<QuarterEvent> FindQuarters(const SkyTrack& track, const JulianDate& start, const JulianDate& end);
 
 // The name of the phase: a quarter on the day names it; otherwise crescent or gibbous,

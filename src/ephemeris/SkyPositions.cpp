@@ -269,8 +269,16 @@ double MoonSemidiameterDegrees(double distanceAu) {
     return std::asin(kMoonRadiusEarthRadii * kEarthRadiusMetres / (distanceAu * ERFA_DAU)) * ERFA_DR2D;
 }
 
-double Elongation(const SkyNode& node) {
-    return Degrees360(EclipticLongitude(node.moon, node.obliquity) - EclipticLongitude(node.sun, node.obliquity));
+double Elongation(const SkyNode& node, double nutationInObliquity) {
+    const double obliquity = node.obliquity + nutationInObliquity;
+    return Degrees360(EclipticLongitude(node.moon, obliquity) - EclipticLongitude(node.sun, obliquity));
+}
+
+double NutationInObliquity(const JulianDate& utc) {
+    const JulianDate tt = UtcToTt(utc);
+    double nutationInLongitude = 0, nutationInObliquity = 0;
+    eraNut00b(tt.day, tt.fraction, &nutationInLongitude, &nutationInObliquity);
+    return nutationInObliquity;
 }
 
 SkyState Observe(const SkyNode& node, const JulianDate& utc, const Site& site) {

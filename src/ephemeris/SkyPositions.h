@@ -156,7 +156,13 @@ SkyState ComputeSky(const JulianDate& utc, const Observer& observer);
 // Geocentric ecliptic longitude of the Moon minus that of the Sun, degrees [0, 360), both on the
 // ecliptic of date with the mean obliquity (the node's); 0°, 90°, 180°, 270° are the quarters
 // as the almanacs define them (Meeus, Astronomical Algorithms, ch. 49).
-double Elongation(const SkyNode& node);
+// With the nutation in obliquity (radians) added, on the ecliptic of date itself, for the
+// quarters' instants: the node's places are on the true equator, so the mean obliquity alone
+// leaves the plane tilted by that nutation (up to 9.2″), which moves the Moon's longitude by up
+// to 0.8″ at its greatest latitude, 1.7 s of a quarter's instant.
+double Elongation(const SkyNode& node, double nutationInObliquity = 0);
+// The nutation in obliquity (IAU 2000B, eraNut00b), radians, at a UTC instant.
+double NutationInObliquity(const JulianDate& utc);
 
 // Semidiameter of the Moon, degrees, seen from a distance in au: asin(k R / d) with k = 0.2725076
 // Earth equatorial radii (the IAU's value for eclipses, 1982) and R = 6378.137 km (WGS84).

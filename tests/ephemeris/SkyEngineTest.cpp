@@ -103,7 +103,8 @@ TEST(SkyQuarterTest, QuartersOfTheJplEphemerisToTheSecond) {
     };
     // Compare with: JPL's DE405 (Debian's casacore-data-jpl-de405), through
     // scripts/de405-moon-events --from 2017-03-01 --to 2026-12-31 (UTC; 487 quarters, of which
-    // these include the two furthest from the engine's).
+    // these include the two furthest from the engine's while it took the ecliptic with the mean
+    // obliquity alone, 1.7 s).
     const Case cases[] = {
         {Quarter::First, 2017, 3, 5, 11, 32, 21.173},  {Quarter::Full, 2018, 3, 2, 0, 51, 20.088},
         {Quarter::New, 2019, 3, 6, 16, 3, 58.287},     {Quarter::Last, 2020, 3, 16, 9, 34, 11.574},
@@ -120,10 +121,10 @@ TEST(SkyQuarterTest, QuartersOfTheJplEphemerisToTheSecond) {
         const std::vector<QuarterEvent> found = FindQuarters(track, expected.Plus(-1), expected.Plus(1));
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0].quarter, c.quarter);
-        // The full lunar theory's 0.2″ median and 0.8″ at most against DE405 are 0.4 s and
-        // 1.6 s of the Moon's motion (measured over all 487: 0.5 s median, 1.7 s at most); the
-        // series' own Moon was 4 to 13 s off.
-        EXPECT_NEAR(DaysBetween(expected, found[0].utc) * 86400, 0, 2.5);
+        // The full lunar theory's 0.25″ against DE405 over these years is 0.5 s of the Moon's
+        // motion (measured over all 487: 0.5 s median, 0.6 s at most); the series' own Moon was
+        // 4 to 13 s off.
+        EXPECT_NEAR(DaysBetween(expected, found[0].utc) * 86400, 0, 1.0);
 
         // Two spans that meet seconds after the quarter, where the series' track puts it
         // in the other: it is found once, in the span the refined instant falls in.
