@@ -586,6 +586,86 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>tr. %1</source>
         <translation>Mer. %1</translation>
     </message>
+    <message>
+        <source>Sun and Moon on %1, %2</source>
+        <translation>Sonne und Mond am %1, %2</translation>
+    </message>
+    <message>
+        <source>altitude above the horizon, degrees</source>
+        <translation>Höhe über dem Horizont, Grad</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>azimuth, degrees from north</source>
+        <translation>Azimut, Grad von Nord</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>golden hour</source>
+        <translation>goldene Stunde</translation>
+    </message>
+    <message>
+        <source>blue hour</source>
+        <translation>blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>horizon under the Sun</source>
+        <translation>Horizont unter der Sonne</translation>
+    </message>
+    <message>
+        <source>local time, hours</source>
+        <translation>Ortszeit, Stunden</translation>
+    </message>
+    <message>
+        <source>%1° alt, %2° az</source>
+        <translation>%1° Höhe, %2° Az.</translation>
+    </message>
+    <message>
+        <source>%1   Sun %2   Moon %3</source>
+        <translation>%1   Sonne %2   Mond %3</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>

@@ -586,6 +586,86 @@ intervalo mayor o un rango de horas menor</translation>
         <source>tr. %1</source>
         <translation>tr. %1</translation>
     </message>
+    <message>
+        <source>Sun and Moon on %1, %2</source>
+        <translation>Sol y Luna el %1, %2</translation>
+    </message>
+    <message>
+        <source>altitude above the horizon, degrees</source>
+        <translation>altura sobre el horizonte, grados</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>azimuth, degrees from north</source>
+        <translation>azimut, grados desde el norte</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>golden hour</source>
+        <translation>hora dorada</translation>
+    </message>
+    <message>
+        <source>blue hour</source>
+        <translation>hora azul</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>horizon under the Sun</source>
+        <translation>horizonte bajo el Sol</translation>
+    </message>
+    <message>
+        <source>local time, hours</source>
+        <translation>hora local, horas</translation>
+    </message>
+    <message>
+        <source>%1° alt, %2° az</source>
+        <translation>%1° alt., %2° az.</translation>
+    </message>
+    <message>
+        <source>%1   Sun %2   Moon %3</source>
+        <translation>%1   Sol %2   Luna %3</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>

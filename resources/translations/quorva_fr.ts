@@ -586,6 +586,86 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>tr. %1</source>
         <translation>pass. %1</translation>
     </message>
+    <message>
+        <source>Sun and Moon on %1, %2</source>
+        <translation>Soleil et Lune le %1, %2</translation>
+    </message>
+    <message>
+        <source>altitude above the horizon, degrees</source>
+        <translation>hauteur au-dessus de l&apos;horizon, degrés</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>azimuth, degrees from north</source>
+        <translation>azimut, degrés depuis le nord</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crépuscule civil</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>golden hour</source>
+        <translation>heure dorée</translation>
+    </message>
+    <message>
+        <source>blue hour</source>
+        <translation>heure bleue</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>horizon under the Sun</source>
+        <translation>horizon sous le Soleil</translation>
+    </message>
+    <message>
+        <source>local time, hours</source>
+        <translation>heure locale, heures</translation>
+    </message>
+    <message>
+        <source>%1° alt, %2° az</source>
+        <translation>%1° haut., %2° az.</translation>
+    </message>
+    <message>
+        <source>%1   Sun %2   Moon %3</source>
+        <translation>%1   Soleil %2   Lune %3</translation>
+    </message>
 </context>
 <context>
     <name>quorva::AboutDialog</name>

@@ -184,9 +184,9 @@ DaySky ComputeDaySky(const ephemeris::AlmanacDay& day, const AlmanacRequest& req
         const int clock = static_cast<int>(std::floor(ToLocal(utc, *request.zone).seconds / 3600 + 1e-6));
         result.hourTicks.emplace_back(h, Two(h >= result.lengthHours - 1e-9 ? 24 : clock));
     }
-    result.title = "Sun and Moon on " + AlmanacDateText(day.date) + ", " + request.Heading().substr(12);
-    const std::size_t cut = result.title.find("; local times");
-    if (cut != std::string::npos) result.title.erase(cut);
+    result.observer = request.observer;
+    result.zoneLabel = request.zoneLabel;
+    result.title = DayPictureTitle(result, EnglishWording());
     return result;
 }
 
@@ -216,8 +216,13 @@ DayPictureLayout LayOutDayPicture(double width, double height, double lengthHour
     return layout;
 }
 
+std::string DayPictureTitle(const DaySky& sky, const Wording& wording) {
+    return SayFilled(wording, QUORVA_TEXT("Pictures", "Sun and Moon on %1, %2"),
+                     {wording.DateText(sky.day.date), ObserverPlaceText(sky.observer, sky.zoneLabel, wording)});
+}
+
 Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<JulianDate> now,
-                       DayPalette palette) {
+                       DayPalette palette, const Wording& wording) {
     Surface surface = draw::NewSurface(width, height);
     std::vector<DrawOp>& ops = surface.ops;
     const DayColours& colours = ColoursOf(palette);
@@ -249,7 +254,8 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
         Text(ops, 1.3 * th, y - th / 2, plot.x - 4 - 1.3 * th, th, TextAlign::Right, colours.text,
              std::to_string(altitude) + "°");
     }
-    UpwardText(ops, {0.1 * th, plot.y, 1.1 * th, plot.height}, colours.text, "altitude above the horizon, degrees");
+    UpwardText(ops, {0.1 * th, plot.y, 1.1 * th, plot.height}, colours.text,
+               wording.Say(QUORVA_TEXT("Pictures", "altitude above the horizon, degrees")));
     // Hours along both panels, their labels under the azimuth panel.
     for (const auto& [hours, label] : sky.hourTicks) {
         const double x = layout.X(hours);
@@ -260,12 +266,13 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
     for (int azimuth = 90; azimuth < 360; azimuth += 90)
         Line(ops, az.x, layout.AzimuthY(azimuth), az.x + az.width, layout.AzimuthY(azimuth), colours.grid, 1,
              LinePattern::Dotted);
-    const char* compass[] = {"N", "E", "S", "W", "N"};
+    const Phrase compass[] = {QUORVA_TEXT("Pictures", "N"), QUORVA_TEXT("Pictures", "E"), QUORVA_TEXT("Pictures", "S"),
+                              QUORVA_TEXT("Pictures", "W"), QUORVA_TEXT("Pictures", "N")};
     for (int k = 0; k <= 4; ++k)
-        Text(ops, 1.3 * th, layout.AzimuthY(90.0 * k) - th / 2, az.x - 4 - 1.3 * th, th, TextAlign::Right,
-             colours.text, compass[k]);
+        Text(ops, 1.3 * th, layout.AzimuthY(90.0 * k) - th / 2, az.x - 4 - 1.3 * th, th, TextAlign::Right, colours.text,
+             wording.Say(compass[k]));
     Text(ops, az.x, az.y + az.height + 0.15 * th, az.width, 0.9 * th, TextAlign::Left, colours.text,
-         "azimuth, degrees from north");
+         wording.Say(QUORVA_TEXT("Pictures", "azimuth, degrees from north")));
 
     // The curves: altitude unclamped, azimuth broken where it passes north.
     LabelObstacles obstacles;
@@ -334,8 +341,8 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
             Line(ops, x, az.y, x, plot.y + plot.height, colours.now, lineWidth);
         }
     }
-    Text(ops, plot.x, layout.lightStrip.y + layout.lightStrip.height + 0.2 * th, plot.width, 1.2 * th,
-         TextAlign::Left, colours.text, sky.title, true);
+    Text(ops, plot.x, layout.lightStrip.y + layout.lightStrip.height + 0.2 * th, plot.width, 1.2 * th, TextAlign::Left,
+         colours.text, DayPictureTitle(sky, wording), true);
 
     // The legend: the bands as swatches of their gradients, then the light and the curves.
     const SurfaceRect& legend = layout.legend;
@@ -349,9 +356,11 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
     };
     double x = legend.x;
     const double upper = legend.y + rowHeight;
-    const char* bandNames[] = {"night", "astronomical twilight", "nautical twilight", "civil twilight", "day"};
+    const Phrase bandNames[] = {QUORVA_TEXT("Pictures", "night"), QUORVA_TEXT("Pictures", "astronomical twilight"),
+                                QUORVA_TEXT("Pictures", "nautical twilight"), QUORVA_TEXT("Pictures", "civil twilight"),
+                                QUORVA_TEXT("Pictures", "day")};
     for (int b = 0; b < 5; ++b)
-        key(x, upper, bandNames[b], [&](double sx, double sy) {
+        key(x, upper, wording.Say(bandNames[b]), [&](double sx, double sy) {
             ops.emplace_back(GradientOp{{sx, sy, swatch, 0.6 * rowHeight}, true,
                                         {{0, colours.bands[b].low}, {1, colours.bands[b].high}}});
         });
@@ -361,31 +370,34 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
             ops.emplace_back(GradientOp{{sx, sy, swatch, 0.6 * rowHeight}, true, {{0, colour}, {1, colour}}});
         };
     };
-    key(x, legend.y, "golden hour", band(colours.golden));
-    key(x, legend.y, "blue hour", band(colours.blue));
+    key(x, legend.y, wording.Say(QUORVA_TEXT("Pictures", "golden hour")), band(colours.golden));
+    key(x, legend.y, wording.Say(QUORVA_TEXT("Pictures", "blue hour")), band(colours.blue));
     for (const bool moon : {false, true})
-        key(x, legend.y, moon ? "Moon" : "Sun", [&, moon](double sx, double sy) {
-            const double cy = sy + 0.3 * rowHeight;
-            Curve(ops, {sx, cy, sx + swatch, cy}, moon ? colours.moon : colours.sun, colours.edge, lineWidth,
-                  moon ? colours.moonPattern : LinePattern::Solid);
-        });
+        key(x, legend.y, wording.Say(moon ? QUORVA_TEXT("Pictures", "Moon") : QUORVA_TEXT("Pictures", "Sun")),
+            [&, moon](double sx, double sy) {
+                const double cy = sy + 0.3 * rowHeight;
+                Curve(ops, {sx, cy, sx + swatch, cy}, moon ? colours.moon : colours.sun, colours.edge, lineWidth,
+                      moon ? colours.moonPattern : LinePattern::Solid);
+            });
     if (sky.ownHorizon)
-        key(x, legend.y, "horizon under the Sun", [&](double sx, double sy) {
+        key(x, legend.y, wording.Say(QUORVA_TEXT("Pictures", "horizon under the Sun")), [&](double sx, double sy) {
             const double cy = sy + 0.3 * rowHeight;
             Line(ops, sx, cy, sx + swatch, cy, colours.terrain, lineWidth, LinePattern::Dashed);
         });
     Text(ops, x, legend.y + 0.1 * rowHeight, legend.x + legend.width - x, 0.8 * rowHeight, TextAlign::Right,
-         colours.text, "local time, hours");
+         colours.text, wording.Say(QUORVA_TEXT("Pictures", "local time, hours")));
     return surface;
 }
 
-std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours) {
+std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours, const Wording& wording) {
     const JulianDate utc = sky.day.start.Plus(hours / 24);
     const ephemeris::SkyState state = ephemeris::ComputeSky(utc, request.observer);
-    const auto place = [](const ephemeris::BodyPlace& p) {
-        return FormatFixed(p.elevation, 0, 1) + "° alt, " + FormatFixed(p.azimuth, 0, 1) + "° az";
+    const auto place = [&](const ephemeris::BodyPlace& p) {
+        return SayFilled(wording, QUORVA_TEXT("Pictures", "%1° alt, %2° az"),
+                         {wording.Number(p.elevation, 1), wording.Number(p.azimuth, 1)});
     };
-    return LocalClockText(utc, *request.zone) + "   Sun " + place(state.sun) + "   Moon " + place(state.moon);
+    return SayFilled(wording, QUORVA_TEXT("Pictures", "%1   Sun %2   Moon %3"),
+                     {LocalClockText(utc, *request.zone), place(state.sun), place(state.moon)});
 }
 
 }  // namespace quorva

@@ -40,7 +40,9 @@ struct DaySky {
     std::vector<DayMark> marks;      // rise, set and transit of both bodies
     DayStrip strip;
     std::vector<std::pair<double, std::string>> hourTicks;  // hours, local clock "HH"
-    std::string title;
+    ephemeris::Observer observer;                           // and the zone: the place the title names
+    std::string zoneLabel;
+    std::string title;        // as files have it
     bool ownHorizon = false;  // a horizon that is not level: sunHorizon is drawn
 };
 
@@ -76,9 +78,12 @@ DayPictureLayout LayOutDayPicture(double width, double height, double lengthHour
 // ground below the horizon is the same gradient darkened. The marks' times stand clear of the
 // curves, of the marks and of each other, with a leader line where one had to move away.
 Surface DrawDayPicture(const DaySky& sky, double width, double height, std::optional<JulianDate> now,
-                       DayPalette palette = DayPalette::Screen);
+                       DayPalette palette = DayPalette::Screen, const Wording& wording = EnglishWording());
+// The picture's title in the wording's language.
+std::string DayPictureTitle(const DaySky& sky, const Wording& wording);
 
 // "14:05  Sun 32.1° alt, 201.4° az  Moon −12.0° alt, 80.2° az", computed at that moment.
-std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours);
+std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours,
+                       const Wording& wording = EnglishWording());
 
 }  // namespace quorva

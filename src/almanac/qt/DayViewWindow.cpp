@@ -8,11 +8,12 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include "ui/qt/ScreenFit.h"
-#include "files/FileFormats.h"
-#include "ui/qt/SkyPictureOutput.h"
 #include "clock/Now.h"
+#include "files/FileFormats.h"
 #include "graphics/qt/SurfacePainter.h"
+#include "seams/qt/CatalogueWording.h"
+#include "ui/qt/ScreenFit.h"
+#include "ui/qt/SkyPictureOutput.h"
 
 namespace quorva {
 
@@ -32,14 +33,14 @@ DayPalette DayPictureWidget::ScreenPalette() const {
 
 void DayPictureWidget::Redraw() {
     drawnPalette_ = ScreenPalette();
-    surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_);
+    surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_, WindowWording());
     update();
 }
 
 void DayPictureWidget::paintEvent(QPaintEvent*) {
     if (surface_.width != width() || surface_.height != height() || drawnPalette_ != ScreenPalette()) {
         drawnPalette_ = ScreenPalette();
-        surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_);
+        surface_ = DrawDayPicture(sky_, width(), height(), Now(), drawnPalette_, WindowWording());
     }
     QPainter painter(this);
     PaintSurface(surface_, painter, QRectF(0, 0, width(), height()), 3.0, ScreenColourScheme());
@@ -47,7 +48,7 @@ void DayPictureWidget::paintEvent(QPaintEvent*) {
 
 QString DayPictureWidget::ReadoutAt(const QPointF& point) const {
     const DayPictureLayout layout = LayOutDayPicture(width(), height(), sky_.lengthHours);
-    return QString::fromStdString(DayReadout(sky_, request_, layout.HoursAt(point.x())));
+    return QString::fromStdString(DayReadout(sky_, request_, layout.HoursAt(point.x()), WindowWording()));
 }
 
 void DayPictureWidget::mouseMoveEvent(QMouseEvent* event) { emit Readout(ReadoutAt(event->position())); }
@@ -57,7 +58,7 @@ DayViewWindow::DayViewWindow(const AlmanacRequest& request, const ephemeris::Alm
     : QMainWindow(parent), request_(request), sky_(ComputeDaySky(day, request_)), prompt_(prompt),
       promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)), readout_(new QLabel) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Day view: %1").arg(QString::fromStdString(AlmanacDateText(day.date))));
+    setWindowTitle(tr("Day view: %1").arg(QString::fromStdString(WindowWording().DateText(day.date))));
     setCentralWidget(picture_);
     statusBar()->addWidget(readout_, 1);
     connect(picture_, &DayPictureWidget::Readout, readout_, &QLabel::setText);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <variant>
 
+#include "almanac/DayPicture.h"
 #include "almanac/MoonCalendar.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "eclipses/EclipseReport.h"
@@ -111,6 +112,20 @@ TEST(CatalogueWordingTest, WindowsSpeakGermanAndFilesKeepTheEnglish) {
         << file;
     EXPECT_NE(file.find("\nMon\n"), std::string::npos) << file;
     EXPECT_NE(file.find("Full Moon "), std::string::npos) << file;
+
+    // The day picture in the window, and as a file.
+    const DaySky sky = ComputeDaySky(day, NewYork());
+    const std::string dayWindow =
+        TextsOf(DrawDayPicture(sky, 900, 600, std::nullopt, DayPalette::Screen, WindowWording()));
+    EXPECT_NE(dayWindow.find("Sonne und Mond am 01.03.2024, 40.7167N 74.0000W, Höhe 0 m, Zone America/New_York\n"),
+              std::string::npos)
+        << dayWindow;
+    EXPECT_NE(dayWindow.find("\ngoldene Stunde\n"), std::string::npos) << dayWindow;
+    const std::string dayFile = TextsOf(DrawDayPicture(sky, 900, 600, std::nullopt));
+    EXPECT_NE(dayFile.find("Sun and Moon on 2024-03-01, 40.7167N 74.0000W, height 0 m, zone America/New_York\n"),
+              std::string::npos)
+        << dayFile;
+    EXPECT_NE(dayFile.find("\ngolden hour\n"), std::string::npos) << dayFile;
 
     // The eclipse window's title and its box; the listing's English unchanged.
     const ephemeris::Observer dallas{32.78, -96.80, 0};
