@@ -620,15 +620,15 @@ größere Schrittweite oder weniger Stunden</translation>
     </message>
     <message>
         <source>astronomical twilight</source>
-        <translation>astronomische Dämmerung</translation>
+        <translation>astr. Dämmerung</translation>
     </message>
     <message>
         <source>nautical twilight</source>
-        <translation>nautische Dämmerung</translation>
+        <translation>naut. Dämmerung</translation>
     </message>
     <message>
         <source>civil twilight</source>
-        <translation>bürgerliche Dämmerung</translation>
+        <translation>bürg. Dämmerung</translation>
     </message>
     <message>
         <source>day</source>

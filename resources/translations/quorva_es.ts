@@ -620,15 +620,15 @@ intervalo mayor o un rango de horas menor</translation>
     </message>
     <message>
         <source>astronomical twilight</source>
-        <translation>crepúsculo astronómico</translation>
+        <translation>crep. astronómico</translation>
     </message>
     <message>
         <source>nautical twilight</source>
-        <translation>crepúsculo náutico</translation>
+        <translation>crep. náutico</translation>
     </message>
     <message>
         <source>civil twilight</source>
-        <translation>crepúsculo civil</translation>
+        <translation>crep. civil</translation>
     </message>
     <message>
         <source>day</source>

@@ -620,15 +620,15 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     </message>
     <message>
         <source>astronomical twilight</source>
-        <translation>crépuscule astronomique</translation>
+        <translation>crép. astronomique</translation>
     </message>
     <message>
         <source>nautical twilight</source>
-        <translation>crépuscule nautique</translation>
+        <translation>crép. nautique</translation>
     </message>
     <message>
         <source>civil twilight</source>
-        <translation>crépuscule civil</translation>
+        <translation>crép. civil</translation>
     </message>
     <message>
         <source>day</source>
