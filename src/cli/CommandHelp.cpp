@@ -59,7 +59,7 @@ constexpr std::array kOptionHelp{
                "YYYY-MM-DDTHH:MM[:SS] on the zone's clock, or with Z\nor ±HH:MM",
                "track"},
     OptionHelp{"to", "INSTANT", "last instant, in the same forms", "track"},
-    OptionHelp{"step", "DURATION", "time between instants: 30s, 10m, 1.5h, 1d (at least\n1 ms)", "track"},
+    OptionHelp{"step", "DURATION", "time between instants: 250ms, 30s, 10m, 1.5h, 1d (at\nleast 1 ms)", "track"},
     OptionHelp{"body", "sun|moon|both", "the bodies written (both unless given)"},
     OptionHelp{"month", "YYYY-MM",
                "the month of the Moon calendar (or the month of\n--date); default this month in the zone"},

@@ -146,7 +146,8 @@ std::optional<double> ParseDurationSeconds(std::string_view text) {
     if (r.ec != std::errc{} || r.ptr == text.data()) return std::nullopt;
     const std::string_view unit(r.ptr, static_cast<std::size_t>(text.data() + text.size() - r.ptr));
     double scale = 0;
-    if (unit == "s") scale = 1;
+    if (unit == "ms") scale = 0.001;
+    else if (unit == "s") scale = 1;
     else if (unit == "m" || unit == "min") scale = 60;
     else if (unit == "h") scale = 3600;
     else if (unit == "d") scale = 86400;
@@ -164,7 +165,7 @@ std::optional<std::string> ApplyTrackOption(std::string_view name, std::string_v
         (name == "from" ? request.from : request.to) = std::string(value);
     } else if (name == "step") {
         request.stepSeconds = ParseDurationSeconds(value);
-        if (!request.stepSeconds) return malformed("a duration of at least 1 ms: 30s, 10m, 1.5h or 1d");
+        if (!request.stepSeconds) return malformed("a duration of at least 1 ms: 250ms, 30s, 10m, 1.5h or 1d");
     } else if (name == "body") {
         if (value == "sun") request.bodies = TrackBodies::Sun;
         else if (value == "moon") request.bodies = TrackBodies::Moon;

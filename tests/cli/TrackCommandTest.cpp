@@ -99,7 +99,8 @@ TEST(TrackCommandTest, Durations) {
     };
     for (const Case c : {Case{"30s", 30}, Case{"10m", 600}, Case{"10min", 600}, Case{"1.5h", 5400}, Case{"1d", 86400},
                          Case{"0.001s", 0.001}, Case{"0.0001s", 0}, Case{"10", 0}, Case{"-1m", 0}, Case{"0s", 0},
-                         Case{"1w", 0}, Case{"h", 0}, Case{"nans", 0}}) {
+                         Case{"1w", 0}, Case{"h", 0}, Case{"nans", 0}, Case{"250ms", 0.25}, Case{"1ms", 0.001},
+                         Case{"0.5ms", 0}, Case{"ms", 0}, Case{"1mss", 0}}) {
         const std::optional<double> seconds = ParseDurationSeconds(c.text);
         if (c.seconds == 0) {
             EXPECT_FALSE(seconds) << c.text;
