@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -197,6 +198,10 @@ TEST_P(TranslatedLayout, WindowsAtBothScreenSizes) {
 
         HelpWindow help(FindHelpDirectory(QCoreApplication::applicationDirPath()));
         help.resize(size);
+        help.ShowPage(HelpPage::Index);
+        EXPECT_TRUE(
+            help.Browser()->source().toString().endsWith(QStringLiteral("/%1/index.html").arg(language_->Language())))
+            << help.Browser()->source().toString().toStdString();
         Show(help, Picture(suffix, QStringLiteral("help")));
         ExpectNothingClipped(help, "help");
     }
