@@ -663,8 +663,20 @@ größere Schrittweite oder weniger Stunden</translation>
         <translation>%1° Höhe, %2° Az.</translation>
     </message>
     <message>
-        <source>%1   Sun %2   Moon %3</source>
-        <translation>%1   Sonne %2   Mond %3</translation>
+        <source>%1, blue hour</source>
+        <translation>%1, blaue Stunde</translation>
+    </message>
+    <message>
+        <source>%1, golden hour</source>
+        <translation>%1, goldene Stunde</translation>
+    </message>
+    <message>
+        <source>%1, %2 km, %3′, age %4 d, libr. %5 %6</source>
+        <translation>%1, %2 km, %3′, Alter %4 d, Libr. %5 %6</translation>
+    </message>
+    <message>
+        <source>%1  %2   Sun %3   Moon %4</source>
+        <translation>%1  %2   Sonne %3   Mond %4</translation>
     </message>
 </context>
 <context>
@@ -859,6 +871,78 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>%1 days, %2.</source>
         <translation>%1 Tage, %2.</translation>
     </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Goldene Stunde</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Sun at the chosen altitudes</source>
+        <translation>Sonne in den gewählten Höhen</translation>
+    </message>
+    <message>
+        <source>Moon at the chosen altitudes</source>
+        <translation>Mond in den gewählten Höhen</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Zeitgleichung</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>Visible rise and set (horizon profile)</source>
+        <translation>Sichtbarer Auf- und Untergang (Horizontprofil)</translation>
+    </message>
+    <message>
+        <source>Moon distance</source>
+        <translation>Mondentfernung</translation>
+    </message>
+    <message>
+        <source>Moon diameter</source>
+        <translation>Monddurchmesser</translation>
+    </message>
+    <message>
+        <source>Moon age</source>
+        <translation>Mondalter</translation>
+    </message>
+    <message>
+        <source>Libration</source>
+        <translation>Libration</translation>
+    </message>
+    <message>
+        <source>Perigee and apogee</source>
+        <translation>Perigäum und Apogäum</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Sun&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Höhen der Sonnenmitte in Grad, durch Kommas getrennt: die Zeiten, zu denen sie jede steigend und sinkend kreuzt</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Moon&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Höhen der Mondmitte in Grad, durch Kommas getrennt: die Zeiten, zu denen sie jede steigend und sinkend kreuzt</translation>
+    </message>
+    <message>
+        <source>&amp;Sun at (°)</source>
+        <translation>&amp;Sonne bei (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Moon at (°)</source>
+        <translation>&amp;Mond bei (°)</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>Spa&amp;lten</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -897,6 +981,41 @@ größere Schrittweite oder weniger Stunden</translation>
     <message>
         <source>&amp;Help on Help</source>
         <translation>Hilfe zur &amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::DayStripLegend</name>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Blaue Stunde</translation>
+    </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Goldene Stunde</translation>
+    </message>
+    <message>
+        <source>Moon up</source>
+        <translation>Mond über dem Horizont</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1344,26 @@ größere Schrittweite oder weniger Stunden</translation>
     <message>
         <source>(E or W ?)</source>
         <translation>(E oder W ?)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Horizon profile:</source>
+        <translation>Horizontprofil:</translation>
+    </message>
+    <message>
+        <source>Horizon profile</source>
+        <translation>Horizontprofil</translation>
+    </message>
+    <message>
+        <source>A CSV file of azimuth and altitude in degrees, one point a line; empty for a level horizon. The almanac window gives the visible rise and set over it.</source>
+        <translation>Eine CSV-Datei mit Azimut und Höhe in Grad, ein Punkt je Zeile; leer für einen ebenen Horizont. Das Almanachfenster gibt den sichtbaren Auf- und Untergang darüber an.</translation>
+    </message>
+    <message>
+        <source>Horizon profiles (*.csv *.CSV *.txt);;All files (*)</source>
+        <translation>Horizontprofile (*.csv *.CSV *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

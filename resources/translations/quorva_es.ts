@@ -663,8 +663,20 @@ intervalo mayor o un rango de horas menor</translation>
         <translation>%1° alt., %2° az.</translation>
     </message>
     <message>
-        <source>%1   Sun %2   Moon %3</source>
-        <translation>%1   Sol %2   Luna %3</translation>
+        <source>%1, blue hour</source>
+        <translation>%1, hora azul</translation>
+    </message>
+    <message>
+        <source>%1, golden hour</source>
+        <translation>%1, hora dorada</translation>
+    </message>
+    <message>
+        <source>%1, %2 km, %3′, age %4 d, libr. %5 %6</source>
+        <translation>%1, %2 km, %3′, edad %4 d, libr. %5 %6</translation>
+    </message>
+    <message>
+        <source>%1  %2   Sun %3   Moon %4</source>
+        <translation>%1  %2   Sol %3   Luna %4</translation>
     </message>
 </context>
 <context>
@@ -859,6 +871,78 @@ intervalo mayor o un rango de horas menor</translation>
         <source>%1 days, %2.</source>
         <translation>%1 días, %2.</translation>
     </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Hora dorada</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Hora azul</translation>
+    </message>
+    <message>
+        <source>Sun at the chosen altitudes</source>
+        <translation>Sol en las alturas elegidas</translation>
+    </message>
+    <message>
+        <source>Moon at the chosen altitudes</source>
+        <translation>Luna en las alturas elegidas</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Duración del día</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Visible rise and set (horizon profile)</source>
+        <translation>Salida y puesta visibles (perfil del horizonte)</translation>
+    </message>
+    <message>
+        <source>Moon distance</source>
+        <translation>Distancia de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon diameter</source>
+        <translation>Diámetro de la Luna</translation>
+    </message>
+    <message>
+        <source>Moon age</source>
+        <translation>Edad de la Luna</translation>
+    </message>
+    <message>
+        <source>Libration</source>
+        <translation>Libración</translation>
+    </message>
+    <message>
+        <source>Perigee and apogee</source>
+        <translation>Perigeo y apogeo</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Sun&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Alturas del centro del Sol en grados, separadas por comas: las horas en que cruza cada una, al subir y al bajar</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Moon&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Alturas del centro de la Luna en grados, separadas por comas: las horas en que cruza cada una, al subir y al bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Sun at (°)</source>
+        <translation>&amp;Sol a (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Moon at (°)</source>
+        <translation>L&amp;una a (°)</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olumnas</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -897,6 +981,41 @@ intervalo mayor o un rango de horas menor</translation>
     <message>
         <source>&amp;Help on Help</source>
         <translation>&amp;Ayuda sobre la ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::DayStripLegend</name>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Hora azul</translation>
+    </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Hora dorada</translation>
+    </message>
+    <message>
+        <source>Moon up</source>
+        <translation>Luna sobre el horizonte</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1344,26 @@ intervalo mayor o un rango de horas menor</translation>
     <message>
         <source>Time Zone:</source>
         <translation>Huso horario:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Horizon profile:</source>
+        <translation>Perfil del horizonte:</translation>
+    </message>
+    <message>
+        <source>Horizon profile</source>
+        <translation>Perfil del horizonte</translation>
+    </message>
+    <message>
+        <source>A CSV file of azimuth and altitude in degrees, one point a line; empty for a level horizon. The almanac window gives the visible rise and set over it.</source>
+        <translation>Un archivo CSV de acimut y altura en grados, un punto por línea; vacío para un horizonte llano. La ventana del almanaque da la salida y la puesta visibles sobre él.</translation>
+    </message>
+    <message>
+        <source>Horizon profiles (*.csv *.CSV *.txt);;All files (*)</source>
+        <translation>Perfiles del horizonte (*.csv *.CSV *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

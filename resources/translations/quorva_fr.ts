@@ -663,8 +663,20 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <translation>%1° haut., %2° az.</translation>
     </message>
     <message>
-        <source>%1   Sun %2   Moon %3</source>
-        <translation>%1   Soleil %2   Lune %3</translation>
+        <source>%1, blue hour</source>
+        <translation>%1, heure bleue</translation>
+    </message>
+    <message>
+        <source>%1, golden hour</source>
+        <translation>%1, heure dorée</translation>
+    </message>
+    <message>
+        <source>%1, %2 km, %3′, age %4 d, libr. %5 %6</source>
+        <translation>%1, %2 km, %3′, âge %4 j, libr. %5 %6</translation>
+    </message>
+    <message>
+        <source>%1  %2   Sun %3   Moon %4</source>
+        <translation>%1  %2   Soleil %3   Lune %4</translation>
     </message>
 </context>
 <context>
@@ -859,6 +871,78 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>%1 days, %2.</source>
         <translation>%1 jours, %2.</translation>
     </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Heure bleue</translation>
+    </message>
+    <message>
+        <source>Sun at the chosen altitudes</source>
+        <translation>Soleil aux hauteurs choisies</translation>
+    </message>
+    <message>
+        <source>Moon at the chosen altitudes</source>
+        <translation>Lune aux hauteurs choisies</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Durée du jour</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Équation du temps</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Visible rise and set (horizon profile)</source>
+        <translation>Lever et coucher visibles (profil d&apos;horizon)</translation>
+    </message>
+    <message>
+        <source>Moon distance</source>
+        <translation>Distance de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon diameter</source>
+        <translation>Diamètre de la Lune</translation>
+    </message>
+    <message>
+        <source>Moon age</source>
+        <translation>Âge de la Lune</translation>
+    </message>
+    <message>
+        <source>Libration</source>
+        <translation>Libration</translation>
+    </message>
+    <message>
+        <source>Perigee and apogee</source>
+        <translation>Périgée et apogée</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Sun&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Hauteurs du centre du Soleil en degrés, séparées par des virgules : les heures où il franchit chacune, en montant et en descendant</translation>
+    </message>
+    <message>
+        <source>Altitudes of the Moon&apos;s centre in degrees, parted by commas: the times it crosses each, rising and setting</source>
+        <translation>Hauteurs du centre de la Lune en degrés, séparées par des virgules : les heures où il franchit chacune, en montant et en descendant</translation>
+    </message>
+    <message>
+        <source>&amp;Sun at (°)</source>
+        <translation>&amp;Soleil à (°)</translation>
+    </message>
+    <message>
+        <source>&amp;Moon at (°)</source>
+        <translation>L&amp;une à (°)</translation>
+    </message>
+    <message>
+        <source>C&amp;olumns</source>
+        <translation>C&amp;olonnes</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -897,6 +981,41 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     <message>
         <source>&amp;Help on Help</source>
         <translation>&amp;Aide sur l&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::DayStripLegend</name>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Astronomical twilight</source>
+        <translation>Crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>Nautical twilight</source>
+        <translation>Crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>Civil twilight</source>
+        <translation>Crépuscule civil</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Blue hour</source>
+        <translation>Heure bleue</translation>
+    </message>
+    <message>
+        <source>Golden hour</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Moon up</source>
+        <translation>Lune levée</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1344,26 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     <message>
         <source>Time Zone:</source>
         <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Horizon profile:</source>
+        <translation>Profil d&apos;horizon :</translation>
+    </message>
+    <message>
+        <source>Horizon profile</source>
+        <translation>Profil d&apos;horizon</translation>
+    </message>
+    <message>
+        <source>A CSV file of azimuth and altitude in degrees, one point a line; empty for a level horizon. The almanac window gives the visible rise and set over it.</source>
+        <translation>Un fichier CSV d&apos;azimut et de hauteur en degrés, un point par ligne ; vide pour un horizon plat. La fenêtre de l&apos;almanach donne le lever et le coucher visibles au-dessus.</translation>
+    </message>
+    <message>
+        <source>Horizon profiles (*.csv *.CSV *.txt);;All files (*)</source>
+        <translation>Profils d&apos;horizon (*.csv *.CSV *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

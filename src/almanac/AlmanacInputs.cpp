@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/AlmanacInputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "almanac/LightOutput.h"
 
 namespace quorva {
 
@@ -28,6 +31,34 @@ std::optional<double> ParseAlmanacHeight(std::string_view text) {
     if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     if (value < kLowestHeight || value > kHighestHeight) return std::nullopt;
     return value;
+}
+
+std::optional<double> ParseAltitude(std::string_view text) {
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !(value >= -90 && value <= 90)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<double>> ParseAltitudeList(std::string_view text) {
+    std::vector<double> altitudes;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(", \t", at), text.size());
+        if (end > at) {
+            const std::optional<double> altitude = ParseAltitude(text.substr(at, end - at));
+            if (!altitude || altitudes.size() >= kMostAltitudes) return std::nullopt;
+            if (std::find(altitudes.begin(), altitudes.end(), *altitude) == altitudes.end()) altitudes.push_back(*altitude);
+        }
+        at = end + 1;
+    }
+    return altitudes;
+}
+
+std::string AltitudeListText(const std::vector<double>& altitudes) {
+    std::string text;
+    for (double a : altitudes) text += (text.empty() ? "" : ", ") + AltitudeText(a);
+    return text;
 }
 
 }  // namespace quorva

@@ -247,7 +247,26 @@ bool AlmanacSpanAllowed(const CivilDate& first, const CivilDate& last) {
     return span < kLongestSpanDays;
 }
 
-std::vector<std::string> AlmanacTableHeadings() { return Headings(true, {}); }
+std::vector<std::string> AlmanacTableHeadings(const ephemeris::LightRequest& light) { return Headings(true, light); }
+
+const char* const kChoosableAlmanacColumns[13] = {
+    "golden", "blue", "sun-altitudes", "moon-altitudes", "daylight", "equation-of-time", "season",
+    "visible", "moon-distance", "moon-diameter", "moon-age", "libration", "apsis"};
+
+std::vector<std::string> AlmanacTableColumnKeys(const ephemeris::LightRequest& light) {
+    // In the order LightTextHeadings and MoonDayTextHeadings give their columns.
+    std::vector<std::string> lightKeys{"golden", "blue"};
+    lightKeys.insert(lightKeys.end(), light.sunAltitudes.size(), "sun-altitudes");
+    lightKeys.insert(lightKeys.end(), light.moonAltitudes.size(), "moon-altitudes");
+    for (const char* key : {"daylight", "equation-of-time", "season"}) lightKeys.emplace_back(key);
+    const std::size_t lightCount = LightTextHeadings(light).size();
+    lightKeys.resize(lightCount, "visible");
+    const std::size_t total = Headings(true, light).size();
+    std::vector<std::string> keys(total - lightCount - MoonDayTextHeadings().size());
+    keys.insert(keys.end(), lightKeys.begin(), lightKeys.end());
+    for (const char* key : {"moon-distance", "moon-diameter", "moon-age", "libration", "apsis"}) keys.emplace_back(key);
+    return keys;
+}
 
 std::vector<std::string> AlmanacTableCells(const ephemeris::AlmanacDay& day, const ZoneRule& zone) {
     return TableDay(day, zone);

@@ -47,8 +47,16 @@ std::string AlmanacHeading(const ephemeris::Observer& observer, const std::strin
 bool AlmanacSpanAllowed(const CivilDate& first, const CivilDate& last);
 
 // The table of the almanac window: the Text columns with "always up" and "always down" in
-// words where a body neither rises nor sets.
-std::vector<std::string> AlmanacTableHeadings();
+// words where a body neither rises nor sets; the light's columns as light asks for them.
+std::vector<std::string> AlmanacTableHeadings(const ephemeris::LightRequest& light = {});
+
+// The keys of the window's columns a user may show or hide, as the settings remember them:
+// "golden", "blue", "sun-altitudes", "moon-altitudes", "daylight", "equation-of-time",
+// "season", "visible", "moon-distance", "moon-diameter", "moon-age", "libration", "apsis".
+extern const char* const kChoosableAlmanacColumns[13];
+// For each heading of AlmanacTableHeadings(light), the key of its choosable column, or an empty
+// key for a column always shown.
+std::vector<std::string> AlmanacTableColumnKeys(const ephemeris::LightRequest& light = {});
 // Headings of the text and the window whose cells the window writes in the user's own way.
 inline constexpr Phrase kDateHeading = QUORVA_TEXT("AlmanacColumns", "Date");
 inline constexpr Phrase kPhaseHeading = QUORVA_TEXT("AlmanacColumns", "Phase");

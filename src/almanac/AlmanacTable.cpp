@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "almanac/AlmanacInputs.h"
 #include "clock/IanaZone.h"
 #include "results/PositionRun.h"
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
+#include "settings/HorizonFile.h"
 #include "settings/MessageText.h"
 #include "settings/PlaceEntry.h"
 #include "settings/TextNumber.h"
@@ -64,6 +66,8 @@ AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const CivilDa
     entry.from = AlmanacDateText(first);
     entry.to = AlmanacDateText(last);
     entry.height = "0";
+    entry.sunAltitudes = settings.desktop.sunAltitudes;
+    entry.moonAltitudes = settings.desktop.moonAltitudes;
     return entry;
 }
 
@@ -110,6 +114,25 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
         check.messages.push_back("At most " + std::to_string(kLongestSpanDays) + " days from From to To.");
     const std::optional<double> height = ParseAlmanacHeight(entry.height);
     if (!height) check.messages.push_back("Height: metres from -500 to 20000, e.g. 1200.");
+    ephemeris::LightRequest light;
+    const std::optional<std::vector<double>> sunAltitudes = ParseAltitudeList(entry.sunAltitudes);
+    const std::optional<std::vector<double>> moonAltitudes = ParseAltitudeList(entry.moonAltitudes);
+    for (const auto& [name, list] : {std::pair{"Sun at", &sunAltitudes}, {"Moon at", &moonAltitudes}})
+        if (!*list)
+            check.messages.push_back(std::string(name) + ": up to " + std::to_string(kMostAltitudes) +
+                                     " altitudes in degrees from -90 to 90, parted by commas, e.g. -4, 10.");
+    if (sunAltitudes) light.sunAltitudes = *sunAltitudes;
+    if (moonAltitudes) light.moonAltitudes = *moonAltitudes;
+    if (const std::string& file = settings.desktop.horizonFile; !file.empty()) {
+        std::variant<ephemeris::HorizonProfile, std::string> read = ReadHorizonProfileFile(file);
+        if (const auto* refusal = std::get_if<std::string>(&read)) {
+            check.messages.push_back("Horizon profile " + *refusal + ".");
+        } else {
+            ephemeris::Horizon horizon;
+            horizon.profile = std::get<ephemeris::HorizonProfile>(std::move(read));
+            light.horizon = std::make_shared<const ephemeris::Horizon>(std::move(horizon));
+        }
+    }
     if (!check.messages.empty()) return check;
 
     if (wideHours) local.observer.timeZone = static_cast<float>(*wideHours);
@@ -128,6 +151,7 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
     request.zoneName = zoneName;
     request.first = *first;
     request.last = *last;
+    request.light = std::move(light);
     check.request = std::move(request);
     return check;
 }

@@ -31,9 +31,11 @@ struct AlmanacEntry {
     ObserverEntry observer;  // its timeZone is ignored: zone says it
     std::string zone, from, to, height;
     std::optional<EntryPlace> place;
+    std::string sunAltitudes = {}, moonAltitudes = {};  // chosen altitudes, "-4, 10" (ParseAltitudeList)
 };
 
-// The entry's texts when the window opens: the settings' observer and zone, the month of today.
+// The entry's texts when the window opens: the settings' observer and zone, the month of today,
+// the chosen altitudes the desktop remembers.
 AlmanacEntry AlmanacEntryFromSettings(const AppSettings& settings, const CivilDate& today);
 
 // A checked entry: everything the computation and the outputs need.
@@ -44,12 +46,14 @@ struct AlmanacRequest {
     std::optional<std::string> zoneName;  // the tz database's, when the zone is named
     std::optional<Place> place;           // when the position is a named place's
     CivilDate first, last;
+    ephemeris::LightRequest light;        // the chosen altitudes, and the horizon profile of the settings
     std::string Heading() const { return AlmanacHeading(observer, zoneLabel); }
 };
 
 // The command line's checks on the entry: the observer's through the observer check (its
-// questions answered No, as the command line does without --yes), the zone, the dates, the span
-// and the height. The request, or the messages in order.
+// questions answered No, as the command line does without --yes), the zone, the dates, the span,
+// the height, the chosen altitudes and the settings' horizon profile (read from its file). The
+// request, or the messages in order.
 struct AlmanacCheck {
     std::optional<AlmanacRequest> request;
     std::vector<std::string> messages;
@@ -59,7 +63,7 @@ AlmanacCheck CheckAlmanacEntry(const AlmanacEntry& entry, const AppSettings& set
 // One row of the window's table, made off the GUI thread.
 struct AlmanacTableRow {
     ephemeris::AlmanacDay day;
-    std::vector<std::string> cells;  // AlmanacTableHeadings() order
+    std::vector<std::string> cells;  // AlmanacTableHeadings(request.light) order
     std::vector<double> keys;        // AlmanacSortKeys
     DayStrip strip;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "almanac/SkyReadout.h"
 #include "graphics/DrawList.h"
 #include "graphics/LabelPlacer.h"
 #include "output/TimeTexts.h"
@@ -390,14 +391,7 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
 }
 
 std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours, const Wording& wording) {
-    const JulianDate utc = sky.day.start.Plus(hours / 24);
-    const ephemeris::SkyState state = ephemeris::ComputeSky(utc, request.observer);
-    const auto place = [&](const ephemeris::BodyPlace& p) {
-        return SayFilled(wording, QUORVA_TEXT("Pictures", "%1° alt, %2° az"),
-                         {wording.Number(p.elevation, 1), wording.Number(p.azimuth, 1)});
-    };
-    return SayFilled(wording, QUORVA_TEXT("Pictures", "%1   Sun %2   Moon %3"),
-                     {LocalClockText(utc, *request.zone), place(state.sun), place(state.moon)});
+    return SkyReadoutText(SkyMomentAt(sky.day, request, sky.day.start.Plus(hours / 24)), *request.zone, wording);
 }
 
 }  // namespace quorva

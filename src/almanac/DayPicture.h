@@ -82,7 +82,8 @@ Surface DrawDayPicture(const DaySky& sky, double width, double height, std::opti
 // The picture's title in the wording's language.
 std::string DayPictureTitle(const DaySky& sky, const Wording& wording);
 
-// "14:05  Sun 32.1° alt, 201.4° az  Moon −12.0° alt, 80.2° az", computed at that moment.
+// SkyReadoutText at that moment: the clock, the phase of the day, both bodies' places and the
+// Moon's planning values, in the wording's language.
 std::string DayReadout(const DaySky& sky, const AlmanacRequest& request, double hours,
                        const Wording& wording = EnglishWording());
 

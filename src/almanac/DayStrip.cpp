@@ -95,6 +95,10 @@ DayStrip BuildDayStrip(const ephemeris::AlmanacDay& day, const ephemeris::Observ
         up = c.rise;
     }
     if (up) strip.moonUp.emplace_back(since, 1.0);
+
+    for (const auto& [windows, spans] : {std::pair{&day.light.golden, &strip.golden}, {&day.light.blue, &strip.blue}})
+        for (const ephemeris::LightWindow& w : *windows)
+            spans->emplace_back(w.start ? Share(day, *w.start) : 0.0, w.end ? Share(day, *w.end) : 1.0);
     return strip;
 }
 
@@ -106,6 +110,9 @@ StripColours StripColoursFor(std::uint32_t baseRgb) {
     colours.band[static_cast<int>(SkyBand::Nautical)] = 0x5B86C8;
     colours.band[static_cast<int>(SkyBand::Civil)] = 0xA9CBEF;
     colours.band[static_cast<int>(SkyBand::Day)] = 0xFFF6C8;
+    // Amber and a deep blue: apart from every band above them and from each other.
+    colours.golden = 0xE8A317;
+    colours.blue = 0x3366DD;
     colours.moon = dark ? 0xE8E8E8 : 0x505050;
     colours.frame = dark ? 0xB0B0B0 : 0x606060;
     return colours;

@@ -73,6 +73,7 @@ int RunDesktop(int argc, char** argv) {
     QThreadPool::globalInstance()->start([] { PreparePlaces(); });
     // After the window exists, so that a bad settings file's box has its owner.
     InitSettings(settings, LocaleFilePath(), prompt);
+    settings.desktop = ReadDesktopSettings(DesktopSettingsPath());
     if (ReadStartOnToday(LocaleFilePath())) SetDateToToday(settings);
     window.UpdateStatusLine();
     UseRememberedEphemeris(LocaleFilePath(), prompt);

@@ -188,7 +188,12 @@ void MainWindow::Command(int id) {
         case kExitCommand: close(); break;
         case kObserverCommand: {
             ObserverDialog dialog(settings_, prompt_, this);
+            const std::string horizon = settings_.desktop.horizonFile;
             dialog.exec();
+            if (settings_.desktop.horizonFile != horizon)
+                if (const std::optional<std::string> failure =
+                        SaveDesktopSettings(settings_.desktop, DesktopSettingsPath()))
+                    prompt_.Ask(Owner::MainWindow, *failure, "Save failed", Buttons::Ok, Icon::Stop);
             RepaintTable();
             break;
         }

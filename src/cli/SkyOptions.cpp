@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <variant>
 #include <cstddef>
@@ -18,6 +17,7 @@
 #include "cli/CommandTable.h"
 #include "cli/ObserverOptions.h"
 #include "settings/AppSettings.h"
+#include "settings/HorizonFile.h"
 #include "settings/MessageText.h"
 #include "settings/ObserverChecks.h"
 #include "settings/TextNumber.h"
@@ -35,17 +35,6 @@ std::string Malformed(std::string_view name, std::string_view value, std::string
            std::string(expected) + ")";
 }
 
-// Each of --sun-altitude and --moon-altitude at most this many times.
-constexpr std::size_t kMostAltitudes = 8;
-
-// A number of degrees from -90 to 90, all of the text.
-std::optional<double> ParseAltitude(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !(value >= -90 && value <= 90)) return std::nullopt;
-    return value;
-}
-
 // "LOW,HIGH", low below high.
 std::optional<ephemeris::AltitudeBand> ParseBand(std::string_view text) {
     const std::size_t comma = text.find(',');
@@ -54,9 +43,6 @@ std::optional<ephemeris::AltitudeBand> ParseBand(std::string_view text) {
     if (!low || !high || !(*low < *high)) return std::nullopt;
     return ephemeris::AltitudeBand{*low, *high};
 }
-
-// The largest horizon profile read, bytes: a point a tenth of a degree apart is 30 kB.
-constexpr std::streamsize kLargestProfile = 1 << 20;
 
 // The horizon of --horizon and --eye-height, the one changed beside the other.
 std::optional<std::string> ApplyHorizonOption(std::string_view name, std::string_view value, SkyRequest& request) {
@@ -67,19 +53,9 @@ std::optional<std::string> ApplyHorizonOption(std::string_view name, std::string
         if (!height || *height < 0) return Malformed(name, value, "metres from 0 to 20000, e.g. 30");
         horizon.eyeHeightMetres = *height;
     } else {
-        const std::string path(value);
-        std::ifstream in(path, std::ios::binary);
-        std::string text(static_cast<std::size_t>(kLargestProfile) + 1, '\0');
-        if (in) in.read(text.data(), kLargestProfile + 1);
-        if (!in && !in.eof()) return EchoedForMessage(path) + ": cannot read the horizon profile";
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (text.size() > static_cast<std::size_t>(kLargestProfile))
-            return EchoedForMessage(path) + ": a horizon profile of more than 1 MiB";
-        std::variant<ephemeris::HorizonProfile, ephemeris::HorizonRefusal> parsed = ephemeris::ParseHorizonProfile(text);
-        if (const auto* refusal = std::get_if<ephemeris::HorizonRefusal>(&parsed))
-            return EchoedForMessage(path) + ":" + std::to_string(refusal->line) + ": " + refusal->reason +
-                   " (expected lines of azimuth,altitude in degrees)";
-        horizon.profile = std::get<ephemeris::HorizonProfile>(std::move(parsed));
+        std::variant<ephemeris::HorizonProfile, std::string> read = ReadHorizonProfileFile(std::string(value));
+        if (const auto* refusal = std::get_if<std::string>(&read)) return *refusal;
+        horizon.profile = std::get<ephemeris::HorizonProfile>(std::move(read));
     }
     request.light.horizon = std::make_shared<const ephemeris::Horizon>(std::move(horizon));
     return std::nullopt;

@@ -12,18 +12,26 @@
 
 namespace quorva {
 
+namespace {
+
+// Makes the folder a file goes in; why it cannot be made, or nullopt.
+std::optional<std::string> MakeFolderOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (!error) return std::nullopt;
+    return "Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
+           " cannot be made: " + error.message();
+}
+
+}  // namespace
+
 bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesystem::path& file, UserPrompt& prompt) {
     SaveState state;
     state.currentFileName = file.string();
     if (!ConfirmOverwrite(Owner::MainWindow, state, prompt)) return false;
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    std::optional<std::string> failure;
-    if (error)
-        failure = "Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
-                  " cannot be made: " + error.message();
-    else
-        // The start on today and the ephemeris file chosen in the desktop stay remembered.
+    std::optional<std::string> failure = MakeFolderOf(file);
+    // The start on today and the ephemeris file chosen in the desktop stay remembered.
+    if (!failure)
         failure = WriteConfirmedFile(Owner::MainWindow, state,
                                      WithEphemerisLine(ReadStartOnToday(file) ? WithStartOnToday(LocaleFileText(observer), true)
                                                                               : LocaleFileText(observer),
@@ -43,15 +51,20 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
 }
 
 bool SaveStartOnToday(bool on, const std::filesystem::path& file, UserPrompt& prompt) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     // The user asked for this one key to change: the file is rewritten without the overwrite question.
-    const std::optional<std::string> failure =
-        error ? std::optional<std::string>("Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
-                                           " cannot be made: " + error.message())
-              : WriteFileAtomically(file.string(), WithStartOnToday(LocaleFileContent(file), on));
+    std::optional<std::string> failure = MakeFolderOf(file);
+    if (!failure) failure = WriteFileAtomically(file.string(), WithStartOnToday(LocaleFileContent(file), on));
     if (failure) prompt.Ask(Owner::MainWindow, *failure, QUORVA_TEXT("Messages", "Save failed"), Buttons::Ok, Icon::Stop);
     return !failure;
+}
+
+std::optional<std::string> SaveDesktopKeys(const DesktopKeys& keys, const std::filesystem::path& file) {
+    if (std::optional<std::string> failure = MakeFolderOf(file)) return failure;
+    return WriteFileAtomically(file.string(), WithDesktopKeys(DesktopSettingsFileText(file), keys));
+}
+
+std::optional<std::string> SaveDesktopSettings(const DesktopSettings& settings, const std::filesystem::path& file) {
+    return SaveDesktopKeys(DesktopSettingsKeys(settings), file);
 }
 
 }  // namespace quorva

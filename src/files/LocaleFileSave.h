@@ -3,8 +3,11 @@
 // "Save position as default": the observer written to the settings file read at start.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "seams/UserPrompt.h"
+#include "settings/DesktopSettings.h"
 
 namespace quorva {
 
@@ -22,5 +25,11 @@ bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesyst
 // "Start on today": sets the file's Starttoday key to on, every other line kept, making the file
 // and its folder when needed; a failure is one box. True when written.
 bool SaveStartOnToday(bool on, const std::filesystem::path& file, UserPrompt& prompt);
+
+// Sets the keys in the desktop's settings file (WithDesktopKeys, its other lines kept) in one
+// step, making its folder when needed, without a question; the failure's text, or nullopt.
+std::optional<std::string> SaveDesktopKeys(const DesktopKeys& keys, const std::filesystem::path& file);
+// SaveDesktopKeys of the settings' keys.
+std::optional<std::string> SaveDesktopSettings(const DesktopSettings& settings, const std::filesystem::path& file);
 
 }  // namespace quorva

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "places/Places.h"
+#include "settings/DesktopSettings.h"
 
 namespace quorva {
 
@@ -99,6 +100,7 @@ struct AppSettings {
     PrintLayout printLayout;
     Calendar calendar;
     RunState runState;
+    DesktopSettings desktop;
     std::int16_t graphicsServerStatus = kGraphicsServerNotOpened;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/AlmanacTable.h"
+#include "clock/IanaZone.h"
 #include "settings/AppSettings.h"
 #include "support/CommandRun.h"
 #include "support/Shell.h"
@@ -72,6 +73,42 @@ TEST(DayStripTest, MoonBarCoversItsHoursAboveTheHorizon) {
     EXPECT_NEAR(strip.moonUp[0].second * 24, 10 + 59.0 / 60, 1.0 / 60);
 }
 
+// Compare with: astronomy-engine 2.1.19 (npm), SearchAltitude of the Sun at -6°, -4° and +6°
+// (geometric, the Sun's centre) for Tromsø, 69.6492N 18.9553E, local days of Europe/Oslo; the
+// same instants tests/ephemeris/DayLightTest holds the windows to.
+TEST(DayStripTest, GoldenAndBlueLanesAreTheLightWindowsOfTheLocalDay) {
+    constexpr ephemeris::Observer kTromso{69.6492, 18.9553, 0};
+    const std::unique_ptr<ZoneRule> zone = FindIanaZone("Europe/Oslo");
+    using Spans = std::vector<std::pair<double, double>>;
+    const auto hours = [](int h, int m, double s) { return (h + m / 60.0 + s / 3600) / 24; };
+    struct Case {
+        CivilDate date;
+        Spans golden, blue;  // local clock, shares of a 24-hour day
+    };
+    const Case cases[] = {
+        // Midsummer: the evening window runs to the day's end, the morning's from its start.
+        {{2027, 6, 15}, {{0, hours(2, 58, 51.7)}, {hours(22, 31, 11.1), 1}}, {}},
+        // Midwinter: one golden window round noon between the two blue hours.
+        {{2027, 12, 15},
+         {{hours(10, 19, 46.1), hours(12, 58, 18.6)}},
+         {{hours(9, 24, 12.1), hours(10, 19, 46.1)}, {hours(12, 58, 18.6), hours(13, 53, 52.3)}}},
+    };
+    constexpr double kTolerance = 5.0 / 86400;  // astronomy-engine's search against ours
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.month);
+        const std::vector<ephemeris::AlmanacDay> days = ephemeris::ComputeAlmanac(kTromso, *zone, c.date, c.date);
+        ASSERT_EQ(days.size(), 1u);
+        const DayStrip strip = BuildDayStrip(days.front(), kTromso);
+        for (const auto& [got, expected] : {std::pair{&strip.golden, &c.golden}, {&strip.blue, &c.blue}}) {
+            ASSERT_EQ(got->size(), expected->size());
+            for (std::size_t k = 0; k < got->size(); ++k) {
+                EXPECT_NEAR((*got)[k].first, (*expected)[k].first, kTolerance) << k;
+                EXPECT_NEAR((*got)[k].second, (*expected)[k].second, kTolerance) << k;
+            }
+        }
+    }
+}
+
 TEST(DayStripTest, ColoursStandOutOnLightAndDarkTables) {
     // The Base colours of Qt's Fusion palettes, light and dark.
     for (std::uint32_t base : {0xFFFFFFu, 0x2D2D2Du}) {
@@ -80,6 +117,11 @@ TEST(DayStripTest, ColoursStandOutOnLightAndDarkTables) {
         EXPECT_GE(ContrastRatio(c.moon, base), 4.5);
         EXPECT_GE(ContrastRatio(c.frame, base), 3.0);
         for (int k = 0; k + 1 < 5; ++k) EXPECT_GE(ContrastRatio(c.band[k], c.band[k + 1]), 1.4) << k;
+        // The light lane lies on the table's base, its two colours side by side at the
+        // blue hour's end.
+        EXPECT_GE(ContrastRatio(c.golden, c.blue), 2.0);
+        EXPECT_GE(ContrastRatio(c.blue, base), 2.5);
+        EXPECT_GE(ContrastRatio(c.golden, base), 1.8);
     }
 }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/qt/AlmanacModel.h"
 
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/qt/SurfacePainter.h"
@@ -73,6 +77,13 @@ void AlmanacModel::Clear() {
     endResetModel();
 }
 
+void AlmanacModel::SetHeadings(std::vector<std::string> headings) {
+    beginResetModel();
+    rows_.clear();
+    headings_ = std::move(headings);
+    endResetModel();
+}
+
 void AlmanacModel::Append(std::vector<AlmanacTableRow> rows) {
     if (rows.empty()) return;
     const int first = rowCount();
@@ -84,39 +95,35 @@ void AlmanacModel::Append(std::vector<AlmanacTableRow> rows) {
 void PaintDayStrip(QPainter& painter, const QRectF& rect, const DayStrip& strip, const StripColours& colours) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    // The bands above, the Moon's lane below them.
-    const QRectF bands(rect.left(), rect.top(), rect.width(), rect.height() * 0.7);
-    const QRectF lane(rect.left(), bands.bottom() + rect.height() * 0.08, rect.width(), rect.height() * 0.22);
+    const auto lane = [&](double top, double bottom) {
+        return QRectF(rect.left(), rect.top() + top * rect.height(), rect.width(), (bottom - top) * rect.height());
+    };
+    const QRectF bands = lane(kStripLanes.bandsTop, kStripLanes.bandsBottom);
+    const QRectF light = lane(kStripLanes.lightTop, kStripLanes.lightBottom);
+    const QRectF moon = lane(kStripLanes.moonTop, kStripLanes.moonBottom);
+    const auto spans = [&](const std::vector<std::pair<double, double>>& list, const QRectF& in) {
+        for (const auto& [from, to] : list)
+            painter.drawRect(QRectF(in.left() + from * in.width(), in.top(), (to - from) * in.width(), in.height()));
+    };
     for (const StripSpan& span : strip.sun) {
         painter.setBrush(Rgb(colours.band[static_cast<int>(span.band)]));
         painter.drawRect(QRectF(bands.left() + span.from * bands.width(), bands.top(),
                                 (span.to - span.from) * bands.width(), bands.height()));
     }
+    painter.setBrush(Rgb(colours.golden));
+    spans(strip.golden, light);
+    painter.setBrush(Rgb(colours.blue));
+    spans(strip.blue, light);
     painter.setBrush(Rgb(colours.moon));
-    for (const auto& [from, to] : strip.moonUp)
-        painter.drawRect(
-            QRectF(lane.left() + from * lane.width(), lane.top(), (to - from) * lane.width(), lane.height()));
+    spans(strip.moonUp, moon);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Rgb(colours.frame), 0));
     painter.drawRect(bands);
     painter.restore();
 }
 
-void DayStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
-    const auto* model = qobject_cast<const AlmanacModel*>(index.model());
-    QModelIndex source = index;
-    if (model == nullptr) {
-        // Through a sorting proxy: the row the proxy maps to.
-        const QAbstractItemModel* m = index.model();
-        if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(m)) {
-            source = proxy->mapToSource(index);
-            model = qobject_cast<const AlmanacModel*>(proxy->sourceModel());
-        }
-    }
-    if (model == nullptr || source.row() < 0 || source.row() >= model->rowCount()) return;
-    const QRgb base = option.palette.color(QPalette::Base).rgb();
-    StripColours colours = StripColoursFor(static_cast<std::uint32_t>(base) & 0xFFFFFF);
+StripColours ScreenStripColours(std::uint32_t baseRgb) {
+    StripColours colours = StripColoursFor(baseRgb);
     if (ScreenColourScheme() == ColourScheme::Night) {
         // Night mode: the strip's colours as reds by their brightness, as the pictures'.
         const auto night = [](std::uint32_t rgb) {
@@ -125,11 +132,57 @@ void DayStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             return static_cast<std::uint32_t>(c.red) << 16;
         };
         for (std::uint32_t& band : colours.band) band = night(band);
-        colours.moon = night(colours.moon);
-        colours.frame = night(colours.frame);
+        for (std::uint32_t* colour : {&colours.golden, &colours.blue, &colours.moon, &colours.frame}) *colour = night(*colour);
     }
-    const QRectF rect = QRectF(option.rect).adjusted(3, 4, -3, -4);
-    PaintDayStrip(*painter, rect, model->Rows()[static_cast<std::size_t>(source.row())].strip, colours);
+    return colours;
+}
+
+QRectF DayStripRect(const QRect& cell) { return QRectF(cell).adjusted(3, 4, -3, -4); }
+
+DayStripDelegate::DayStripDelegate(Readout readout, QObject* parent)
+    : QStyledItemDelegate(parent), readout_(std::move(readout)) {}
+
+namespace {
+
+// The model and row an index of the table stands for, through a sorting proxy.
+std::pair<const AlmanacModel*, int> SourceRow(const QModelIndex& index) {
+    const auto* model = qobject_cast<const AlmanacModel*>(index.model());
+    QModelIndex source = index;
+    if (model == nullptr)
+        if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model())) {
+            source = proxy->mapToSource(index);
+            model = qobject_cast<const AlmanacModel*>(proxy->sourceModel());
+        }
+    if (model == nullptr || source.row() < 0 || source.row() >= model->rowCount()) return {nullptr, -1};
+    return {model, source.row()};
+}
+
+}  // namespace
+
+QString DayStripDelegate::ReadoutAt(const QModelIndex& index, const QRect& cell, int x) const {
+    const auto [model, row] = SourceRow(index);
+    if (model == nullptr || !readout_) return {};
+    const QRectF rect = DayStripRect(cell);
+    const double share = std::clamp((x - rect.left()) / std::max(1.0, rect.width()), 0.0, 1.0);
+    return readout_(model->Rows()[static_cast<std::size_t>(row)], share);
+}
+
+bool DayStripDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = ReadoutAt(index, option.rect, event->pos().x());
+    if (text.isEmpty()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), text, view);
+    return true;
+}
+
+void DayStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto [model, row] = SourceRow(index);
+    if (model == nullptr) return;
+    const QRgb base = option.palette.color(QPalette::Base).rgb();
+    PaintDayStrip(*painter, DayStripRect(option.rect), model->Rows()[static_cast<std::size_t>(row)].strip,
+                  ScreenStripColours(static_cast<std::uint32_t>(base) & 0xFFFFFF));
 }
 
 QSize DayStripDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <sys/resource.h>
@@ -31,11 +32,14 @@
 #include <algorithm>
 #include <set>
 
+#include "almanac/AlmanacInputs.h"
+#include "almanac/SkyReadout.h"
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
 #include "clock/Now.h"
 #include "files/FileFormats.h"
+#include "files/LocaleFileSave.h"
 #include "files/SaveFile.h"
 #include "printing/qt/PrintOrPdf.h"
 #include "seams/UserPrompt.h"
@@ -61,6 +65,24 @@ constexpr FormatFile kFormatFiles[] = {
     {FileFormat::Json, QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Save almanac as JSON"), QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "JSON files")},
     {FileFormat::Ics, QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Save almanac as iCalendar"), QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "iCalendar files")},
 };
+
+// The names of the choosable columns in the View menu, by key.
+constexpr std::pair<const char*, const char*> kColumnNames[] = {
+    {"golden", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Golden hour")},
+    {"blue", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Blue hour")},
+    {"sun-altitudes", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Sun at the chosen altitudes")},
+    {"moon-altitudes", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Moon at the chosen altitudes")},
+    {"daylight", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Daylight")},
+    {"equation-of-time", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Equation of time")},
+    {"season", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Season")},
+    {"visible", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Visible rise and set (horizon profile)")},
+    {"moon-distance", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Moon distance")},
+    {"moon-diameter", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Moon diameter")},
+    {"moon-age", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Moon age")},
+    {"libration", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Libration")},
+    {"apsis", QT_TRANSLATE_NOOP("quorva::AlmanacWindow", "Perigee and apogee")},
+};
+static_assert(std::size(kColumnNames) == std::size(kChoosableAlmanacColumns));
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
@@ -115,9 +137,10 @@ bool PaintPages(const AlmanacRequest& request, const std::vector<std::string>& h
 
 }  // namespace
 
-AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QWidget* parent)
+AlmanacWindow::AlmanacWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent), settings_(settings), prompt_(prompt), promptOwner_(prompt, Owner::AlmanacWindow, this),
-      model_(new AlmanacModel(this)), sorted_(new QSortFilterProxyModel(this)), table_(new QTableView) {
+      model_(new AlmanacModel(this)), sorted_(new QSortFilterProxyModel(this)), table_(new QTableView),
+      desktopSettingsFile_(DesktopSettingsPath()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Almanac"));
     takeTimer_.setInterval(40);
@@ -127,6 +150,8 @@ AlmanacWindow::AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QW
     // The system's local date now.
     const QDate today = QDateTime::fromSecsSinceEpoch(UnixSeconds(Now())).date();
     SetEntry(AlmanacEntryFromSettings(settings_, {today.year(), today.month(), today.day()}));
+    columnKeys_ = AlmanacTableColumnKeys();
+    ApplyHiddenColumns();
     UpdateCommands();
     // Room for the table's columns, within the screen.
     ResizeWithinScreen(*this, QSize(1180, 720), false);
@@ -170,6 +195,10 @@ void AlmanacWindow::BuildInputs() {
     from_ = field(10, tr("First day, YYYY-MM-DD"));
     to_ = field(10, tr("Last day, YYYY-MM-DD"));
     height_ = field(6, tr("Metres above the ellipsoid"));
+    sunAltitudes_ = field(14, tr("Altitudes of the Sun's centre in degrees, parted by commas: the times it "
+                                 "crosses each, rising and setting"));
+    moonAltitudes_ = field(14, tr("Altitudes of the Moon's centre in degrees, parted by commas: the times it "
+                                  "crosses each, rising and setting"));
 
     const auto label = [](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text);
@@ -193,9 +222,10 @@ void AlmanacWindow::BuildInputs() {
     placeButton_ = new QPushButton(tr("&Place…"));
     placeButton_->setAccessibleName(tr("Find a place by name"));
     add(placeButton_);
+    int gridRow = 1;
     column = 0;
     const auto addBelow = [&](QWidget* widget, int span = 1) {
-        grid->addWidget(widget, 1, column, 1, span);
+        grid->addWidget(widget, gridRow, column, 1, span);
         column += span;
     };
     addBelow(label(tr("F&rom"), from_));
@@ -213,6 +243,12 @@ void AlmanacWindow::BuildInputs() {
     run->addWidget(progress_, 1);
     run->addWidget(cancelButton_);
     grid->addLayout(run, 1, column, 1, 5);
+    gridRow = 2;
+    column = 0;
+    addBelow(label(tr("&Sun at (\u00B0)"), sunAltitudes_));
+    addBelow(sunAltitudes_, 3);
+    addBelow(label(tr("&Moon at (\u00B0)"), moonAltitudes_));
+    addBelow(moonAltitudes_, 3);
     grid->setColumnStretch(9, 1);
     layout->addLayout(grid);
 
@@ -230,7 +266,15 @@ void AlmanacWindow::BuildInputs() {
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(1, Qt::AscendingOrder);
-    table_->setItemDelegateForColumn(AlmanacModel::kStripColumn, new DayStripDelegate(table_));
+    table_->setItemDelegateForColumn(
+        AlmanacModel::kStripColumn,
+        new DayStripDelegate(
+            [this](const AlmanacTableRow& row, double share) {
+                if (!request_) return QString();
+                const JulianDate utc = row.day.start.Plus(share * DaysBetween(row.day.start, row.day.end));
+                return Text(SkyReadoutText(SkyMomentAt(row.day, *request_, utc), *request_->zone));
+            },
+            table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -249,7 +293,8 @@ void AlmanacWindow::BuildInputs() {
     connect(placeButton_, &QPushButton::clicked, this, [this] { ChoosePlace(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
     for (QLineEdit* edit :
-         {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_})
+         {latitudeDegrees_, latitudeMinutes_, longitudeDegrees_, longitudeMinutes_, zone_, from_, to_, height_,
+          sunAltitudes_, moonAltitudes_})
         connect(edit, &QLineEdit::returnPressed, this, [this] { Compute(); });
     connect(table_, &QTableView::doubleClicked, this, [this] { OpenDayView(); });
 }
@@ -282,6 +327,55 @@ void AlmanacWindow::BuildMenus() {
     view->addSeparator();
     AddCommand(view, kAlmanacDayViewCommand, tr("&Day view"), QKeySequence(Qt::CTRL | Qt::Key_D));
     AddCommand(view, kAlmanacMoonCalendarCommand, tr("&Moon calendar"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    view->addSeparator();
+    QMenu* columns = view->addMenu(tr("C&olumns"));
+    for (const auto& [key, name] : kColumnNames) {
+        QAction* action = columns->addAction(tr(name));
+        action->setCheckable(true);
+        const std::string k = key;
+        connect(action, &QAction::toggled, this, [this, k](bool shown) { ShowColumns(k, shown); });
+        columnActions_[key] = action;
+    }
+}
+
+QAction* AlmanacWindow::ColumnAction(const std::string& key) const {
+    const auto found = columnActions_.find(key);
+    return found == columnActions_.end() ? nullptr : found->second;
+}
+
+void AlmanacWindow::ApplyHiddenColumns() {
+    const std::vector<std::string>& hidden = settings_.desktop.hiddenAlmanacColumns;
+    const auto isHidden = [&](const std::string& key) {
+        return !key.empty() && std::find(hidden.begin(), hidden.end(), key) != hidden.end();
+    };
+    for (const auto& [key, action] : columnActions_) {
+        const QSignalBlocker quiet(action);
+        action->setChecked(!isHidden(key));
+    }
+    for (std::size_t c = 0; c < columnKeys_.size(); ++c)
+        table_->setColumnHidden(static_cast<int>(c) + 1, isHidden(columnKeys_[c]));
+}
+
+void AlmanacWindow::ShowColumns(const std::string& key, bool shown) {
+    std::vector<std::string>& hidden = settings_.desktop.hiddenAlmanacColumns;
+    const auto found = std::find(hidden.begin(), hidden.end(), key);
+    if (shown && found != hidden.end()) hidden.erase(found);
+    if (!shown && found == hidden.end()) hidden.push_back(key);
+    ApplyHiddenColumns();
+    RememberDesktopSettings();
+}
+
+bool AlmanacWindow::ColumnShown(const std::string& heading) const {
+    const std::vector<std::string>& headings = model_->Headings();
+    const auto found = std::find(headings.begin(), headings.end(), heading);
+    return found != headings.end() && !table_->isColumnHidden(static_cast<int>(found - headings.begin()) + 1);
+}
+
+void AlmanacWindow::RememberDesktopSettings() {
+    // What the window remembers is a convenience: a settings file that cannot be written is
+    // told in the status line, not in a box at every click.
+    if (const std::optional<std::string> failure = SaveDesktopSettings(settings_.desktop, desktopSettingsFile_))
+        status_->setText(Text(*failure));
 }
 
 QAction* AlmanacWindow::CommandAction(int id) const {
@@ -331,6 +425,8 @@ AlmanacEntry AlmanacWindow::Entry() const {
     entry.from = Std(from_->text());
     entry.to = Std(to_->text());
     entry.height = Std(height_->text());
+    entry.sunAltitudes = Std(sunAltitudes_->text());
+    entry.moonAltitudes = Std(moonAltitudes_->text());
     entry.place = place_;
     return entry;
 }
@@ -348,6 +444,8 @@ void AlmanacWindow::SetEntry(const AlmanacEntry& entry) {
     from_->setText(Text(entry.from));
     to_->setText(Text(entry.to));
     height_->setText(Text(entry.height));
+    sunAltitudes_->setText(Text(entry.sunAltitudes));
+    moonAltitudes_->setText(Text(entry.moonAltitudes));
     place_ = entry.place;
 }
 
@@ -363,9 +461,19 @@ bool AlmanacWindow::Compute() {
     message_->hide();
     message_->clear();
     StopJob();
-    model_->Clear();
     request_ = std::move(check.request);
     const AlmanacRequest request = *request_;
+    model_->SetHeadings(AlmanacTableHeadings(request.light));
+    columnKeys_ = AlmanacTableColumnKeys(request.light);
+    ApplyHiddenColumns();
+    // The chosen altitudes, as read, are the next window's.
+    const std::string sunAltitudes = AltitudeListText(request.light.sunAltitudes);
+    const std::string moonAltitudes = AltitudeListText(request.light.moonAltitudes);
+    if (sunAltitudes != settings_.desktop.sunAltitudes || moonAltitudes != settings_.desktop.moonAltitudes) {
+        settings_.desktop.sunAltitudes = sunAltitudes;
+        settings_.desktop.moonAltitudes = moonAltitudes;
+        RememberDesktopSettings();
+    }
     expectedDays_ = static_cast<int>(std::lround(
                         DaysBetween(MidnightUtc(request.first.year, request.first.month, request.first.day),
                                          MidnightUtc(request.last.year, request.last.month, request.last.day)))) +
@@ -387,7 +495,7 @@ bool AlmanacWindow::Compute() {
                 const std::lock_guard<std::mutex> lock(job->mutex);
                 for (AlmanacTableRow& row : rows) job->pending.push_back(std::move(row));
             },
-            [job] { return job->stop.load(); });
+            [job] { return job->stop.load(); }, request.light);
         const std::lock_guard<std::mutex> lock(job->mutex);
         job->done = true;
         job->complete = complete;
@@ -468,7 +576,7 @@ std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
     // In date order, whatever the table's sort.
     for (const AlmanacTableRow& row : model_->Rows()) days.push_back(row.day);
     return AlmanacRows(days, *request_->zone, format, request_->Heading(), request_->observer,
-                       AlmanacContext(request_->observer, request_->zoneName, request_->place));
+                       AlmanacContext(request_->observer, request_->zoneName, request_->place), request_->light);
 }
 
 void AlmanacWindow::SaveAs(FileFormat format) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,12 +39,15 @@ constexpr int kAlmanacSaveCsvCommand = 1101, kAlmanacSaveJsonCommand = 1102, kAl
 constexpr int kAlmanacPrintCommand = 1104, kAlmanacCloseCommand = 1105, kAlmanacCopyCommand = 1106;
 constexpr int kAlmanacComputeCommand = 1107, kAlmanacCancelCommand = 1108;
 constexpr int kAlmanacDayViewCommand = 1109, kAlmanacMoonCalendarCommand = 1110;
+constexpr int kAlmanacYearViewCommand = 1111;
 
 class AlmanacWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    AlmanacWindow(const AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
+    // The window remembers its columns and chosen altitudes in settings.desktop, written to
+    // DesktopSettingsPath() as they change.
+    AlmanacWindow(AppSettings& settings, UserPrompt& prompt, QWidget* parent = nullptr);
     ~AlmanacWindow() override;
 
     AlmanacEntry Entry() const;
@@ -62,6 +66,14 @@ public:
     // Runs the command of an id; unknown ids do nothing.
     void Command(int id);
     QAction* CommandAction(int id) const;
+    // The View menu's action that shows or hides a choosable column (kChoosableAlmanacColumns).
+    QAction* ColumnAction(const std::string& key) const;
+    // Shows or hides the columns of a key, and remembers it.
+    void ShowColumns(const std::string& key, bool shown);
+    // Whether the table shows a column, by its heading; false for no such column.
+    bool ColumnShown(const std::string& heading) const;
+    // The file the window writes the settings it remembers to.
+    void SetDesktopSettingsFile(std::filesystem::path file) { desktopSettingsFile_ = std::move(file); }
 
     // The rows as the format writes them; nullopt before anything was computed.
     std::optional<std::string> Output(FileFormat format) const;
@@ -105,14 +117,18 @@ private:
     void Print();
     void OpenDayView();
     void OpenMoonCalendar();
+    void OpenYearView();
     void UpdateCommands();
+    // Hides the columns whose key the settings list.
+    void ApplyHiddenColumns();
+    void RememberDesktopSettings();
 
-    const AppSettings& settings_;
+    AppSettings& settings_;
     UserPrompt& prompt_;
     PromptOwner promptOwner_;
     QLineEdit *latitudeDegrees_, *latitudeMinutes_, *longitudeDegrees_, *longitudeMinutes_;
     QComboBox *latitudeHemisphere_, *longitudeHemisphere_;
-    QLineEdit *zone_, *from_, *to_, *height_;
+    QLineEdit *zone_, *from_, *to_, *height_, *sunAltitudes_, *moonAltitudes_;
     QPushButton* placeButton_ = nullptr;
     QPushButton *computeButton_, *cancelButton_;
     QProgressBar* progress_;
@@ -121,6 +137,9 @@ private:
     QSortFilterProxyModel* sorted_;
     QTableView* table_;
     std::map<int, QAction*> actions_;
+    std::map<std::string, QAction*> columnActions_;
+    std::vector<std::string> columnKeys_;  // of the model's columns after the strip
+    std::filesystem::path desktopSettingsFile_;
     std::optional<AlmanacRequest> request_;
     std::optional<EntryPlace> place_;  // the named place the observer fields were filled from
     std::unique_ptr<Job> job_;

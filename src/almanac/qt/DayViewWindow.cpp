@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
+#include "almanac/qt/DayStripWidget.h"
 #include "clock/Now.h"
 #include "files/FileFormats.h"
 #include "graphics/qt/SurfacePainter.h"
@@ -56,12 +58,24 @@ void DayPictureWidget::mouseMoveEvent(QMouseEvent* event) { emit Readout(Readout
 DayViewWindow::DayViewWindow(const AlmanacRequest& request, const ephemeris::AlmanacDay& day, UserPrompt& prompt,
                              QWidget* parent)
     : QMainWindow(parent), request_(request), sky_(ComputeDaySky(day, request_)), prompt_(prompt),
-      promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)), readout_(new QLabel) {
+      promptOwner_(prompt, Owner::DayView, this), picture_(new DayPictureWidget(sky_, request_)),
+      strip_(new DayStripWidget(sky_, request_)), legend_(new DayStripLegend), readout_(new QLabel) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Day view: %1").arg(QString::fromStdString(WindowWording().DateText(day.date))));
-    setCentralWidget(picture_);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(2);
+    strip_->AlignWith(picture_);
+    layout->addWidget(strip_);
+    legend_->setContentsMargins(8, 0, 8, 0);
+    layout->addWidget(legend_);
+    layout->addWidget(picture_, 1);
+    setCentralWidget(central);
+    readout_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(readout_, 1);
     connect(picture_, &DayPictureWidget::Readout, readout_, &QLabel::setText);
+    connect(strip_, &DayStripWidget::Readout, readout_, &QLabel::setText);
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SavePicture(); });
     file->addAction(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { Print(); });

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The day view: a day's sky drawn through the graphics layer at the window's size, with the
-// time and both bodies' places under the mouse, and saving it as PNG, SVG or PDF.
+// The day view: the day's strip with its legend above the day's sky drawn through the graphics
+// layer at the window's size, with the time, the phase of the day, both bodies' places and the
+// Moon's planning values under the mouse, and saving the picture as PNG, SVG or PDF.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -14,6 +15,8 @@ class QLabel;
 
 namespace quorva {
 
+class DayStripLegend;
+class DayStripWidget;
 class UserPrompt;
 
 class DayPictureWidget : public QWidget {
@@ -49,6 +52,8 @@ public:
     DayViewWindow(const AlmanacRequest& request, const ephemeris::AlmanacDay& day, UserPrompt& prompt,
                   QWidget* parent = nullptr);
     DayPictureWidget* Picture() const { return picture_; }
+    DayStripWidget* Strip() const { return strip_; }
+    DayStripLegend* Legend() const { return legend_; }
     QString ReadoutText() const;
     void SavePicture();
     void Print();
@@ -59,6 +64,8 @@ private:
     UserPrompt& prompt_;
     PromptOwner promptOwner_;
     DayPictureWidget* picture_;
+    DayStripWidget* strip_;
+    DayStripLegend* legend_;
     QLabel* readout_;
     QTimer clock_;  // moves the line of the present moment
 };

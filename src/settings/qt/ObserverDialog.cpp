@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/qt/ObserverDialog.h"
 
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <variant>
+
 #include "settings/AppSettings.h"
+#include "settings/HorizonFile.h"
 #include "settings/ObserverChecks.h"
 #include "settings/qt/QtPrompt.h"
 
@@ -21,7 +26,9 @@ constexpr int kMinutesColumn = 3, kMinutesLabelColumn = 4, kLetterColumn = 5, kL
 }  // namespace
 
 ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidget* parent)
-    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::ObserverDialog, this) {
+    : EntryDialog(settings, prompt, parent), promptOwner_(prompt, Owner::ObserverDialog, this),
+      horizon_(new QLineEdit(QString::fromStdString(settings.desktop.horizonFile), this)),
+      browse_(new QPushButton(tr("Browse\u2026"), this)) {
     setWindowTitle(tr("Observer Position"));
     setModal(true);
 
@@ -65,12 +72,32 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
     grid->addWidget(zone, 2, kDegreesColumn);
     grid->setColumnStretch(kLetterLabelColumn, 1);
 
+    // The horizon the visible rise and set are found over; empty: a level one.
+    QLabel* horizonLabel = PlainLabel(tr("Horizon profile:"), this);
+    horizonLabel->setBuddy(horizon_);
+    horizon_->setAccessibleName(tr("Horizon profile"));
+    horizon_->setToolTip(tr("A CSV file of azimuth and altitude in degrees, one point a line; empty for a level "
+                            "horizon. The almanac window gives the visible rise and set over it."));
+    horizon_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
+    grid->addWidget(horizonLabel, 3, kRowLabelColumn);
+    auto* horizonRow = new QHBoxLayout;
+    horizonRow->addWidget(horizon_, 1);
+    horizonRow->addWidget(browse_);
+    grid->addLayout(horizonRow, 3, kDegreesColumn, 1, kLetterLabelColumn - kDegreesColumn + 1);
+    chooser_ = [](QWidget* owner, const QString& start) {
+        return QFileDialog::getOpenFileName(owner, tr("Horizon profile"), start,
+                                            tr("Horizon profiles (*.csv *.CSV *.txt);;All files (*)"));
+    };
+    connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
+
     QWidget* previous = nullptr;
     for (int id : kObserverFieldIds) {
         if (previous) setTabOrder(previous, fields_.at(id));
         previous = fields_.at(id);
     }
-    QHBoxLayout* buttons = AddButtonRow(previous);
+    setTabOrder(previous, horizon_);
+    setTabOrder(horizon_, browse_);
+    QHBoxLayout* buttons = AddButtonRow(browse_);
 
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -80,11 +107,29 @@ ObserverDialog::ObserverDialog(AppSettings& settings, UserPrompt& prompt, QWidge
     fields_.at(kLatitudeDegreesId)->setFocus();
 }
 
+void ObserverDialog::Browse() {
+    const QString chosen = chooser_(this, horizon_->text());
+    if (!chosen.isEmpty()) horizon_->setText(chosen);
+}
+
 void ObserverDialog::OnOk() {
+    // A profile that cannot be used is refused before anything is taken, the dialog staying open.
+    const std::string horizon = horizon_->text().trimmed().toStdString();
+    if (!horizon.empty()) {
+        const std::variant<ephemeris::HorizonProfile, std::string> read = ReadHorizonProfileFile(horizon);
+        if (const auto* refusal = std::get_if<std::string>(&read)) {
+            prompt_.Ask(Owner::ObserverDialog, "Horizon profile " + *refusal + ".",
+                        tr("Horizon profile").toStdString(), Buttons::Ok, Icon::Exclamation);
+            horizon_->setFocus();
+            return;
+        }
+    }
     ObserverEntry entry;
     for (int id : kObserverFieldIds) *EntryField(entry, id) = TextOf(id);
 
-    ApplyVerdict(CheckObserverEntry(entry, settings_, prompt_));
+    const CheckVerdict verdict = CheckObserverEntry(entry, settings_, prompt_);
+    if (verdict.accepted) settings_.desktop.horizonFile = horizon;
+    ApplyVerdict(verdict);
 }
 
 }  // namespace quorva

@@ -2,11 +2,12 @@
 #include "ui/qt/NightMode.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QWidget>
 #include <optional>
 
 #include "graphics/qt/SurfacePainter.h"
+#include "files/LocaleFileSave.h"
+#include "settings/DesktopSettings.h"
 #include "settings/SettingsFile.h"
 
 namespace quorva {
@@ -21,9 +22,7 @@ std::optional<QPalette>& DayPalette() {
 
 bool nightModeOn = false;
 
-QSettings DesktopSettings() {
-    return QSettings(QString::fromStdString(DesktopSettingsPath().string()), QSettings::IniFormat);
-}
+constexpr const char* kNightModeKey = "NightMode";
 
 }  // namespace
 
@@ -72,17 +71,14 @@ void SetNightMode(bool on) {
     for (QWidget* widget : QApplication::allWidgets()) widget->update();
 }
 
-std::filesystem::path DesktopSettingsPath() { return LocaleFilePath().parent_path() / "desktop.ini"; }
-
-bool ReadNightModeSetting() { return DesktopSettings().value(QStringLiteral("Desktop/NightMode"), false).toBool(); }
+bool ReadNightModeSetting() {
+    const std::string value =
+        ReadProfileString(DesktopSettingsFileText(DesktopSettingsPath()), "Desktop", kNightModeKey).value_or("");
+    return value == "true" || value == "1";
+}
 
 bool WriteNightModeSetting(bool on) {
-    std::error_code ignored;
-    std::filesystem::create_directories(DesktopSettingsPath().parent_path(), ignored);
-    QSettings settings = DesktopSettings();
-    settings.setValue(QStringLiteral("Desktop/NightMode"), on);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return !SaveDesktopKeys({{kNightModeKey, on ? "true" : "false"}}, DesktopSettingsPath());
 }
 
 }  // namespace quorva

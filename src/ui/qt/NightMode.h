@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <filesystem>
 
+#include "settings/DesktopSettings.h"
+
 namespace quorva {
 
 // The brightest red a window shows at night, of 255: the night scheme's pictures stay under
@@ -21,8 +23,6 @@ bool NightModeOn();
 // pictures on screen, and a repaint of every widget.
 void SetNightMode(bool on);
 
-// $XDG_CONFIG_HOME/quorva/desktop.ini (or ~/.config/quorva/desktop.ini).
-std::filesystem::path DesktopSettingsPath();
 // NightMode= of its [Desktop] section; off when the file or the key is not there.
 bool ReadNightModeSetting();
 // Writes the key, keeping the file's other keys; false when it could not be written.

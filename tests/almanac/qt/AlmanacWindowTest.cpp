@@ -32,6 +32,7 @@
 
 #include "almanac/AlmanacOutput.h"
 #include "almanac/qt/AlmanacModel.h"
+#include "almanac/qt/AlmanacWindowWait.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
 #include "app/MainWindow.h"
@@ -102,12 +103,7 @@ std::string CommandLineRows(const Place& place, const char* format) {
     return outcome.out;
 }
 
-void WaitForRows(AlmanacWindow& window) {
-    QElapsedTimer clock;
-    clock.start();
-    while (window.Computing() && clock.elapsed() < 30000) QTest::qWait(5);
-    ASSERT_FALSE(window.Computing());
-}
+using test::WaitForRows;
 
 // The window with New York's 2024-06-21 computed, for the windows opened on its day.
 void ComputeMidsummerInNewYork(AlmanacWindow& window) {

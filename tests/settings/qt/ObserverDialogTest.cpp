@@ -10,6 +10,8 @@
 #include "settings/AppSettings.h"
 #include "settings/ObserverChecks.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TestEnvironment.h"
+#include "support/TextFiles.h"
 
 namespace quorva {
 namespace {
@@ -232,6 +234,8 @@ TEST_F(ObserverDialogTest, TabFollowsTheFieldsThenTheButtons) {
     EXPECT_EQ(QApplication::focusWidget(), dialog_.Field(kLatitudeDegreesId));
     std::vector<QWidget*> expected;
     for (int id : kFieldIds) expected.push_back(dialog_.Field(id));
+    expected.push_back(dialog_.HorizonField());
+    expected.push_back(dialog_.BrowseButton());
     expected.push_back(dialog_.OkButton());
     expected.push_back(dialog_.CancelButton());
     expected.push_back(dialog_.Field(kLatitudeDegreesId));
@@ -241,6 +245,48 @@ TEST_F(ObserverDialogTest, TabFollowsTheFieldsThenTheButtons) {
     }
     EXPECT_EQ(dialog_.Field(kTimeZoneId)->accessibleName(), QStringLiteral("Time Zone:"));
     for (int id : kFieldIds) EXPECT_FALSE(dialog_.Field(id)->accessibleName().isEmpty()) << id;
+}
+
+TEST_F(ObserverDialogTest, TheHorizonProfileIsReadOnOkAndKeptOnlyWhenItCanBeUsed) {
+    test::TempDir dir("observer-horizon");
+    const std::string good = dir.File("hill.csv"), bad = dir.File("bad.csv");
+    test::WriteBytes(good, "azimuth,altitude\n0,2\n90,5.5\n180,1\n270,0\n");
+    // The fourth line's azimuth goes back.
+    test::WriteBytes(bad, "0,2\n90,5\n180,1\n120,0\n");
+    settings_.desktop.horizonFile = "/before.csv";
+
+    dialog_.HorizonField()->setText(QString::fromStdString(bad));
+    PressOk();
+    ASSERT_EQ(prompt_.Boxes().size(), 1u);
+    EXPECT_EQ(prompt_.Boxes()[0].owner, Owner::ObserverDialog);
+    EXPECT_NE(prompt_.Boxes()[0].text.find("bad.csv:4: "), std::string::npos) << prompt_.Boxes()[0].text;
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(settings_.desktop.horizonFile, "/before.csv");
+
+    dialog_.HorizonField()->setText(QString::fromStdString(dir.File("missing.csv")));
+    PressOk();
+    ASSERT_EQ(prompt_.Boxes().size(), 2u);
+    EXPECT_NE(prompt_.Boxes()[1].text.find("cannot read the horizon profile"), std::string::npos);
+    EXPECT_TRUE(dialog_.isVisible());
+
+    // Browse… fills the field with the file chosen; a cancelled choice leaves it.
+    dialog_.SetFileChooser([&](QWidget*, const QString&) { return QString::fromStdString(good); });
+    QTest::mouseClick(dialog_.BrowseButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog_.HorizonField()->text().toStdString(), good);
+    dialog_.SetFileChooser([](QWidget*, const QString&) { return QString(); });
+    QTest::mouseClick(dialog_.BrowseButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog_.HorizonField()->text().toStdString(), good);
+    PressOk();
+    EXPECT_EQ(prompt_.Boxes().size(), 2u);
+    EXPECT_EQ(dialog_.result(), QDialog::Accepted);
+    EXPECT_EQ(settings_.desktop.horizonFile, good);
+
+    // Emptied: a level horizon again.
+    ObserverDialog again(settings_, prompt_);
+    EXPECT_EQ(again.HorizonField()->text().toStdString(), good);
+    again.HorizonField()->clear();
+    QTest::mouseClick(again.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(settings_.desktop.horizonFile, "");
 }
 
 }  // namespace
