@@ -943,6 +943,10 @@ größere Schrittweite oder weniger Stunden</translation>
         <source>C&amp;olumns</source>
         <translation>Spa&amp;lten</translation>
     </message>
+    <message>
+        <source>&amp;Year view</source>
+        <translation>&amp;Jahresansicht</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -1554,6 +1558,33 @@ größere Schrittweite oder weniger Stunden</translation>
     <message>
         <source>%1 on this date (standard time).</source>
         <translation>an diesem Datum %1 (Normalzeit).</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::YearViewWindow</name>
+    <message>
+        <source>Year view: %1</source>
+        <translation>Jahresansicht: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Year view</source>
+        <translation>Jahresansicht</translation>
     </message>
 </context>
 </TS>

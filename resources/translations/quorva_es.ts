@@ -943,6 +943,10 @@ intervalo mayor o un rango de horas menor</translation>
         <source>C&amp;olumns</source>
         <translation>C&amp;olumnas</translation>
     </message>
+    <message>
+        <source>&amp;Year view</source>
+        <translation>Vista del &amp;año</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -1554,6 +1558,33 @@ intervalo mayor o un rango de horas menor</translation>
     <message>
         <source>%1 on this date (standard time).</source>
         <translation>%1 en esta fecha (hora estándar).</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::YearViewWindow</name>
+    <message>
+        <source>Year view: %1</source>
+        <translation>Vista del año: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Year view</source>
+        <translation>Vista del año</translation>
     </message>
 </context>
 </TS>

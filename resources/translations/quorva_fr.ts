@@ -943,6 +943,10 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
         <source>C&amp;olumns</source>
         <translation>C&amp;olonnes</translation>
     </message>
+    <message>
+        <source>&amp;Year view</source>
+        <translation>Vue de l&apos;&amp;année</translation>
+    </message>
 </context>
 <context>
     <name>quorva::ChartWindow</name>
@@ -1554,6 +1558,33 @@ pas plus grand ou une plage d&apos;heures plus petite</translation>
     <message>
         <source>%1 on this date (standard time).</source>
         <translation>%1 à cette date (heure normale).</translation>
+    </message>
+</context>
+<context>
+    <name>quorva::YearViewWindow</name>
+    <message>
+        <source>Year view: %1</source>
+        <translation>Vue de l&apos;année : %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Year view</source>
+        <translation>Vue de l&apos;année</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@
 #include "almanac/qt/AlmanacModel.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
+#include "almanac/qt/YearViewWindow.h"
 #include "clock/Now.h"
 #include "files/FileFormats.h"
 #include "files/LocaleFileSave.h"
@@ -327,6 +328,7 @@ void AlmanacWindow::BuildMenus() {
     view->addSeparator();
     AddCommand(view, kAlmanacDayViewCommand, tr("&Day view"), QKeySequence(Qt::CTRL | Qt::Key_D));
     AddCommand(view, kAlmanacMoonCalendarCommand, tr("&Moon calendar"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    AddCommand(view, kAlmanacYearViewCommand, tr("&Year view"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     view->addSeparator();
     QMenu* columns = view->addMenu(tr("C&olumns"));
     for (const auto& [key, name] : kColumnNames) {
@@ -395,6 +397,7 @@ void AlmanacWindow::Command(int id) {
         case kAlmanacCancelCommand: Cancel(); break;
         case kAlmanacDayViewCommand: OpenDayView(); break;
         case kAlmanacMoonCalendarCommand: OpenMoonCalendar(); break;
+        case kAlmanacYearViewCommand: OpenYearView(); break;
         default: break;
     }
 }
@@ -568,6 +571,7 @@ void AlmanacWindow::UpdateCommands() {
         actions_[id]->setEnabled(!computing && request_.has_value());
     actions_[kAlmanacDayViewCommand]->setEnabled(rows);
     actions_[kAlmanacMoonCalendarCommand]->setEnabled(request_.has_value());
+    actions_[kAlmanacYearViewCommand]->setEnabled(request_.has_value());
 }
 
 std::optional<std::string> AlmanacWindow::Output(FileFormat format) const {
@@ -674,6 +678,12 @@ void AlmanacWindow::OpenMoonCalendar() {
     const std::optional<ephemeris::AlmanacDay> day = CurrentDay();
     const CivilDate month = day ? day->date : request_->first;
     (new MoonCalendarWindow(*request_, month.year, month.month, prompt_, this))->show();
+}
+
+void AlmanacWindow::OpenYearView() {
+    if (!request_) return;
+    const std::optional<ephemeris::AlmanacDay> day = CurrentDay();
+    (new YearViewWindow(*request_, day ? day->date.year : request_->first.year, prompt_, this))->show();
 }
 
 void AlmanacWindow::closeEvent(QCloseEvent* event) {

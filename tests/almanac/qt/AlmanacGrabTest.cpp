@@ -13,6 +13,7 @@
 #include "almanac/qt/AlmanacWindow.h"
 #include "almanac/qt/DayViewWindow.h"
 #include "almanac/qt/MoonCalendarWindow.h"
+#include "almanac/qt/YearViewWindow.h"
 #include "settings/AppSettings.h"
 #include "support/ScriptedPrompt.h"
 
@@ -64,6 +65,12 @@ TEST(AlmanacGrabTest, WindowsAtTwoSizesWithBothFonts) {
             moons.show();
             QTest::qWait(50);
             moons.grab().save(QStringLiteral("%1/moon-calendar-%2.png").arg(QString::fromLatin1(dir), tag));
+            YearViewWindow year(*window.Request(), 2024, prompt);
+            year.setAttribute(Qt::WA_DeleteOnClose, false);
+            year.resize(size);
+            year.show();
+            QTest::qWait(50);
+            year.grab().save(QStringLiteral("%1/year-view-%2.png").arg(QString::fromLatin1(dir), tag));
         }
     }
     QApplication::setFont(before);
