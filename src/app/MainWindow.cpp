@@ -183,7 +183,7 @@ void MainWindow::Command(int id) {
     switch (id) {
         case kNewCommand: Reset(); break;
         case kSaveCommand:
-        case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_); break;
+        case kSaveAsCommand: SaveResultsAs(table_, saveState_, prompt_, ResultsSuggestedName(settings_)); break;
         case kPrintCommand: PrintResults(table_, prompt_); break;
         case kExitCommand: close(); break;
         case kObserverCommand: {
@@ -418,7 +418,7 @@ void MainWindow::ShowHelp(HelpPage page) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (ConfirmClose(table_, saveState_, prompt_)) {
+    if (ConfirmClose(table_, saveState_, prompt_, ResultsSuggestedName(settings_))) {
         if (help_) help_->close();
         event->accept();
     } else {

@@ -15,6 +15,8 @@
 
 namespace quorva {
 
+struct AppSettings;
+
 extern const char* const kUnavailableTypeText;     // "Requested file type is not available!"
 extern const char* const kUnavailableTypeCaption;  // "Fatal Problem!"
 
@@ -33,11 +35,17 @@ using PictureEncoder = std::function<std::optional<std::string>(FileFormat forma
 bool WritePicture(Owner owner, SaveState& state, PictureSaveFields& fields, UserPrompt& prompt,
                   const PictureEncoder& encode);
 
-// The save dialog until a name may be written (then WritePicture) or Cancel ends it.
+// The save dialog, offering suggestedName (none when empty), until a name may be written (then
+// WritePicture) or Cancel ends it.
 bool SavePictureAs(Owner owner, SaveState& state, PictureSaveFields& fields, UserPrompt& prompt,
-                   const PictureEncoder& encode);
+                   const PictureEncoder& encode, const std::string& suggestedName = {});
 
-// The type list of the picture's save dialog.
-SaveFileRequest PictureSaveRequest();
+// The name the save dialog suggests: "moon-Sydney-2027-01-05.png", of the settings' date and
+// place (none when no place was chosen by name), in the type last written, PNG before any.
+std::string MoonPictureSuggestedName(const AppSettings& settings, const PictureSaveFields& fields);
+
+// The picture's save dialog: its type list and the suggested name. A name typed without an
+// extension under "Pictures" takes the suggested name's (PNG when it has none of the types).
+SaveFileRequest PictureSaveRequest(const std::string& suggestedName = {});
 
 }  // namespace quorva

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsFile.h"
 
-#include "seams/Wording.h"
-
+#include "files/FileFormats.h"
 #include "results/ResultsTable.h"
+#include "seams/Wording.h"
+#include "settings/AppSettings.h"
 
 namespace quorva {
 
@@ -58,10 +59,13 @@ SaveOutcome WriteChosenFile(ResultsTable& table, SaveState& state, UserPrompt& p
 
 // Asks for a name until one may be written or the dialog is cancelled; with stopOnCancel a
 // Cancel to the overwrite question ends it as well.
-SaveOutcome SaveWithDialog(ResultsTable& table, SaveState& state, UserPrompt& prompt, bool stopOnCancel) {
+SaveOutcome SaveWithDialog(ResultsTable& table, SaveState& state, UserPrompt& prompt, bool stopOnCancel,
+                           const std::string& suggestedName) {
+    SaveFileRequest request;
+    request.suggestedName = suggestedName;
     for (;;) {
         state.currentFileName.clear();
-        const std::optional<std::string> chosen = prompt.ChooseSaveFile(Owner::MainWindow, SaveFileRequest{});
+        const std::optional<std::string> chosen = prompt.ChooseSaveFile(Owner::MainWindow, request);
         if (!chosen || chosen->empty()) return SaveOutcome::Cancelled;
         state.currentFileName = *chosen;
         if (ConfirmOverwrite(Owner::MainWindow, state, prompt)) return WriteChosenFile(table, state, prompt);
@@ -71,11 +75,17 @@ SaveOutcome SaveWithDialog(ResultsTable& table, SaveState& state, UserPrompt& pr
 
 }  // namespace
 
-bool SaveResultsAs(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
-    return SaveWithDialog(table, state, prompt, true) == SaveOutcome::Written;
+std::string ResultsSuggestedName(const AppSettings& settings) {
+    const CivilDate date{settings.timeOfDay.year, settings.timeOfDay.month, settings.timeOfDay.day};
+    const std::optional<Place>& place = settings.observer.place;
+    return SuggestedFileName("results", place ? place->name : std::string(), date, date, ".txt");
 }
 
-bool ConfirmClose(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
+bool SaveResultsAs(ResultsTable& table, SaveState& state, UserPrompt& prompt, const std::string& suggestedName) {
+    return SaveWithDialog(table, state, prompt, true, suggestedName) == SaveOutcome::Written;
+}
+
+bool ConfirmClose(ResultsTable& table, SaveState& state, UserPrompt& prompt, const std::string& suggestedName) {
     if (!table.dataChanged) return true;
     const Answer answer =
         prompt.Ask(Owner::MainWindow, QUORVA_TEXT("Messages", "Do you want to save?"),
@@ -83,7 +93,7 @@ bool ConfirmClose(ResultsTable& table, SaveState& state, UserPrompt& prompt) {
     if (answer == Answer::No) return true;
     if (answer != Answer::Yes) return false;
     // Here No and Cancel to the overwrite question both reopen the save dialog.
-    return SaveWithDialog(table, state, prompt, false) == SaveOutcome::Written;
+    return SaveWithDialog(table, state, prompt, false, suggestedName) == SaveOutcome::Written;
 }
 
 }  // namespace quorva

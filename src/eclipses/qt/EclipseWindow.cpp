@@ -34,6 +34,8 @@ EclipseWindow::EclipseWindow(const ephemeris::EclipseEntry& entry, const ZoneRul
     surface_ = ephemeris::DrawEclipsePicture(server_, window, entry, zone, placeName);
     widget_ = new SurfaceWidget(server_, this);
     widget_->setMinimumSize(kPictureSide / 2, kPictureSide / 2);
+    // Any window shape shows the picture unstretched, letterboxed.
+    widget_->SetKeepAspect(true);
     if (surface_ >= 0) widget_->ShowSurface(surface_);
     setCentralWidget(widget_);
     menuBar()->setNativeMenuBar(false);

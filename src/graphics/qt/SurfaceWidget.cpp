@@ -28,6 +28,19 @@ void SurfaceWidget::ShowSurface(std::int16_t surface) {
     });
 }
 
+void SurfaceWidget::SetKeepAspect(bool keep) {
+    keepAspect_ = keep;
+    update();
+}
+
+QRect SurfaceWidget::PictureRect() const {
+    const Surface* surface = server_.FindSurface(surface_);
+    if (!keepAspect_ || surface == nullptr || !(surface->width > 0) || !(surface->height > 0)) return rect();
+    const QSize fitted =
+        QSizeF(surface->width, surface->height).scaled(QSizeF(size()), Qt::KeepAspectRatio).toSize().boundedTo(size());
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Surface* surface = server_.FindSurface(surface_);
@@ -36,8 +49,10 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), SchemeColourOf(15, scheme));
         return;
     }
+    const QRect target = PictureRect();
+    if (target != rect()) painter.fillRect(rect(), palette().color(QPalette::Window));
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
     if (cache_.size() != pixels || cachedRevision_ != surface->revision || cachedScheme_ != scheme) {
         cache_ = twinColoursAtNight_ && scheme == ColourScheme::Night
                      ? RenderSurfaceImage(WithTwinColours(*surface), pixels, scheme)
@@ -47,7 +62,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
         cachedRevision_ = surface->revision;
         ++renderCount_;
     }
-    painter.drawImage(QPointF(0, 0), cache_);
+    painter.drawImage(QPointF(target.topLeft()), cache_);
 }
 
 }  // namespace quorva

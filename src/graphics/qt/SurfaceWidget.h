@@ -4,6 +4,7 @@
 // every repaint, without asking the window to draw anything.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 
@@ -22,6 +23,11 @@ public:
     // In night mode, shows the surface with its colours exchanged for their twins of the other
     // brightness first (for a picture drawn on white).
     void SetNightTwinColours(bool twins) { twinColoursAtNight_ = twins; }
+    // Draws the surface with its own shape kept: the largest such rectangle the widget holds,
+    // centred, the rest in the widget's window colour. Without it the surface fills the widget.
+    void SetKeepAspect(bool keep);
+    // Where the surface is drawn in the widget, in its coordinates.
+    QRect PictureRect() const;
     // How often the surface has been turned into pixels (repaints reuse the last image).
     int RenderCount() const { return renderCount_; }
 
@@ -35,6 +41,7 @@ private:
     std::uint64_t cachedRevision_ = 0;
     ColourScheme cachedScheme_ = ColourScheme::Normal;
     bool twinColoursAtNight_ = false;
+    bool keepAspect_ = false;
     int renderCount_ = 0;
 };
 

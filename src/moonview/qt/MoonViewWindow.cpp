@@ -141,7 +141,8 @@ void MoonViewWindow::SavePicture() {
         const QSize size(static_cast<int>(std::nearbyint(surface->width)), static_cast<int>(std::nearbyint(surface->height)));
         return EncodeSurfacePicture(*surface, format, size, bytes);
     };
-    SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode);
+    SavePictureAs(Owner::MoonView, saveState_, saveFields_, prompt_, encode,
+                  MoonPictureSuggestedName(settings_, saveFields_));
 }
 
 void MoonViewWindow::Command(int id) {

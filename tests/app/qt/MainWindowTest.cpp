@@ -382,6 +382,34 @@ TEST_F(MainWindowTest, ExitWithUnsavedResultsAsksAndCancelKeepsTheWindowOpen) {
     EXPECT_TRUE(prompt_.AllAnswersUsed());
 }
 
+// Save As and the save offer on closing suggest a name of the run's date, and of the place when
+// one was chosen by name; the type list stays every file.
+TEST_F(MainWindowTest, SavingTheResultsSuggestsANameOfTheDateAndPlace) {
+    window_->Command(kRunCommand);
+    prompt_.Clear();
+    prompt_.QueueFile(std::nullopt);
+    window_->Command(kSaveAsCommand);
+    ASSERT_EQ(prompt_.FileRequests().size(), 1u);
+    EXPECT_EQ(prompt_.FileRequests().back().suggestedName, "results-1994-06-21.txt");
+    EXPECT_TRUE(prompt_.FileRequests().back().filters.empty());
+
+    Place sydney;
+    sydney.name = "Sydney, Nova Scotia";
+    settings_.observer.place = sydney;
+    settings_.timeOfDay.year = 2027;
+    settings_.timeOfDay.month = 1;
+    settings_.timeOfDay.day = 5;
+    prompt_.QueueFile(std::nullopt);
+    window_->Command(kSaveAsCommand);
+    EXPECT_EQ(prompt_.FileRequests().back().suggestedName, "results-Sydney-Nova-Scotia-2027-01-05.txt");
+    prompt_.QueueAnswer(Answer::Yes);
+    prompt_.QueueFile(std::nullopt);
+    EXPECT_FALSE(window_->close());
+    ASSERT_EQ(prompt_.FileRequests().size(), 3u);
+    EXPECT_EQ(prompt_.FileRequests().back().suggestedName, "results-Sydney-Nova-Scotia-2027-01-05.txt");
+    EXPECT_TRUE(prompt_.AllAnswersUsed());
+}
+
 TEST_F(MainWindowTest, ExitAfterSavingTheResultsWritesTheFileAndCloses) {
     window_->Command(kRunCommand);
     prompt_.Clear();

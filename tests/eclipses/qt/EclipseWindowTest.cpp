@@ -16,12 +16,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include "app/MainWindow.h"
 #include "graphics/GraphicsServer.h"
+#include "graphics/qt/SurfaceWidget.h"
 #include "settings/AppSettings.h"
 #include "results/PreciseModel.h"
 #include "support/ScriptedPrompt.h"
@@ -84,6 +88,81 @@ TEST_F(EclipseWindowTest, RunWithThePreciseSkyTellsAndShowsTheEclipse) {
     // A deep blue in totality, the day's light blue gone.
     EXPECT_GT(corner.blue(), corner.red() + 20);
     EXPECT_LT(corner.lightness(), 80);
+    picture->close();
+}
+
+// The bounding box of the dark region (grey under 40) joined to seed.
+QRect DarkRegion(const QImage& image, QPoint seed) {
+    QRect box;
+    if (!image.rect().contains(seed) || qGray(image.pixel(seed)) >= 40) return box;
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+    std::vector<QPoint> todo{seed};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!image.rect().contains(p)) continue;
+        const auto index = static_cast<std::size_t>(p.y() * image.width() + p.x());
+        if (seen[index] || qGray(image.pixel(p)) >= 40) continue;
+        seen[index] = true;
+        box |= QRect(p, QSize(1, 1));
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) todo.push_back(p + step);
+    }
+    return box;
+}
+
+// Pulled out of square, the window shows the picture unstretched: the largest square it holds,
+// centred, the rest in the window's colour, the Moon's disc as round as in the square window.
+TEST_F(EclipseWindowTest, ThePictureKeepsItsShapeAtAnyWindowShape) {
+    window_->Command(kRunCommand);
+    window_->CommandAction(kPreciseSkyCommand)->trigger();
+    ASSERT_EQ(window_->EclipseWindows().size(), 1u);
+    EclipseWindow* picture = window_->EclipseWindows().back();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picture));
+    auto* view = qobject_cast<SurfaceWidget*>(picture->centralWidget());
+    ASSERT_NE(view, nullptr);
+    const QString shots = qEnvironmentVariable("QUORVA_SCREENSHOT_DIR");
+    const auto moonIn = [&](const QImage& image, const QRect& square) {
+        return DarkRegion(image, QPoint(square.center().x(), square.top() + square.height() * 57 / 100));
+    };
+    const auto resized = [&](QSize size) {
+        picture->resize(size);
+        for (int tries = 0; tries < 50 && picture->size() != size; ++tries) QTest::qWait(10);
+        QCoreApplication::processEvents();
+        return picture->size();
+    };
+    ASSERT_EQ(resized(QSize(480, 480 + picture->menuBar()->height())), QSize(480, 480 + picture->menuBar()->height()));
+    ASSERT_EQ(view->size(), QSize(480, 480));
+    const QRect fullMoon = moonIn(view->grab().toImage(), view->PictureRect());
+    ASSERT_TRUE(fullMoon.isValid());
+    EXPECT_NEAR(fullMoon.width(), fullMoon.height(), 2);
+
+    for (const QSize& size : {QSize(900, 500), QSize(500, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ASSERT_EQ(resized(size), size);
+        const QRect square = view->PictureRect();
+        const int side = std::min(view->width(), view->height());
+        EXPECT_EQ(square.size(), QSize(side, side));
+        EXPECT_LE(std::abs((square.left() - view->rect().left()) - (view->rect().right() - square.right())), 1);
+        EXPECT_LE(std::abs((square.top() - view->rect().top()) - (view->rect().bottom() - square.bottom())), 1);
+        const QImage image = view->grab().toImage();
+        if (!shots.isEmpty())
+            image.save(QDir(shots).filePath(QStringLiteral("eclipse-window-%1x%2.png").arg(size.width()).arg(size.height())));
+        // The bands beside the picture are the window's colour, clear of anything drawn.
+        const QColor background = view->palette().color(QPalette::Window);
+        const QPoint beside = size.width() > size.height() ? QPoint(square.left() / 2, view->height() / 2)
+                                                           : QPoint(view->width() / 2, square.top() / 2);
+        const QPoint otherSide = size.width() > size.height()
+                                     ? QPoint((square.right() + view->width()) / 2, view->height() / 3)
+                                     : QPoint(view->width() / 3, (square.bottom() + view->height()) / 2);
+        EXPECT_EQ(image.pixelColor(beside), background);
+        EXPECT_EQ(image.pixelColor(otherSide), background);
+        // The disc is round and as large against the picture as in the square window.
+        const QRect moon = moonIn(image, square);
+        ASSERT_TRUE(moon.isValid());
+        EXPECT_NEAR(moon.width(), moon.height(), 2);
+        EXPECT_NEAR(moon.width() * 480.0 / side, fullMoon.width(), 3);
+        EXPECT_TRUE(square.contains(moon));
+    }
     picture->close();
 }
 

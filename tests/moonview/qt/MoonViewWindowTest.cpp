@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,7 +26,10 @@
 #include "graphics/qt/SurfaceWidget.h"
 #include "moonview/MoonGeometry.h"
 #include "moonview/MoonPicture.h"
+#include "moonview/MoonPictureSave.h"
 #include "settings/AppSettings.h"
+#include "settings/qt/ModalWatcher.h"
+#include "settings/qt/QtPrompt.h"
 #include "support/ScriptedPrompt.h"
 #include "support/Shell.h"
 #include "support/SunDirection.h"
@@ -35,6 +39,7 @@
 namespace quorva {
 namespace {
 
+using test::ModalWatcher;
 using test::RecordedBox;
 using test::ScriptedPrompt;
 using test::TempDir;
@@ -460,6 +465,69 @@ TEST_F(MoonViewWindowTest, SavedPicturesOpenElsewhereAndMatchTheWindow) {
     prompt_.QueueFile(dir.File("again.png"));
     window->Command(kMoonSaveCommand);
     EXPECT_EQ(QImage(QString::fromStdString(dir.File("again.png"))), shown);
+}
+
+// Save As suggests a name of the date and place in the type written last, and a name typed
+// without an extension under "Pictures" takes that type's.
+TEST_F(MoonViewWindowTest, SaveAsSuggestsTheDatesNameInTheTypeWrittenLast) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    TempDir dir("moon-suggested");
+    const auto pictures = [this] { return prompt_.FileRequests().back().filters.at(0); };
+    prompt_.QueueFile(std::nullopt);
+    window->Command(kMoonSaveAsCommand);
+    ASSERT_EQ(prompt_.FileRequests().size(), 1u);
+    EXPECT_EQ(prompt_.FileRequests().back().suggestedName, "moon-1994-06-14.png");
+    EXPECT_EQ(pictures().label, "Pictures");
+    EXPECT_EQ(pictures().extension, ".png");
+
+    Place sydney;
+    sydney.name = "Sydney";
+    settings_.observer.place = sydney;
+    prompt_.QueueFile(dir.File("moon.svg"));
+    window->Command(kMoonSaveAsCommand);
+    EXPECT_TRUE(prompt_.Boxes().empty());
+    struct Case {
+        const char* written;    // the name given to the dialog before
+        const char* suggested;  // what the next dialog offers
+        const char* added;      // the extension "Pictures" gives a bare name
+    };
+    for (const Case& c : {Case{"moon.svg", "moon-Sydney-1994-06-14.svg", ".svg"},
+                          Case{"moon.BMP", "moon-Sydney-1994-06-14.bmp", ".bmp"},
+                          // A refused type leaves nothing written last: PNG again.
+                          Case{"moon.txt", "moon-Sydney-1994-06-14.png", ".png"}}) {
+        SCOPED_TRACE(c.written);
+        prompt_.Clear();
+        prompt_.AnswerUnqueued(Answer::Ok);
+        prompt_.QueueFile(dir.File(c.written));
+        window->Command(kMoonSaveAsCommand);
+        prompt_.QueueFile(std::nullopt);
+        window->Command(kMoonSaveAsCommand);
+        ASSERT_EQ(prompt_.FileRequests().size(), 2u);
+        EXPECT_EQ(prompt_.FileRequests().back().suggestedName, c.suggested);
+        EXPECT_EQ(pictures().extension, c.added);
+    }
+}
+
+// Through the real dialog: a bare name under "Pictures" is written in the suggested type.
+TEST_F(MoonViewWindowTest, ABareNameUnderPicturesIsSavedInTheSuggestedType) {
+    MoonViewWindow* window = OpenView();
+    ASSERT_NE(window, nullptr);
+    TempDir dir("moon-bare");
+    QtPrompt dialogs;
+    ModalWatcher choose([&](QWidget* modal) {
+        QFileDialog* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return;
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+        dialog->selectNameFilter(dialog->nameFilters().at(0));
+        dialog->selectFile(QString::fromStdString(dir.File("moon")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<std::string> path =
+        dialogs.ChooseSaveFile(Owner::MoonView, PictureSaveRequest("moon-Sydney-1994-06-14.svg"));
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, dir.File("moon.svg"));
+    EXPECT_TRUE(choose.Acted());
 }
 
 // The pictures of the README, grabbed from the real window: QUORVA_SCREENSHOT_DIR=docs.
