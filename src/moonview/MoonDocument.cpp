@@ -2,10 +2,29 @@
 #include "moonview/MoonDocument.h"
 
 #include "clock/IanaZone.h"
+#include "ephemeris/MoonPlanning.h"
 #include "moonview/MoonGeometry.h"
 #include "settings/AppSettings.h"
 
 namespace quorva {
+
+namespace {
+
+// What a photographer plans by at the sample's instant, from the precise engine: the Moon's
+// distance from the Earth's centre and from the observer (on the ellipsoid), its apparent
+// diameter, its age since new Moon and its optical libration.
+Json PlanningJson(const AppSettings& settings, const JulianDate& utc) {
+    const ephemeris::Site site(ephemeris::Observer{settings.observer.latitude, settings.observer.longitude, 0});
+    const ephemeris::MoonPlanning moon = ephemeris::PlanMoon(ephemeris::ComputeNode(utc), utc, site);
+    return {{"geocentricKm", RoundedTo(moon.geocentricKm, 1)},
+            {"topocentricKm", RoundedTo(moon.topocentricKm, 1)},
+            {"apparentDiameter", RoundedTo(moon.apparentDiameter, 4)},
+            {"ageDays", RoundedTo(ephemeris::MoonAgeDays(utc), 3)},
+            {"libration", {{"longitude", RoundedTo(moon.libration.longitude, 3)},
+                           {"latitude", RoundedTo(moon.libration.latitude, 3)}}}};
+}
+
+}  // namespace
 
 Json MoonDocument(const OutputContext& context, const AppSettings& settings, const MoonSamples& samples) {
     const TimeOfDaySettings& time = settings.timeOfDay;
@@ -25,7 +44,9 @@ Json MoonDocument(const OutputContext& context, const AppSettings& settings, con
              {"phaseAngle", above ? JsonReal(s.phaseAngle) : Json(nullptr)},
              {"skyColour", s.skyColour},
              {"litSide", lit ? JsonReal(ChooseDiscDrawing(s.phaseAngle, s.tiltAngle, s.sunDirection).litSideDirection)
-                             : Json(nullptr)}});
+                             : Json(nullptr)},
+             {"planning", PlanningJson(settings, MidnightUtc(time.year, time.month, time.day)
+                                                     .Plus((ClockMinutes(s.clock) * 60.0 - offset) / 86400))}});
     }
     document["samples"] = list;
     return document;

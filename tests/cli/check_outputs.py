@@ -688,7 +688,14 @@ def main():
                 "--format", "ics").encode("utf-8"))
             if found and len(list(calendar.walk("VEVENT"))) != len(found["alignments"]):
                 fail("find " + " ".join(search) + ": calendar and JSON differ")
-        validate(validator_set, "moon", quorva.run("moon", "--date", "1994-06-14", "--format", "json"), "moon")
+        moon = validate(validator_set, "moon", quorva.run("moon", "--date", "1994-06-14", "--format", "json"), "moon")
+        # Compare with: USNO's phases of the Moon, new Moon 1994-06-09 08:26 UTC: each sample's
+        # age is its instant's distance from that new Moon.
+        new_moon = datetime.datetime(1994, 6, 9, 8, 26, tzinfo=datetime.timezone.utc)
+        for sample in (moon or {}).get("samples", []):
+            age = (datetime.datetime.fromisoformat(sample["localTime"]) - new_moon).total_seconds() / 86400
+            if abs(sample["planning"]["ageDays"] - age) > 2 / 1440:
+                fail(f"moon {sample['clock']}: age {sample['planning']['ageDays']} d, USNO's new Moon gives {age:.3f} d")
         validate(validator_set, "moon", quorva.run("moon", "--place", "Sydney", "--date", "2024-01-01", "--model",
                                                    "precise", "--format", "json"), "moon Sydney")
         validate(validator_set, "places", quorva.run("places", "San", "--format", "json"), "places San")
