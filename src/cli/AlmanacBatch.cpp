@@ -12,6 +12,7 @@
 
 #include "cli/CommandLine.h"
 #include "output/JsonText.h"
+#include "texts/Blanks.h"
 
 namespace quorva {
 
@@ -29,12 +30,6 @@ std::string ColumnList() {
     std::string list;
     for (std::string_view name : kColumns) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
 }
 
 // The fields of one CSV record (RFC 4180 quoting, on one line); nullopt when a quote is left open.
@@ -61,7 +56,7 @@ std::optional<std::vector<std::string>> CsvFields(std::string_view line) {
         }
     }
     if (quoted) return std::nullopt;
-    for (std::string& field : fields) field = std::string(Trimmed(field));
+    for (std::string& field : fields) field = std::string(TrimmedField(field));
     return fields;
 }
 
@@ -101,7 +96,7 @@ std::vector<BatchLine> ReadBatchLines(std::istream& in) {
     std::string headerError;
     std::string text;
     for (std::size_t number = 1; std::getline(in, text); ++number) {
-        const std::string_view trimmed = Trimmed(text);
+        const std::string_view trimmed = TrimmedField(text);
         if (trimmed.empty() || trimmed.front() == '#') continue;
         BatchLine line;
         line.number = number;
@@ -268,7 +263,7 @@ int RunAlmanacBatch(const std::vector<std::string_view>& args, std::ostream& out
                     std::string text = messages.str();
                     text = text.substr(0, text.find('\n'));
                     if (text.rfind("quorva: ", 0) == 0) text = text.substr(8);
-                    text = std::string(Trimmed(text));
+                    text = std::string(TrimmedField(text));
                     error = text.empty() ? "status " + std::to_string(status) : text;
                 }
             }

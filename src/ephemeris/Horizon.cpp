@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "texts/Blanks.h"
+
 namespace quorva::ephemeris {
 
 namespace {
@@ -13,14 +15,8 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180;
 constexpr double kDipArcminutesPerRootMetre = 1.76;
 constexpr double kLowestAltitude = -5, kHighestAltitude = 90;
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<double> Number(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimmedField(text);
     double value = 0;
     const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value))
@@ -66,7 +62,7 @@ std::variant<HorizonProfile, HorizonRefusal> ParseHorizonProfile(std::string_vie
     bool firstContent = true;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = TrimmedField(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
