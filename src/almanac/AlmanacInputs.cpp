@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "almanac/LightOutput.h"
+#include "texts/Fields.h"
 
 namespace quorva {
 
@@ -26,17 +27,14 @@ std::optional<CivilDate> ParseAlmanacDate(std::string_view text) {
 }
 
 std::optional<double> ParseAlmanacHeight(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < kLowestHeight || value > kHighestHeight) return std::nullopt;
+    const std::optional<double> value = FieldNumber(text);
+    if (!value || *value < kLowestHeight || *value > kHighestHeight) return std::nullopt;
     return value;
 }
 
 std::optional<double> ParseAltitude(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !(value >= -90 && value <= 90)) return std::nullopt;
+    const std::optional<double> value = FieldNumber(text);
+    if (!value || *value < -90 || *value > 90) return std::nullopt;
     return value;
 }
 

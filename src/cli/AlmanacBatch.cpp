@@ -12,7 +12,7 @@
 
 #include "cli/CommandLine.h"
 #include "output/JsonText.h"
-#include "texts/Blanks.h"
+#include "texts/Fields.h"
 
 namespace quorva {
 

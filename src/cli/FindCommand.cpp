@@ -18,17 +18,11 @@
 #include "settings/AppSettings.h"
 #include "settings/MessageText.h"
 #include "settings/TextNumber.h"
+#include "texts/Fields.h"
 
 namespace quorva {
 
 namespace {
-
-std::optional<double> Number(std::string_view text) {
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::string Detail(const Alignment& a, const ZoneRule& zone) {
     std::string text = "azimuth " + FormatFixed(a.event.azimuth, 0, 1) + "\xC2\xB0";
@@ -47,7 +41,7 @@ bool IsFindOption(std::string_view name) {
 }
 
 std::optional<std::string> ApplyFindOption(std::string_view name, std::string_view value, FindRequest& request) {
-    const std::optional<double> number = Number(value);
+    const std::optional<double> number = FieldNumber(value);
     const auto refuse = [&](const char* expected) {
         return "malformed value '" + EscapedForMessage(value) + "' for --" + std::string(name) + " (expected " +
                expected + ")";

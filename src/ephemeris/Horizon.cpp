@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "texts/Blanks.h"
+#include "texts/Fields.h"
 
 namespace quorva::ephemeris {
 
@@ -15,14 +15,7 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180;
 constexpr double kDipArcminutesPerRootMetre = 1.76;
 constexpr double kLowestAltitude = -5, kHighestAltitude = 90;
 
-std::optional<double> Number(std::string_view text) {
-    text = TrimmedField(text);
-    double value = 0;
-    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<double> Number(std::string_view text) { return FieldNumber(TrimmedField(text)); }
 
 // The two fields of a line, parted by a comma, a semicolon or blanks.
 std::optional<std::pair<std::string_view, std::string_view>> Fields(std::string_view line) {
