@@ -111,12 +111,6 @@ std::string CalendarWithSequences(const std::string& calendar, const std::string
     return text;
 }
 
-std::string CalendarBegin() {
-    return CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") +
-           CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") + CalendarLine("CALSCALE:GREGORIAN") +
-           CalendarLine("METHOD:PUBLISH");
-}
-
 namespace {
 
 using ephemeris::EventKind;
@@ -149,15 +143,10 @@ std::string EventUid(const std::string& dateKey, std::string_view key, std::size
     return uid;
 }
 
-std::string Event(const std::string& uid, const std::string& stamp, const JulianDate& utc, const std::string& summary,
+std::string Event(const std::string& uid, const JulianDate& stamp, const JulianDate& utc, const std::string& summary,
                   const std::string& description, const std::optional<JulianDate>& end = std::nullopt) {
-    return CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) + CalendarLine("DTSTAMP:" + stamp) +
-           CalendarLine("DTSTART:" + CalendarUtcStamp(utc)) +
-           // An instant ends where it starts, so that every calendar shows it at its time.
-           CalendarLine("DTEND:" + CalendarUtcStamp(end.value_or(utc))) +
-           CalendarLine("SUMMARY:" + CalendarText(summary)) +
-           CalendarLine("DESCRIPTION:" + CalendarText(description)) + CalendarLine("TRANSP:TRANSPARENT") +
-           CalendarLine("END:VEVENT");
+    // An instant ends where it starts, so that every calendar shows it at its time.
+    return CalendarEventLines({uid, stamp, utc, end.value_or(utc), summary, description});
 }
 
 std::string Degrees(double value) {
@@ -239,7 +228,6 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
                             const ephemeris::LightRequest& light) {
     const std::string where = placeName.empty() ? std::string() : " in " + placeName;
     const std::string observerKey = CalendarObserverKey(observer);
-    const std::string stampText = CalendarUtcStamp(stamp);
     std::string text = CalendarBegin();
     for (const ephemeris::AlmanacDay& day : days) {
         const std::string dateKey = DateKey(day.date);
@@ -247,7 +235,7 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
             const std::vector<ephemeris::SkyEvent>& events = day.events.Of(kind.kind);
             for (std::size_t i = 0; i < events.size(); ++i) {
                 const std::string uid = EventUid(dateKey, kind.key, i + 1, observerKey);
-                text += Event(uid, stampText, events[i].utc, std::string(kind.title) + where,
+                text += Event(uid, stamp, events[i].utc, std::string(kind.title) + where,
                               std::string(kind.title) + " at azimuth " + Degrees(events[i].azimuth) + "\xC2\xB0");
             }
         }
@@ -256,11 +244,11 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
             std::string key;
             for (char c : name) key += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             const std::string uid = EventUid(dateKey, key, i + 1, observerKey);
-            text += Event(uid, stampText, day.quarters[i].utc, name + where, name);
+            text += Event(uid, stamp, day.quarters[i].utc, name + where, name);
         }
         for (std::size_t i = 0; i < day.seasons.size(); ++i) {
             const std::string name = Capitalized(ephemeris::SeasonName(day.seasons[i].season));
-            text += Event(EventUid(dateKey, "season", i + 1, observerKey), stampText, day.seasons[i].utc, name + where,
+            text += Event(EventUid(dateKey, "season", i + 1, observerKey), stamp, day.seasons[i].utc, name + where,
                           name);
         }
         if (day.light.visible) {
@@ -274,7 +262,7 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
                 for (std::size_t i = 0; i < events->size(); ++i) {
                     const std::string name = std::string(kind->title);
                     const std::string uid = EventUid(dateKey, std::string("visible-") + kind->key, i + 1, observerKey);
-                    text += Event(uid, stampText, (*events)[i].utc, "Visible " + Lowered(name) + where,
+                    text += Event(uid, stamp, (*events)[i].utc, "Visible " + Lowered(name) + where,
                                   name + " over the observer's horizon at azimuth " + Degrees((*events)[i].azimuth) +
                                       "\xC2\xB0");
                 }
@@ -305,7 +293,7 @@ std::string AlmanacCalendar(const std::vector<ephemeris::AlmanacDay>& days, cons
             date = w.date;
             const std::string uid = EventUid(DateKey(w.date), key, number, observerKey);
             const std::string part = ephemeris::WindowPartName(w.Part());
-            text += Event(uid, stampText, w.start, title + where,
+            text += Event(uid, stamp, w.start, title + where,
                           Capitalized(part) + " " + name + ": the Sun's centre between " + AltitudeText(band.low) +
                               "\xC2\xB0 and " + AltitudeText(band.high) + "\xC2\xB0" + seen,
                           w.end);

@@ -16,9 +16,6 @@ namespace quorva {
 // local date and the observer, so that a second run updates the events a calendar imported;
 // DTSTAMP is stamp. placeName, when not empty, goes into each SUMMARY. CR LF lines, folded at
 // 75 octets.
-// The calendar's opening lines, up to its first event: BEGIN, VERSION, PRODID, CALSCALE, METHOD.
-std::string CalendarBegin();
-
 // Each event of a calendar with a display alarm (VALARM) minutes after its start, before it
 // when negative; its DESCRIPTION is the event's SUMMARY.
 std::string CalendarWithAlarms(const std::string& calendar, int minutes);

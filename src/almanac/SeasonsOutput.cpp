@@ -55,20 +55,14 @@ std::string SeasonsRows(const std::vector<ephemeris::SeasonEvent>& seasons, cons
     }
     if (format == FileFormat::Ics) {
         const JulianDate stamp = seasons.empty() ? JulianDate{2451544.5, 0} : MidnightUtc(YearOf(seasons.front()), 1, 1);
-        const std::string stampText = CalendarUtcStamp(stamp);
         const std::string where = context.place ? " in " + context.place->name : std::string();
-        std::string text = CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") +
-                           CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") +
-                           CalendarLine("CALSCALE:GREGORIAN") + CalendarLine("METHOD:PUBLISH");
+        std::string text = CalendarBegin();
         for (const ephemeris::SeasonEvent& s : seasons) {
             std::string name = ephemeris::SeasonName(s.season);
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
             // Geocentric instants: the same for every observer, so the UID names the year alone.
-            text += CalendarLine("BEGIN:VEVENT") +
-                    CalendarLine("UID:" + std::to_string(YearOf(s)) + "-" + Key(s.season) + "@quorva") +
-                    CalendarLine("DTSTAMP:" + stampText) + CalendarLine("DTSTART:" + CalendarUtcStamp(s.utc)) +
-                    CalendarLine("SUMMARY:" + CalendarText(name + where)) + CalendarLine("TRANSP:TRANSPARENT") +
-                    CalendarLine("END:VEVENT");
+            text += CalendarEventLines({std::to_string(YearOf(s)) + "-" + Key(s.season) + "@quorva", stamp, s.utc,
+                                        std::nullopt, name + where, std::nullopt});
         }
         return text + CalendarLine("END:VCALENDAR");
     }

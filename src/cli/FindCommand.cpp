@@ -127,13 +127,8 @@ int RunFind(CommandContext& context) {
             const NamedEvent& event = NamedDayEvent(a.kind);
             const std::string uid = CalendarUtcStamp(a.event.utc).substr(0, 8) + "-find-" + std::string(event.name) +
                                     "-" + observerKey + "@quorva";
-            text += CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) +
-                    CalendarLine("DTSTAMP:" + CalendarUtcStamp(Now())) +
-                    CalendarLine("DTSTART:" + CalendarUtcStamp(a.event.utc)) +
-                    CalendarLine("DTEND:" + CalendarUtcStamp(a.event.utc)) +
-                    CalendarLine("SUMMARY:" + CalendarText(std::string(event.title) + where)) +
-                    CalendarLine("DESCRIPTION:" + CalendarText(std::string(event.title) + ", " + Detail(a, zone))) +
-                    CalendarLine("TRANSP:TRANSPARENT") + CalendarLine("END:VEVENT");
+            text += CalendarEventLines({uid, Now(), a.event.utc, a.event.utc, std::string(event.title) + where,
+                                        std::string(event.title) + ", " + Detail(a, zone)});
         }
         return context.Deliver(text + CalendarLine("END:VCALENDAR"));
     }

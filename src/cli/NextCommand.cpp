@@ -131,13 +131,8 @@ std::string CalendarEvents(const NamedEvent& event, const std::vector<ephemeris:
                 end = span->end;
             }
         const std::string detail = OccurrenceDetail(event, occurrence);
-        text += CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + uid) +
-                CalendarLine("DTSTAMP:" + CalendarUtcStamp(header.stamp)) +
-                CalendarLine("DTSTART:" + CalendarUtcStamp(start)) + CalendarLine("DTEND:" + CalendarUtcStamp(end)) +
-                CalendarLine("SUMMARY:" + CalendarText(std::string(event.title) + where)) +
-                CalendarLine("DESCRIPTION:" +
-                             CalendarText(std::string(event.title) + (detail.empty() ? "" : ", " + detail))) +
-                CalendarLine("TRANSP:TRANSPARENT") + CalendarLine("END:VEVENT");
+        text += CalendarEventLines({uid, header.stamp, start, end, std::string(event.title) + where,
+                                    std::string(event.title) + (detail.empty() ? "" : ", " + detail)});
     }
     return text;
 }

@@ -238,10 +238,6 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone, const EclipseL
     if (header.context.place) summary += " in " + header.context.place->name;
     const ephemeris::Observer observer{header.context.latitude, header.context.longitude, header.context.heightMetres};
     const LocalTime day = ToLocal(e.Greatest(), zone);
-    std::string text = CalendarLine("BEGIN:VEVENT");
-    text += CalendarLine("UID:" + IsoDate(day.date) + "-" + BodyName(e) + "-eclipse-" + CalendarObserverKey(observer) +
-                         "@quorva");
-    text += CalendarLine("DTSTAMP:" + CalendarUtcStamp(e.Greatest()));
     // The part above the horizon: from the rise when it begins below, to the set when it ends below.
     JulianDate begin = contacts.front().point.utc, end = contacts.back().point.utc;
     if (const ephemeris::Visibility* v = VisibilityOf(e)) {
@@ -250,11 +246,9 @@ std::string IcsEvent(const EclipseEntry& e, const ZoneRule& zone, const EclipseL
             if (!cut.rising && !contacts.back().point.up) end = cut.utc;
         }
     }
-    text += CalendarLine("DTSTART:" + CalendarUtcStamp(begin));
-    text += CalendarLine("DTEND:" + CalendarUtcStamp(end));
-    text += CalendarLine("SUMMARY:" + CalendarText(summary));
-    text += CalendarLine("DESCRIPTION:" + CalendarText(description));
-    return text + CalendarLine("END:VEVENT");
+    return CalendarEventLines(
+        {IsoDate(day.date) + "-" + BodyName(e) + "-eclipse-" + CalendarObserverKey(observer) + "@quorva", e.Greatest(),
+         begin, end, summary, description, false});
 }
 
 }  // namespace

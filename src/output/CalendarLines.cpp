@@ -18,6 +18,23 @@ std::string CalendarUtcStamp(const JulianDate& utc) {
 }
 
 // "40.7128N74.0060W": the observer to a ten-thousandth of a degree.
+std::string CalendarBegin() {
+    return CalendarLine("BEGIN:VCALENDAR") + CalendarLine("VERSION:2.0") +
+           CalendarLine("PRODID:-//Quorva//Quorva " QUORVA_VERSION "//EN") + CalendarLine("CALSCALE:GREGORIAN") +
+           CalendarLine("METHOD:PUBLISH");
+}
+
+std::string CalendarEventLines(const CalendarEntry& entry) {
+    std::string text = CalendarLine("BEGIN:VEVENT") + CalendarLine("UID:" + entry.uid) +
+                       CalendarLine("DTSTAMP:" + CalendarUtcStamp(entry.stamp)) +
+                       CalendarLine("DTSTART:" + CalendarUtcStamp(entry.start));
+    if (entry.end) text += CalendarLine("DTEND:" + CalendarUtcStamp(*entry.end));
+    text += CalendarLine("SUMMARY:" + CalendarText(entry.summary));
+    if (entry.description) text += CalendarLine("DESCRIPTION:" + CalendarText(*entry.description));
+    if (entry.transparent) text += CalendarLine("TRANSP:TRANSPARENT");
+    return text + CalendarLine("END:VEVENT");
+}
+
 std::string CalendarObserverKey(const ephemeris::Observer& observer) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4f%c%.4f%c", std::fabs(observer.latitude), observer.latitude < 0 ? 'S' : 'N',

@@ -2,6 +2,7 @@
 #pragma once
 // The pieces every iCalendar (RFC 5545) file of the program is made of.
 
+#include <optional>
 #include <string>
 
 #include "clock/CivilTime.h"
@@ -18,5 +19,20 @@ std::string CalendarText(const std::string& text);
 std::string CalendarLine(const std::string& text);
 // The observer in a UID, to a ten-thousandth of a degree: "40.7128N74.0060W".
 std::string CalendarObserverKey(const ephemeris::Observer& observer);
+
+// The calendar's opening lines, up to its first event; END:VCALENDAR closes it.
+std::string CalendarBegin();
+
+// One VEVENT: its UID, stamp, start, end (none: no DTEND line), summary and description
+// (none: no line), and TRANSP:TRANSPARENT for an event that keeps no time busy.
+struct CalendarEntry {
+    std::string uid;
+    JulianDate stamp, start;
+    std::optional<JulianDate> end;
+    std::string summary;
+    std::optional<std::string> description;
+    bool transparent = true;
+};
+std::string CalendarEventLines(const CalendarEntry& entry);
 
 }  // namespace quorva
