@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string_view>
-#include <system_error>
 #include <variant>
 
 #include "ephemeris/SpkFile.h"
@@ -26,11 +25,7 @@ bool Refused(const std::string& text, UserPrompt& prompt) {
 
 // The settings file rewritten with the path (none for empty); the failure's text.
 std::optional<std::string> WriteSetting(const std::filesystem::path& file, const std::string& path, UserPrompt& prompt) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error)
-        return "Not written: the folder " + EscapedForMessage(file.parent_path().string()) + " cannot be made: " +
-               error.message();
+    if (std::optional<std::string> failure = MakeFolderOf(file)) return failure;
     SaveState state;
     state.currentFileName = file.string();
     // The settings file is the program's own: replaced without a question.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/LocaleFileSave.h"
 
-#include <system_error>
 
 #include "files/EphemerisSetting.h"
 #include "files/SaveFile.h"
@@ -11,19 +10,6 @@
 #include "settings/SettingsFile.h"
 
 namespace quorva {
-
-namespace {
-
-// Makes the folder a file goes in; why it cannot be made, or nullopt.
-std::optional<std::string> MakeFolderOf(const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (!error) return std::nullopt;
-    return "Not written: the folder " + EscapedForMessage(file.parent_path().string()) +
-           " cannot be made: " + error.message();
-}
-
-}  // namespace
 
 bool SavePositionAsDefault(const ObserverPosition& observer, const std::filesystem::path& file, UserPrompt& prompt) {
     SaveState state;

@@ -230,6 +230,14 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     return std::nullopt;
 }
 
+std::optional<std::string> MakeFolderOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (!error) return std::nullopt;
+    return "Not written: the folder " + EscapedForMessage(file.parent_path().string()) + " cannot be made: " +
+           error.message();
+}
+
 namespace {
 
 Answer AskOverwrite(Owner owner, const std::string& path, UserPrompt& prompt) {

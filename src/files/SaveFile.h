@@ -3,6 +3,7 @@
 // Writing a file in one piece, and the overwrite question before it: shared by every file
 // the program saves (results, PDF pages, chart and Moon pictures).
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace quorva {
 // /dev/stdout is written directly, a FIFO without a reader refused. Only a file that was there
 // when the call began is replaced: one that appears meanwhile is kept and reported.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Makes the folder a file goes in (and its parents); why it cannot be made, or nullopt.
+std::optional<std::string> MakeFolderOf(const std::filesystem::path& file);
 
 // Shared by saving the results and the moon picture.
 struct SaveState {
