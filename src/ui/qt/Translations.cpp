@@ -24,19 +24,15 @@ QStringList TranslationDirectoryCandidates(const QString& executableDir) {
     return DataDirectoryCandidates(executableDir, QStringLiteral("translations"), installed);
 }
 
-QString FindTranslationDirectory(const QString& executableDir, const QLocale& locale) {
-    for (const QString& directory : TranslationDirectoryCandidates(executableDir)) {
-        QTranslator probe;
-        if (probe.load(locale, kCatalogue, kPrefix, directory)) return directory;
-    }
-    return {};
-}
-
 QString InstallTranslations(const QString& executableDir, const QLocale& locale) {
-    const QString directory = FindTranslationDirectory(executableDir, locale);
-    if (directory.isEmpty()) return {};
+    // The first candidate that holds a catalogue for one of the locale's languages; none: English.
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (!own->load(locale, kCatalogue, kPrefix, directory)) {
+    bool loaded = false;
+    for (const QString& directory : TranslationDirectoryCandidates(executableDir)) {
+        loaded = own->load(locale, kCatalogue, kPrefix, directory);
+        if (loaded) break;
+    }
+    if (!loaded) {
         delete own;
         return {};
     }

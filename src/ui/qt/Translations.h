@@ -14,10 +14,6 @@ namespace quorva {
 // translations folder.
 QStringList TranslationDirectoryCandidates(const QString& executableDir);
 
-// The first folder of the candidates that holds a catalogue for one of the locale's languages,
-// or an empty string when none does (English).
-QString FindTranslationDirectory(const QString& executableDir, const QLocale& locale);
-
 // Installs into the running application the program's catalogue and Qt's own dialogs' for the
 // locale's first language that has one; returns the language installed ("de", "fr"...) or an
 // empty string for English.
