@@ -139,6 +139,15 @@ Frame FrameAt(const JulianDate& utc, const JulianDate& tt) {
     return frame;
 }
 
+// The apparent Sun of date (au) at a TT instant in the frame of date npbOfDate: the ephemeris
+// file's Earth where it covers the instant, the series' otherwise.
+Vector SunOfDate(const JulianDate& tt, const double (&npbOfDate)[3][3]) {
+    if (const std::optional<FileEarth> file = FileEarthGcrs(tt))
+        return ApparentSun(file->fromSun, file->barycentricVelocity, npbOfDate);
+    const EarthMotion earth = EarthMotionAt(tt);
+    return ApparentSun(earth.heliocentric, earth.barycentricVelocity, npbOfDate);
+}
+
 }  // namespace
 
 MoonState GeometricMoonGcrs(const JulianDate& tt) {
@@ -150,9 +159,7 @@ Vector ComputeSunOfDate(const JulianDate& utc) {
     const JulianDate tt = UtcToTt(utc);
     double npb[3][3];
     eraPnm00b(tt.day, tt.fraction, npb);
-    if (const std::optional<FileEarth> file = FileEarthGcrs(tt)) return ApparentSun(file->fromSun, file->barycentricVelocity, npb);
-    const EarthMotion earth = EarthMotionAt(tt);
-    return ApparentSun(earth.heliocentric, earth.barycentricVelocity, npb);
+    return SunOfDate(tt, npb);
 }
 
 ShortArc::ShortArc(const JulianDate& utc) : tt_(UtcToTt(utc)) {
@@ -194,11 +201,15 @@ SkyNode ShortArc::MoonNode(double days) const {
 
 namespace {
 
-SkyNode MoonNodeOf(const JulianDate& utc, Vector (*moonOfDate)(const JulianDate&, const double (&)[3][3])) {
+// The node at an instant with its Moon from moonOfDate, and with the Sun where withSun asks,
+// both in the one frame of date.
+SkyNode NodeOf(const JulianDate& utc, Vector (*moonOfDate)(const JulianDate&, const double (&)[3][3]),
+               bool withSun) {
     const JulianDate tt = UtcToTt(utc);
-    SkyNode node;
+    SkyNode node{};
     const Frame frame = FrameAt(utc, tt);
     node.moon = moonOfDate(tt, frame.npb);
+    if (withSun) node.sun = SunOfDate(tt, frame.npb);
     node.siderealOffset = frame.siderealOffset;
     node.obliquity = eraObl06(tt.day, tt.fraction);
     return node;
@@ -206,20 +217,10 @@ SkyNode MoonNodeOf(const JulianDate& utc, Vector (*moonOfDate)(const JulianDate&
 
 }  // namespace
 
-SkyNode ComputeMoonNode(const JulianDate& utc) { return MoonNodeOf(utc, SeriesMoonOfDate); }
-SkyNode ComputePreciseMoonNode(const JulianDate& utc) { return MoonNodeOf(utc, PreciseMoonOfDate); }
-
-SkyNode ComputePreciseNode(const JulianDate& utc) {
-    SkyNode node = ComputePreciseMoonNode(utc);
-    node.sun = ComputeSunOfDate(utc);
-    return node;
-}
-
-SkyNode ComputeNode(const JulianDate& utc) {
-    SkyNode node = ComputeMoonNode(utc);
-    node.sun = ComputeSunOfDate(utc);
-    return node;
-}
+SkyNode ComputeMoonNode(const JulianDate& utc) { return NodeOf(utc, SeriesMoonOfDate, false); }
+SkyNode ComputePreciseMoonNode(const JulianDate& utc) { return NodeOf(utc, PreciseMoonOfDate, false); }
+SkyNode ComputePreciseNode(const JulianDate& utc) { return NodeOf(utc, PreciseMoonOfDate, true); }
+SkyNode ComputeNode(const JulianDate& utc) { return NodeOf(utc, SeriesMoonOfDate, true); }
 
 Site::Site(const Observer& observer) : observer_(observer) {
     const double latitude = observer.latitude * ERFA_DD2R, longitude = observer.longitude * ERFA_DD2R;
